@@ -1,0 +1,136 @@
+#include "recipe.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace sound {
+namespace {
+
+/// The words of a line, taken from the front; those after a "|" are kept apart.
+struct Line {
+    explicit Line(const std::string& text) {
+        std::istringstream stream(text);
+        Words* list = &words;
+        for (std::string word; stream >> word && !word.starts_with('#');) {
+            if (word == "|") {
+                list = &effects;
+            } else {
+                list->push_back(word);
+            }
+        }
+    }
+
+    std::string Take() {
+        if (words.empty()) throw std::runtime_error("the line ends too early");
+        std::string word = words.front();
+        words.erase(words.begin());
+        return word;
+    }
+    bool Accept(const std::string& word) {
+        return !words.empty() && words.front() == word && !Take().empty();
+    }
+    bool HasNumber() const { return !words.empty() && ToNumber(words.front()); }
+    double TakeNumber() {
+        if (!HasNumber()) throw std::runtime_error("a number is missing");
+        return *ToNumber(Take());
+    }
+    double TakePositive() {
+        const double number = TakeNumber();
+        if (number <= 0) throw std::runtime_error("a length, count or tempo must be above 0");
+        return number;
+    }
+
+    Words words;
+    Words effects;
+};
+
+Recipe ReadHeading(Line line, int number) {
+    Recipe recipe{.name = line.Take(), .line = number, .effects = line.effects};
+    if (!recipe.name.ends_with(':'))
+        throw std::runtime_error("a clip begins with \"name:\"; indent its layers");
+    recipe.name.pop_back();
+    while (!line.words.empty()) {
+        if (line.Accept("loop")) {
+            recipe.loop = line.TakePositive();
+        } else if (line.Accept("level")) {
+            recipe.level = line.TakeNumber();
+        } else if (line.Accept("tempo")) {
+            recipe.tempo = line.TakePositive();
+        } else {
+            throw std::runtime_error("a clip has no setting \"" + line.Take() + "\"");
+        }
+    }
+    return recipe;
+}
+
+Layer ReadLayer(Line line, double tempo) {
+    Layer layer{.tempo = tempo, .effects = line.effects};
+    std::vector<double> starts;
+    double times = 1;
+    double interval = 0;
+    while (layer.source.empty()) {
+        if (line.Accept("at")) {
+            do starts.push_back(line.TakeNumber());
+            while (line.HasNumber());
+        } else if (line.Accept("times")) {
+            times = line.TakePositive();
+            if (!line.Accept("every")) throw std::runtime_error("write \"times COUNT every SECONDS\"");
+            interval = line.TakePositive();
+        } else if (line.Accept("level")) {
+            layer.level = line.TakeNumber();
+        } else if (line.Accept("tempo")) {
+            layer.tempo = line.TakePositive();
+        } else {
+            layer.source = line.Take();
+        }
+    }
+    layer.arguments = line.words;
+
+    if (starts.empty()) starts.push_back(0);
+    for (double start : starts) {
+        if (start < 0) throw std::runtime_error("a layer cannot start before its clip");
+        for (int i = 0; i < times; ++i) layer.offsets.push_back(start + i * interval);
+    }
+    return layer;
+}
+
+void AddLine(std::vector<Recipe>& bank, const std::string& text, int number) {
+    const Line line(text);
+    if (line.words.empty()) return;
+    if (text.starts_with(' ') && !bank.empty()) {
+        bank.back().layers.push_back(ReadLayer(line, bank.back().tempo));
+        return;
+    }
+    const Recipe recipe = ReadHeading(line, number);
+    if (std::ranges::count(bank, recipe.name, &Recipe::name) > 0) {
+        throw std::runtime_error("there is already a clip \"" + recipe.name + "\"");
+    }
+    bank.push_back(recipe);
+}
+
+}  // namespace
+
+std::vector<Recipe> ReadBank(std::istream& text) {
+    std::vector<Recipe> bank;
+    int number = 0;
+    for (std::string line; std::getline(text, line);) {
+        try {
+            AddLine(bank, line, ++number);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+    return bank;
+}
+
+std::optional<double> ToNumber(const std::string& word) {
+    char* end = nullptr;
+    const double number = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0') return std::nullopt;
+    return number;
+}
+
+}  // namespace sound
