@@ -1,0 +1,46 @@
+# Rules that put files into the asset folder. They are called while assets/CMakeLists.txt is read.
+
+# Makes the `assets` target build these files.
+function(kiro_add_assets)
+    set_property(GLOBAL APPEND PROPERTY KIRO_ASSETS ${ARGN})
+endfunction()
+
+# Copies a file to a path in the asset folder.
+function(kiro_copy_asset source path)
+    set(output ${KIRO_ASSET_DIR}/${path})
+    add_custom_command(OUTPUT ${output} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
+                       DEPENDS ${source} COMMENT "Copying ${path}" VERBATIM)
+    kiro_add_assets(${output})
+endfunction()
+
+# Copies everything under a folder to a folder in the asset folder.
+function(kiro_copy_assets folder path)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*)
+    foreach(file IN LISTS files)
+        kiro_copy_asset(${folder}/${file} ${path}/${file})
+    endforeach()
+endfunction()
+
+# Runs a command of kiro-art on a sheet, given as "section/sheet", to make a path in the asset folder.
+function(kiro_art command sheet path)
+    string(REGEX REPLACE "([^/]+)$" "art/\\1.svg" source ${PROJECT_SOURCE_DIR}/assets/${sheet})
+    set(output ${KIRO_ASSET_DIR}/${path})
+    set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${path}.d)
+    add_custom_command(OUTPUT ${output} COMMAND kiro-art ${command} ${source} ${output} ${ARGN} --depfile ${depfile}
+                       DEPENDS kiro-art ${source} DEPFILE ${depfile} COMMENT "Drawing ${path}" VERBATIM)
+    kiro_add_assets(${output})
+endfunction()
+
+# kiro_picture(URL_PATH SECTION/SHEET ID WIDTHxHEIGHT [CRISP] [HIDE CLASS...] [SHOW CLASS...])
+#
+# A PNG or JPEG of one symbol, for the demo host to serve.
+function(kiro_picture url_path sheet id size)
+    cmake_parse_arguments(PARSE_ARGV 4 picture "CRISP" "" "HIDE;SHOW")
+    string(REPLACE "x" ";" options ${size})
+    if(picture_CRISP)
+        list(APPEND options --crisp)
+    endif()
+    list(TRANSFORM picture_HIDE PREPEND --hide=)
+    list(TRANSFORM picture_SHOW PREPEND --show=)
+    kiro_art(picture ${sheet} demo/${url_path} ${id} ${options} ${picture_HIDE} ${picture_SHOW})
+endfunction()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+namespace art {
+
+using Painter = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+/// A picture in memory; it starts out transparent.
+class Image {
+public:
+    Image(int width, int height);
+
+    int Width() const { return cairo_image_surface_get_width(surface.get()); }
+    int Height() const { return cairo_image_surface_get_height(surface.get()); }
+    bool IsBlank() const;
+
+    Painter Paint() { return {cairo_create(surface.get()), cairo_destroy}; }
+
+    /// Draws an SVG document over the whole picture.
+    void DrawSvg(const std::string& svg);
+
+    /// Lays another picture over this one, with its edge pixels repeated `extrusion` times around it.
+    void Place(const Image& other, int x, int y, int extrusion = 0);
+
+    /// Red, green, blue and alpha of each pixel, premultiplied, top row first.
+    std::vector<std::uint8_t> Rgba() const;
+
+    /// Writes a JPEG if the file's name ends in .jpg or .jpeg, and a PNG otherwise.
+    void Save(const std::filesystem::path& file) const;
+
+private:
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface;
+};
+
+}  // namespace art
