@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/service.h"
+
+namespace engine {
+
+class Voice;
+
+enum class AudioOutput {
+    SPEAKERS,  ///< the sound card; without one, as `NONE`
+    LOOPBACK,  ///< mixed into memory in step with the frames, for the driver and tests
+    NONE,
+};
+
+/// The mixer of all clips that play, and the listener's volume.
+class Audio : public Service<Audio> {
+public:
+    explicit Audio(AudioOutput wanted);
+    /// Whoever holds a voice must have ended before.
+    ~Audio();
+
+    /// Starts a clip with the next step. Components use an `AudioSource`.
+    std::shared_ptr<Voice> Start(const AudioClip& clip);
+    /// Once a frame, after the scene's steps, with the time that really passed.
+    void Step(float seconds);
+
+    /// The names of the clips that play now, oldest first.
+    std::vector<std::string> Playing() const;
+    /// With `LOOPBACK`, the one channel that the last step mixed.
+    std::span<const float> LastMix() const { return mix; }
+
+    /// From 0 to 1, over everything; players of streams follow it too.
+    float listenerVolume = 1;
+
+private:
+    struct Output;
+    std::unique_ptr<Output> output;
+    std::vector<std::shared_ptr<Voice>> voices;
+    std::vector<float> mix;
+};
+
+}  // namespace engine

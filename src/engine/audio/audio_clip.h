@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// A packaged sound, known by its name: "<section>/<bank>/<clip>". Its samples are read when it plays.
+class AudioClip {
+public:
+    /// No sound; playing it does nothing.
+    AudioClip() = default;
+    /// A name that the build has not made throws.
+    explicit AudioClip(std::string name);
+
+    explicit operator bool() const { return !name.empty(); }
+    bool operator==(const AudioClip&) const = default;
+
+    const std::string& Name() const { return name; }
+    /// In seconds.
+    float Length() const;
+
+    /// One channel of 16-bit samples.
+    struct Samples {
+        std::string bytes;
+        int rate = 1;
+
+        float Length() const { return static_cast<float>(bytes.size() / 2) / static_cast<float>(rate); }
+    };
+    Samples Read() const;
+
+private:
+    std::string name;
+};
+
+}  // namespace engine

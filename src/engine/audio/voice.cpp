@@ -1,0 +1,70 @@
+#include "engine/audio/voice.h"
+
+#include <AL/al.h>
+
+#include "engine/core/math.h"
+
+namespace engine {
+namespace {
+
+ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    if (source) alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+}  // namespace
+
+Voice::Voice(AudioClip played, bool audible) : clip(std::move(played)) {
+    const AudioClip::Samples samples = clip.Read();
+    length = samples.Length();
+    ended = length == 0;
+    // When OpenAL has no source left, this one goes unheard.
+    if (audible && !ended) alGenSources(1, &source);
+    if (!source) return;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.bytes.data(), static_cast<ALsizei>(samples.bytes.size()),
+                 samples.rate);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+}
+
+Voice::~Voice() {
+    if (!source) return;
+    alDeleteSources(1, &source);
+    alDeleteBuffers(1, &buffer);
+}
+
+void Voice::Seek(float seconds) {
+    time = std::clamp(seconds, 0.f, length);
+    if (source) alSourcef(source, AL_SEC_OFFSET, time);
+}
+
+void Voice::Stop() {
+    ended = true;
+    if (source) alSourceStop(source);
+}
+
+bool Voice::Sounds() const {
+    return StateOf(source) == AL_PLAYING;
+}
+
+void Voice::Step(float seconds) {
+    if (ended) return;
+    const bool moving = !paused && pitch > 0;
+    if (source) UpdateOutput(moving);
+    if (!moving) return;
+    time += seconds * pitch;
+    if (loop) time = Repeat(time, length);
+    ended = time >= length && !loop;
+}
+
+void Voice::UpdateOutput(bool moving) {
+    alSourcef(source, AL_GAIN, Clamp01(volume));
+    alSourcef(source, AL_PITCH, std::max(pitch, 0.f));
+    alSourcei(source, AL_LOOPING, loop);
+    const ALint state = StateOf(source);
+    if (moving && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source);
+    if (!moving && state == AL_PLAYING) alSourcePause(source);
+}
+
+}  // namespace engine
