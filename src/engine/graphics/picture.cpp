@@ -1,0 +1,154 @@
+#include "engine/graphics/picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+constexpr int CHANNELS = 4;
+constexpr std::uint64_t LONGEST_SIDE = 16384;
+constexpr std::uint64_t MOST_PIXELS = 8192 * 4096;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
+
+struct Size {
+    std::uint64_t width;
+    std::uint64_t height;
+};
+
+/// The library starts its codecs on first use, which two threads must not do at once.
+void StartCodecs() {
+    static std::once_flag once;
+    std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+std::uint64_t BigEndian(std::string_view bytes) {
+    std::uint64_t number = 0;
+    for (const unsigned char byte : bytes) number = number << 8 | byte;
+    return number;
+}
+
+std::optional<Size> PngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG") || bytes.substr(12, 4) != "IHDR") return {};
+    return Size{BigEndian(bytes.substr(16, 4)), BigEndian(bytes.substr(20, 4))};
+}
+
+/// Walks the segments to the frame header. The decoder would pad a cut-off file, so its end must be there
+/// too.
+std::optional<Size> JpegSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) return {};
+    std::size_t at = 2;
+    while (at + 9 <= bytes.size() && bytes[at] == '\xFF') {
+        const unsigned char marker = bytes[at + 1];
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (bytes.find("\xFF\xD9", at) == std::string_view::npos) return {};
+            return Size{BigEndian(bytes.substr(at + 7, 2)), BigEndian(bytes.substr(at + 5, 2))};
+        }
+        // A marker without a length would let the decoder find another header than this walk does.
+        if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA)) return {};
+        at += marker == 0xFF ? 1 : 2 + BigEndian(bytes.substr(at + 2, 2));
+    }
+    return {};
+}
+
+/// A stream that appends to `bytes`. The library's own memory stream cannot grow, and hides that.
+Stream AppendingTo(std::string& bytes) {
+    Stream stream(SDL_AllocRW(), SDL_FreeRW);
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+const std::uint8_t* NearestPixel(const Picture& picture, int x, int y) {
+    const std::size_t row = std::clamp(y, 0, picture.height - 1);
+    return &picture.rgba[(row * picture.width + std::clamp(x, 0, picture.width - 1)) * CHANNELS];
+}
+
+}  // namespace
+
+Picture Picture::Filled(int width, int height, Color color) {
+    const auto byte = [](float value) {
+        return std::uint8_t(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+    };
+    const std::array pixel{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    Picture picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * CHANNELS)};
+    for (std::size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = pixel[i % CHANNELS];
+    return picture;
+}
+
+Color Picture::At(int x, int y) const {
+    if (rgba.empty()) return CLEAR;
+    const std::uint8_t* pixel = NearestPixel(*this, x, y);
+    return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
+}
+
+Picture Picture::Halved() const {
+    Picture half{(width + 1) / 2, (height + 1) / 2};
+    half.rgba.reserve(std::size_t(half.width) * half.height * CHANNELS);
+    for (int y = 0; y < height; y += 2) {
+        for (int x = 0; x < width; x += 2) {
+            // Weighted by alpha, so that the colour of what cannot be seen does not bleed in.
+            std::array<int, 3> sums{};
+            int alpha = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                const std::uint8_t* pixel = NearestPixel(*this, x + corner % 2, y + corner / 2);
+                for (int c = 0; c < 3; ++c) sums[c] += pixel[c] * pixel[3];
+                alpha += pixel[3];
+            }
+            for (const int sum : sums) half.rgba.push_back(alpha ? (sum + alpha / 2) / alpha : 0);
+            half.rgba.push_back((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
+Result<Picture> DecodePicture(std::string_view bytes) {
+    const auto png = PngSize(bytes);
+    const auto size = png ? png : JpegSize(bytes);
+    if (!size || !std::in_range<int>(bytes.size())) return Failure{"not a whole PNG or JPEG picture"};
+    if (std::max(size->width, size->height) > LONGEST_SIDE || size->width * size->height > MOST_PIXELS) {
+        return Failure{fmt::format("a picture of {} x {} is too large", size->width, size->height)};
+    }
+
+    StartCodecs();
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
+    Surface surface(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return Failure{fmt::format("the picture does not decode: {}", IMG_GetError())};
+
+    // Rows of four-byte pixels have no padding.
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    return Picture{surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
+}
+
+Result<std::string> EncodePng(const Picture& picture) {
+    if (picture.rgba.empty() ||
+        picture.rgba.size() != std::size_t(picture.width) * picture.height * CHANNELS) {
+        return Failure{"there is no picture to encode"};
+    }
+    StartCodecs();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                              const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height,
+                              32, picture.width * CHANNELS, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    if (!surface || IMG_SavePNG_RW(surface.get(), AppendingTo(bytes).get(), 0) != 0) {
+        return Failure{fmt::format("the picture does not encode: {}", IMG_GetError())};
+    }
+    return bytes;
+}
+
+}  // namespace engine
