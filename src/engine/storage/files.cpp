@@ -109,8 +109,13 @@ bool AtomicFile::Append(std::string_view bytes) {
     return error.empty();
 }
 
+void AtomicFile::Sync() {
+    if (error.empty() && fsync(descriptor) != 0) NoteError();
+}
+
 Result<> AtomicFile::Commit() {
-    if (error.empty() && (fsync(descriptor) != 0 || rename(draft.c_str(), path.c_str()) != 0)) NoteError();
+    Sync();
+    if (error.empty() && rename(draft.c_str(), path.c_str()) != 0) NoteError();
     if (!error.empty()) return Failure{error};
 
     close(std::exchange(descriptor, -1));

@@ -37,6 +37,8 @@ public:
 
     /// False once anything has gone wrong; `Commit` then tells what.
     bool Append(std::string_view bytes);
+    /// Does the slow half of a `Commit` ahead of it, on whichever thread has the time.
+    void Sync();
     Result<> Commit();
 
 private:

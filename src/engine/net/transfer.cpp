@@ -1,0 +1,146 @@
+#include "engine/net/transfer.h"
+
+#include <algorithm>
+
+#include <curl/curl.h>
+
+#include "engine/net/url.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* PROTOCOLS = "http,https";
+constexpr long MOST_REDIRECTS = 10;
+/// A link that stays silent for this long is given up, whatever time limit the caller set.
+constexpr long SILENCE_SECONDS = 60;
+constexpr std::size_t LARGEST_BODY_IN_MEMORY = 64 << 20;
+constexpr int FIRST_ERROR_STATUS = 400;
+
+std::string Trimmed(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    return std::string(text.substr(0, text.find_last_not_of(BLANKS) + 1));
+}
+
+/// The address in the form that a request line needs: lists name their files with blanks now and then.
+std::string WithoutBlanks(std::string url) {
+    for (std::size_t at = 0; (at = url.find(' ', at)) != url.npos;) url.replace(at, 1, "%20");
+    return url;
+}
+
+}  // namespace
+
+Transfer::Transfer(std::string url, FetchOptions options, std::string trustedCertificates)
+    : url(WithoutBlanks(Trimmed(url))),
+      options(std::move(options)),
+      trustedCertificates(std::move(trustedCertificates)) {}
+
+std::string Transfer::HeaderKey(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+std::optional<Transfer::Outcome> Transfer::TakeOutcome() {
+    return finished ? std::optional(std::move(outcome)) : std::nullopt;
+}
+
+bool Transfer::Join(void* multi) {
+    easy = curl_easy_init();
+    if (!easy) {
+        Fail("The web client could not start a request");
+        return false;
+    }
+    if (!options.file.empty()) outcome.file = std::make_shared<AtomicFile>(options.file);
+    Configure();
+    curl_multi_add_handle(multi, easy);
+    return true;
+}
+
+void Transfer::Leave(void* multi) {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(std::exchange(easy, nullptr));
+}
+
+void Transfer::Configure() {
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Kiro");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (IsLoopbackAddress(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeLimit * 1000));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, SILENCE_SECONDS);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, SILENCE_SECONDS);
+
+    if (!trustedCertificates.empty()) {
+        curl_blob certificates{trustedCertificates.data(), trustedCertificates.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
+        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    }
+    // The system's bundle holds what its folder holds, and only without a folder does libcurl cache it.
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+
+    const curl_write_callback onHeader = [](char* bytes, std::size_t, std::size_t size, void* self) {
+        static_cast<Transfer*>(self)->ReceiveHeader({bytes, size});
+        return size;
+    };
+    const curl_write_callback onBody = [](char* bytes, std::size_t, std::size_t size, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const Result<> stored = transfer.ReceiveBody({bytes, size});
+        if (!stored) transfer.outcome.error = stored.Error();
+        return stored ? size : 0;
+    };
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+}
+
+void Transfer::ReceiveHeader(std::string_view line) {
+    if (line.starts_with("HTTP/")) {
+        // Each answer of a chain of redirects starts anew.
+        outcome.headers.clear();
+        statusText = Trimmed(line.substr(line.find(' ') + 1));
+    } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
+        outcome.headers[HeaderKey(Trimmed(line.substr(0, colon)))] = Trimmed(line.substr(colon + 1));
+    }
+}
+
+Result<> Transfer::ReceiveBody(std::string_view bytes) {
+    received += bytes.size();
+    curl_off_t announced = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > 0) progress = static_cast<float>(received) / static_cast<float>(announced);
+
+    if (outcome.file) return outcome.file->Append(bytes) ? Result<>() : outcome.file->Commit();
+    if (received > LARGEST_BODY_IN_MEMORY) return Failure{"The answer is too large"};
+    outcome.body += bytes;
+    return {};
+}
+
+void Transfer::Finish(int curlCode) {
+    if (!outcome.error.empty()) return Fail(outcome.error);
+    if (curlCode == CURLE_OPERATION_TIMEDOUT) return Fail("timeout");
+    if (curlCode != CURLE_OK) return Fail(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    outcome.status = static_cast<int>(status);
+    if (status >= FIRST_ERROR_STATUS) return Fail(statusText);
+    // Syncing is slow, so it is not left to the main loop's commit.
+    if (outcome.file) outcome.file->Sync();
+    finished = true;
+}
+
+void Transfer::Fail(std::string error) {
+    outcome.error = std::move(error);
+    outcome.body.clear();
+    outcome.file.reset();
+    finished = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/net/http.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "demo/host.h"
+#include "engine/net/network.h"
+#include "engine/net/url.h"
+#include "engine/storage/temp_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The web client against a demo host that serves a tiny site.
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        network.Set(Reachability::WIFI);
+        network.trustedCertificates = host.Certificate();
+    }
+
+    template <class Condition>
+    void DeliverUntil(Condition reached) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!reached()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            http.Deliver();
+        }
+    }
+
+    WebRequest Finished(std::string url, FetchOptions options = {}) {
+        WebRequest request = http.Fetch(std::move(url), std::move(options));
+        EXPECT_FALSE(request.Done());
+        DeliverUntil([&] { return request.Done(); });
+        return request;
+    }
+
+    const TempFolder folder;
+    demo::Host host{"demo/site"};
+    Network network;
+    Http http;
+};
+
+TEST_F(HttpTest, FetchesDocumentsByPathQueryAndAlias) {
+    const WebRequest list = Finished(host.Url("/list.xml?t=5"));
+    EXPECT_EQ(list.Error(), "");
+    EXPECT_EQ(list.Body(), "<list>" + host.Url("/a.mp3") + "</list>\n");
+    EXPECT_EQ(list.Header("content-LENGTH"), std::to_string(list.Body().size()));
+    EXPECT_EQ(Finished(host.Url("/list.xml?p=1")).Body(), "<short/>\n");
+    EXPECT_EQ(Finished(host.Url("/films/7/blue whale.js")).Body(), "film 7 is blue whale\n");
+    EXPECT_EQ(Finished(host.Url("/000/wt?p=326")).Status(), 204);
+    EXPECT_THAT(host.Requests("/list*"), ElementsAre("/list.xml?t=5", "/list.xml?p=1"));
+}
+
+TEST_F(HttpTest, EveryKindOfFailureHasAnErrorText) {
+    host.Override("/broken", {.status = 500, .body = "sorry"});
+    host.Override("/half", {.body = "0123456789", .cutOff = true});
+    host.Override("/away", {.redirect = "file:///etc/passwd"});
+    const std::pair<std::string, std::string> cases[] = {{host.Url("/missing"), "404 Not Found"},
+                                                         {host.Url("/%2e%2e/site/list.xml"), "404"},
+                                                         {host.Url("/broken"), "500"},
+                                                         {host.Url("/half"), ""},
+                                                         {host.Url("/away"), "protocol"},
+                                                         {"file:///etc/passwd", "Not a web address"},
+                                                         {"", "Not a web address"}};
+    for (const auto& [url, error] : cases) {
+        const WebRequest request = Finished(url);
+        EXPECT_TRUE(request.Failed()) << url;
+        EXPECT_THAT(request.Error(), HasSubstr(error)) << url;
+        EXPECT_EQ(request.Body(), "") << url;
+    }
+}
+
+TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
+    const demo::Host stranger("demo/site");
+    EXPECT_THAT(Finished(stranger.Url("/list.xml")).Error(), HasSubstr("certificate"));
+    network.trustedCertificates.clear();
+    EXPECT_THAT(Finished(host.Url("/list.xml")).Error(), HasSubstr("certificate"));
+}
+
+TEST_F(HttpTest, ASilentHostEndsInTheTimeLimitAnAbortOrTheLossOfTheNetwork) {
+    host.Override("*", {.never = true});
+    EXPECT_EQ(Finished(host.Url("/list.xml"), {.timeLimit = 0.1f}).Error(), "timeout");
+    {
+        const WebRequest dropped = http.Fetch(host.Url("/list.xml"));
+        EXPECT_TRUE(http.Busy());
+    }
+    EXPECT_FALSE(http.Busy());
+
+    std::string error;
+    http.Send(host.Url("/list.xml"), [&](const WebRequest& request) { error = request.Error(); });
+    network.Set(Reachability::NONE);
+    http.Deliver();
+    EXPECT_EQ(error, Network::OFFLINE);
+}
+
+TEST_F(HttpTest, AFileAppearsOnlyWhenItIsWholeAndKept) {
+    const fs::path file = folder / "song.mp3";
+    host.Override("/half", {.body = "0123456789", .cutOff = true});
+    EXPECT_FALSE(Finished(host.Url("/half"), {.file = file}).KeepFile());
+    Finished(host.Url("/short.xml"), {.file = file}).Abort();
+    DeliverUntil([&] { return fs::is_empty(folder.Root()); });
+
+    EXPECT_TRUE(Finished(host.Url("/short.xml"), {.file = file}).KeepFile());
+    EXPECT_EQ(fs::file_size(file), fs::file_size("demo/site/short.xml"));
+}
+
+TEST(Url, EscapesLikeAForm) {
+    EXPECT_EQ(EscapeUrl("Zurück zu %20 a-b_(c)*.~&/"), "Zur%c3%bcck+zu+%2520+a-b_(c)*.~%26%2f");
+}
+
+}  // namespace
+}  // namespace engine
