@@ -1,0 +1,96 @@
+#include "engine/audio/audio.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+class AudioTest : public testing::TestWithParam<AudioOutput> {
+protected:
+    /// Gives the loudest sample of the mix's last frames.
+    float Pass(float seconds) {
+        float peak = 0;
+        const long frames = std::lround(seconds * 60);
+        for (long frame = 0; frame < frames; ++frame) {
+            stage.StartNewComponents();
+            stage.FinishFrame();
+            audio.Step(1 / 60.f);
+            if (frame < frames / 2) continue;
+            for (float sample : audio.LastMix()) peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    }
+
+    Clock clock;
+    Audio audio{GetParam()};
+    Stage stage;
+    const AudioClip tune{"app/ui/intro"};
+    const AudioClip click{"app/ui/switch"};
+    AudioSource& source = NewObject("Speaker").Add<AudioSource>(tune);
+};
+
+using AudioMixTest = AudioTest;
+
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioTest, testing::Values(AudioOutput::LOOPBACK, AudioOutput::NONE));
+INSTANTIATE_TEST_SUITE_P(Loopback, AudioMixTest, testing::Values(AudioOutput::LOOPBACK));
+
+TEST(AudioClipTest, AMissingClipThrowsAtOnce) {
+    EXPECT_THROW(AudioClip{"app/ui/nothing"}, std::runtime_error);
+}
+
+TEST_P(AudioTest, TimeFollowsFramesPitchAndPauses) {
+    source.Play();
+    Pass(1);
+    source.Pause();
+    Pass(1);
+    EXPECT_FALSE(source.IsPlaying());
+    source.pitch = 2;
+    source.Play();
+    Pass(1);
+    EXPECT_NEAR(source.Time(), 3, 0.01);
+
+    Pass((tune.Length() - 3) / 2 - 0.1f);
+    EXPECT_TRUE(source.IsPlaying());
+    Pass(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_P(AudioTest, OnlyTheSourcesOwnClipLoops) {
+    source.loop = true;
+    source.Play(click);
+    source.PlayOnce(AudioClip{"app/ui/button"});
+    Pass(2);
+    EXPECT_THAT(audio.Playing(), testing::ElementsAre("app/ui/switch"));
+}
+
+TEST_P(AudioTest, WaitsBehindAModalObjectAndEndsWithItsOwn) {
+    source.playOnStart = true;
+    Pass(1);
+    Object& modal = NewObject("Player");
+    stage.ShowModal(modal);
+    Pass(1);
+    EXPECT_NEAR(source.Time(), 1, 0.01);
+
+    modal.Destroy();
+    source.Owner().Destroy();
+    Pass(0.1f);
+    EXPECT_THAT(audio.Playing(), testing::IsEmpty());
+}
+
+TEST_P(AudioMixTest, IsHeardUnlessMutedOrStopped) {
+    source.Play();
+    EXPECT_GT(Pass(0.5f), 0.05f);
+    audio.listenerVolume = 0;
+    EXPECT_LT(Pass(0.5f), 0.001f);
+    audio.listenerVolume = 1;
+    EXPECT_GT(Pass(0.5f), 0.05f);
+    source.Stop();
+    EXPECT_LT(Pass(0.5f), 0.001f);
+}
+
+}  // namespace
+}  // namespace engine
