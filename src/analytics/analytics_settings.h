@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/static.h"
+
+namespace kiro {
+
+/// Where the two analytics services are. Nothing is sent to one without a host.
+struct AnalyticsSettings {
+    /// Hosts are "name" or "name:port".
+    std::string pixelHost;
+    std::string account = "000000000000000";
+    std::string eventHost;
+    std::string site = "000000";
+};
+
+inline engine::Static<AnalyticsSettings> analyticsSettings;
+
+}  // namespace kiro

@@ -1,0 +1,38 @@
+#include "analytics/native_bridges.h"
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/net/url.h"
+
+namespace kiro {
+
+using namespace engine;
+
+namespace {
+
+void CallPlugin(const std::string& method, const std::string& argument) {
+    const JavaClass pluginClass{Device::Get().Settings().pluginPackage + ".AndroidNativeInfOnline"};
+    const auto called = Device::Get().CallStatic(pluginClass, method, {argument});
+    if (!called) LogError("{}", called.Error());
+}
+
+void HandToPlayer(const std::string& method, const std::string& url) {
+    if (!IsWebAddress(url)) return LogWarning("not a web address, so not played: {}", url);
+    CallPlugin(method, url);
+}
+
+}  // namespace
+
+void NativeInfOnline::PlayVideo(const std::string& url) {
+    HandToPlayer("PlayVideo", url);
+}
+
+void NativeInfOnline::PlayAudio(const std::string& url) {
+    HandToPlayer("PlayAudio", url);
+}
+
+void NativeInfOnline::NativeTTS(const std::string& text) {
+    CallPlugin("TTS", text);
+}
+
+}  // namespace kiro

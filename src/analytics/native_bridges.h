@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace kiro {
+
+/// The bridge to the app's Android plugin. Its calls return at once.
+struct NativeInfOnline {
+    /// Hands a web address to the phone's own player; any other address is refused.
+    static void PlayVideo(const std::string& url);
+    static void PlayAudio(const std::string& url);
+    /// Has the phone read a text aloud.
+    static void NativeTTS(const std::string& text);
+
+    // The hooks of audience measurement, of which Android has none.
+    static void NativeInfOnlineInit() {}
+    static void NativeInfOnlineOptOut() {}
+    static void NativeInfOnlineTrackPixel() {}
+};
+
+/// The hooks around an audio session, which Android does not need.
+struct NativeAudioSettings {
+    static void ActivateAudioSessionNative() {}
+    static void DeactivateAudioSessionNative() {}
+};
+
+/// What the platform says of its screen.
+struct NativeCloudStorage {
+    static constexpr float GetScreenScale() { return 1; }
+};
+
+}  // namespace kiro
