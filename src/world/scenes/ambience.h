@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+#include "world/zones/ambient_sound_manager.h"
+
+namespace kiro::world {
+
+/// Gives a scene its ambient player with all nine loops. It starts with `first`, or silent.
+AmbientSoundManager& AddAmbience(engine::Object& scene, std::optional<AMBIENT> first = {});
+
+}  // namespace kiro::world

@@ -1,0 +1,49 @@
+#include "world/zones/ambient_sound_manager.h"
+
+#include "engine/core/easing.h"
+#include "engine/scene/object.h"
+
+namespace kiro::world {
+
+using namespace engine;
+
+namespace {
+constexpr float FADE_SECONDS = 1;
+}
+
+void AmbientSoundManager::OnWake() {
+    player = Owner().Get<AudioSource>();
+    sceneVolume = player->volume;
+}
+
+AudioClip AmbientSoundManager::ClipOf(AMBIENT ambient) const {
+    const auto found = std::ranges::find(ambientSounds, ambient, &AmbientSound::ambient);
+    return found == ambientSounds.end() ? AudioClip{} : found->clip;
+}
+
+void AmbientSoundManager::PlayAmbientSound(AMBIENT ambient) {
+    const AudioClip clip = ClipOf(ambient);
+    if (!clip) return;
+    crossFade.Stop();
+    crossFade = StartRoutine(CrossFade(clip));
+}
+
+Routine AmbientSoundManager::CrossFade(AudioClip clip) {
+    auto fadeOut = FadeTo(0);
+    co_await fadeOut;
+    player->loop = true;
+    if (clip != player->clip || !player->IsPlaying()) player->Play(clip);
+    auto fadeIn = FadeTo(sceneVolume);
+    co_await fadeIn;
+}
+
+Routine AmbientSoundManager::FadeTo(float volume) {
+    const float from = player->volume;
+    for (float t : Progress{FADE_SECONDS}) {
+        player->volume = Lerp(from, volume, t);
+        co_await NextFrame{};
+    }
+    player->volume = volume;
+}
+
+}  // namespace kiro::world
