@@ -36,6 +36,8 @@ public:
     void Advance(float realSeconds, bool suspended);
     /// Whether another fixed step is due in this frame; `Delta` is the fixed step until it says no.
     bool NextFixedStep();
+    /// How far the frame has come from its last fixed step towards the next, from 0 to 1.
+    float FixedStepFraction() const { return static_cast<float>(fixedBacklog / FIXED_STEP); }
 
     float Delta() const { return inFixedStep ? FIXED_STEP : delta; }
     /// The frame's time without the speed factor.
