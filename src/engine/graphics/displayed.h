@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class Painter;
+
+/// What an object hands down to its components and children on the way to the screen.
+struct DisplayState {
+    Mat4 matrix{1};
+    float alpha = 1;
+    int order = 0;
+    int layer = 0;
+    /// On a screen canvas, rather than before a camera.
+    bool onScreen = false;
+    /// The point by which things are sorted in depth, where a canvas in the world makes them share one.
+    std::optional<Vec3> sortPoint;
+    /// World x and y outside which nothing shows or takes touches.
+    std::optional<Rect> clip;
+    bool interactable = true;
+    bool blocksTouches = true;
+};
+
+/// A component that has a say in what is shown or touched.
+class Displayed : public Component {
+public:
+    const Displayed* AsDisplayed() const final { return this; }
+
+    /// Changes the state for its own object and all below it.
+    virtual void Affect(DisplayState&) const {}
+};
+
+/// Something that is drawn.
+class Graphic : public Displayed {
+public:
+    Color color;
+    /// Adds its light to what lies behind it.
+    bool additive = false;
+
+    virtual void Paint(Painter& painter) const = 0;
+    /// A solid takes part in the depth test, and is drawn before what can be seen through.
+    virtual bool IsSolid() const { return false; }
+    /// Whether it hides what lies behind its object's box.
+    virtual bool CoversBox() const { return false; }
+    /// What it says, without markup.
+    virtual std::string PlainText() const { return {}; }
+    /// Where it draws, in its object's space.
+    virtual Rect Extent() const { return Owner().Box(); }
+};
+
+}  // namespace engine

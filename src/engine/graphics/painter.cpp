@@ -1,0 +1,176 @@
+#include "engine/graphics/painter.h"
+
+#include "engine/graphics/mesh.h"
+
+namespace engine {
+namespace {
+
+template <class Vector>
+Vector Direction(Vector vector) {
+    const float length = glm::length(vector);
+    return length > 0 ? vector / length : vector;
+}
+
+/// The pixels that a unit along `axis` takes at `origin`; both in clip space.
+float PixelsAlong(Vec4 axis, Vec4 origin, const View& view) {
+    return glm::length(Vec2{axis} * view.pixels.Size() / 2.f) / std::max(origin.w, 1e-3f);
+}
+
+}  // namespace
+
+Painter::Painter(DrawQueue& into, const View& through, bool testDepth)
+    : queue(into), view(through), depthTest(testDepth), lighting(Light::OfScene()) {}
+
+void Painter::Begin(const Mat4& localToWorld, float opacity, Rect window, bool addLight) {
+    alpha = opacity;
+    scissor = window;
+    additive = addLight;
+    SetMatrix(localToWorld);
+}
+
+void Painter::SetMatrix(const Mat4& localToWorld) {
+    matrix = localToWorld;
+    localToClip = view.worldToClip * matrix;
+    pixelsPerUnit = std::max({PixelsAlong(localToClip[0], localToClip[3], view),
+                              PixelsAlong(localToClip[1], localToClip[3], view), 1e-4f});
+}
+
+bool Painter::CanSee(Rect local) const {
+    return view.perspective || view.ToPixels(matrix, local).Overlaps(scissor);
+}
+
+void Painter::Put(Vec4 clip, Vec2 uv, Color color) {
+    const float opacity = Clamp01(color.a * alpha);
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * opacity * 255 + 0.5f);
+    };
+    vertices.push_back({clip, uv, {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)}});
+}
+
+void Painter::PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) {
+    using enum DrawQueue::Depth;
+    queue.Add({texture, scissor, !depthTest ? IGNORE : solid ? SOLID : TEST, oneSided}, vertices, indices);
+    vertices.clear();
+    indices.clear();
+}
+
+void Painter::Picture(const Sprite& sprite, Rect rect, Color color) {
+    if (!sprite) return;
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        Put(localToClip * Vec4{rect.At(corner), 0, 1}, sprite.uv.At(corner), color);
+    }
+    PutQuad(0, 1, 2, 3);
+    Submit(sprite.texture);
+}
+
+void Painter::Sliced(const Sprite& sprite, Rect rect, Color color, float borderScale) {
+    const Vec2 low{sprite.border.left, sprite.border.bottom};
+    const Vec2 high{sprite.border.right, sprite.border.top};
+    if (!sprite || low + high == Vec2{0}) return Picture(sprite, rect, color);
+
+    // The border gives way where there is no room for it.
+    const Vec2 room = glm::max(glm::abs(rect.Size()), 1e-4f);
+    const Vec2 scale = glm::min(Vec2{borderScale}, room / glm::max(low + high, 1e-4f));
+    const Vec2 places[]{Vec2{0}, low * scale / room, 1.f - high * scale / room, Vec2{1}};
+    const Vec2 cuts[]{Vec2{0}, low / sprite.size, 1.f - high / sprite.size, Vec2{1}};
+    for (std::uint32_t y = 0; y < 4; ++y) {
+        for (std::uint32_t x = 0; x < 4; ++x) {
+            Put(localToClip * Vec4{rect.At({places[x].x, places[y].y}), 0, 1},
+                sprite.uv.At({cuts[x].x, cuts[y].y}), color);
+            const std::uint32_t at = y * 4 + x;
+            if (x > 0 && y > 0) PutQuad(at - 5, at - 4, at, at - 1);
+        }
+    }
+    Submit(sprite.texture);
+}
+
+void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
+                      std::span<const std::uint32_t> triangles) {
+    const auto count = static_cast<std::uint32_t>(outline.size());
+    if (count < 3 || brush.area.Empty()) return;
+    const auto put = [&](Vec2 point, Vec2 offset, float opacity) {
+        const Vec2 fraction = (point - brush.area.min) / brush.area.Size();
+        const Color color = Lerp(brush.bottom, brush.top, fraction.y);
+        Put(localToClip * Vec4{point + offset, 0, 1}, brush.picture.uv.At(fraction),
+            color.WithAlpha(color.a * opacity));
+    };
+
+    for (const Vec2& point : outline) put(point, {}, 1);
+    indices.assign(triangles.begin(), triangles.end());
+    for (std::uint32_t i = 2; triangles.empty() && i < count; ++i)
+        indices.insert(indices.end(), {0, i - 1, i});
+
+    // A rim that fades out over one pixel. It lies wholly outside, so that neighbours meet without a seam.
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t next = (i + 1) % count;
+        const Vec2 before = Direction(outline[i] - outline[(i + count - 1) % count]);
+        const Vec2 along = (before + Direction(outline[next] - outline[i])) / 2.f;
+        put(outline[i], Vec2{along.y, -along.x} / std::max(glm::dot(along, along), 0.25f) / pixelsPerUnit, 0);
+        PutQuad(i, count + i, count + next, next);
+    }
+    Submit(brush.picture.texture);
+}
+
+void Painter::RoundedRect(Rect rect, float radius, const Brush& brush) {
+    if (rect.Empty() || !CanSee(rect)) return;
+    radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
+    const int steps = std::min(static_cast<int>(std::ceil(std::sqrt(radius * pixelsPerUnit))), 24);
+    const Rect centres = rect.Grown(Vec2{-radius});
+    const Vec2 corners[]{anchor::TOP_RIGHT, anchor::TOP_LEFT, anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT};
+
+    std::vector<Vec2> outline;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= steps; ++step) {
+            const float angle = (corner + static_cast<float>(step) / std::max(steps, 1)) * PI / 2;
+            const Vec2 point = centres.At(corners[corner]) + radius * Vec2{std::cos(angle), std::sin(angle)};
+            // Where two arcs meet, their ends are one point.
+            const auto same = [&](Vec2 other) { return glm::distance(point, other) * pixelsPerUnit < 0.05f; };
+            if (outline.empty() || !(same(outline.back()) || same(outline.front()))) outline.push_back(point);
+        }
+    }
+    Polygon(outline, brush);
+}
+
+void Painter::Stroke(std::span<const StrokePoint> points) {
+    if (points.size() < 2) return;
+    for (std::uint32_t i = 0; i < points.size(); ++i) {
+        const StrokePoint& point = points[i];
+        const Vec3 along =
+            points[std::min<std::size_t>(i + 1, points.size() - 1)].position - points[i - (i > 0)].position;
+        const Vec3 sight = view.perspective ? point.position - view.eye : view.facing * FORWARD;
+        const Vec4 centre = view.worldToClip * Vec4{point.position, 1};
+        const Vec4 side = view.worldToClip * Vec4{Direction(glm::cross(along, sight)), 0};
+        const float half = point.width / 2;
+        const float rim = half + 1 / std::max(PixelsAlong(side, centre, view), 1e-3f);
+
+        Put(centre - side * rim, {}, CLEAR);
+        Put(centre - side * half, {}, point.color);
+        Put(centre + side * half, {}, point.color);
+        Put(centre + side * rim, {}, CLEAR);
+        for (std::uint32_t at = i * 4; i > 0 && at < i * 4 + 3; ++at) PutQuad(at - 4, at - 3, at + 1, at);
+    }
+    Submit({});
+}
+
+void Painter::Solid(const Mesh& mesh, Color color, const Sprite& picture, float glow, bool twoSided) {
+    const glm::mat3 turn{matrix};
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(turn));
+    const float determinant = glm::determinant(turn);
+    if (determinant == 0) return;
+
+    vertices.reserve(mesh.vertices.size());
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        const Color light = Lerp(lighting.On(Direction(normalMatrix * vertex.normal)), WHITE, glow);
+        Put(localToClip * Vec4{vertex.position, 1}, picture.uv.At(vertex.uv), vertex.color * color * light);
+    }
+    indices = mesh.indices;
+    // Mirroring turns the triangles inside out.
+    if (determinant < 0) std::ranges::reverse(indices);
+    Submit(picture.texture, color.a * alpha >= 1 && !additive, !twoSided);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/graphics/draw_queue.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/view.h"
+
+namespace engine {
+
+struct Mesh;
+
+/// What an outline is filled with: a colour that may change downwards across `area`, times a picture that is
+/// laid over `area`.
+struct Brush {
+    Color top;
+    Color bottom = top;
+    Rect area{{0, 0}, {1, 1}};
+    Sprite picture;
+};
+
+/// A point of a stroke, in world space.
+struct StrokePoint {
+    Vec3 position;
+    float width;
+    Color color;
+};
+
+/// What a graphic draws with, in its object's space. Outlines and strokes get soft edges.
+class Painter {
+public:
+    Painter(DrawQueue& into, const View& through, bool testDepth);
+
+    /// Prepares for the next graphic.
+    void Begin(const Mat4& localToWorld, float opacity, Rect window, bool addLight);
+    /// Draws from here on in another space.
+    void SetMatrix(const Mat4& localToWorld);
+    const Mat4& Matrix() const { return matrix; }
+    const View& CurrentView() const { return view; }
+    /// The pixels that one unit takes at the origin.
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+    bool CanSee(Rect local) const;
+
+    void Picture(const Sprite& sprite, Rect rect, Color color);
+    /// Stretches the middle and keeps the sprite's border, of which one canvas unit is `borderScale` long.
+    void Sliced(const Sprite& sprite, Rect rect, Color color, float borderScale);
+    /// `outline` runs anticlockwise. Without `triangles` it must be convex.
+    void Polygon(std::span<const Vec2> outline, const Brush& brush,
+                 std::span<const std::uint32_t> triangles = {});
+    void RoundedRect(Rect rect, float radius, const Brush& brush);
+    void Stroke(std::span<const StrokePoint> points);
+    /// `glow` is how much of its colour shows whatever the light.
+    void Solid(const Mesh& mesh, Color color, const Sprite& picture, float glow, bool twoSided);
+
+private:
+    void Put(Vec4 clip, Vec2 uv, Color color);
+    void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);
+
+    DrawQueue& queue;
+    View view;
+    bool depthTest;
+    Lighting lighting;
+    Mat4 matrix;
+    Mat4 localToClip;
+    float pixelsPerUnit = 1;
+    float alpha = 1;
+    bool additive = false;
+    Rect scissor;
+    std::vector<DrawQueue::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/graphics/screen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/graphics/picture.h"
+#include "engine/graphics/renderer.h"
+
+namespace engine {
+
+struct Screen::Window {
+    explicit Window(const ScreenOptions& options) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+        if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error("There is no display to open a window on.");
+
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.size.x, options.size.y, flags);
+        context = handle ? SDL_GL_CreateContext(handle) : nullptr;
+        if (!context) throw std::runtime_error(fmt::format("OpenGL ES 3 does not start: {}", SDL_GetError()));
+        SDL_GL_SetSwapInterval(1);
+        renderer.emplace();
+    }
+
+    ~Window() {
+        renderer.reset();
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(handle);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Window* handle = nullptr;
+    SDL_GLContext context = nullptr;
+    std::optional<Renderer> renderer;
+};
+
+Screen::Screen(ScreenOptions screenOptions) : options(std::move(screenOptions)) {
+    if (options.offscreen) return;
+    RequireGl();
+    FollowWindow();
+}
+
+Screen::~Screen() = default;
+
+float Screen::CanvasScale() const {
+    return std::min(Width() / REFERENCE_CANVAS.x, Height() / REFERENCE_CANVAS.y);
+}
+
+void Screen::RequireGl() {
+    if (!window) window = std::make_unique<Window>(options);
+}
+
+void* Screen::GlFunction(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
+void Screen::FollowWindow() {
+    SDL_GL_GetDrawableSize(window->handle, &options.size.x, &options.size.y);
+    options.size = glm::max(options.size, 1);
+}
+
+void Screen::Draw() {
+    RequireGl();
+    drawCalls = window->renderer->DrawScene();
+}
+
+void Screen::Present() {
+    Draw();
+    if (options.offscreen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(window->handle);
+    }
+}
+
+Picture Screen::Capture() {
+    return Capture({{0, 0}, Size()});
+}
+
+Picture Screen::Capture(Rect pixels) {
+    pixels = Rect{glm::round(pixels.min), glm::round(pixels.max)}.Intersection({{0, 0}, Size()});
+    if (pixels.Empty()) return {};
+    Draw();
+
+    const IVec2 corner{pixels.min}, size{pixels.Size()};
+    const std::ptrdiff_t stride = size.x * 4;
+    std::vector<std::uint8_t> rgba(stride * size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (auto top = rgba.begin(), bottom = rgba.end() - stride; top < bottom;
+         top += stride, bottom -= stride) {
+        std::swap_ranges(top, top + stride, bottom);
+    }
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
+    return {size.x, size.y, std::move(rgba)};
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/service.h"
+
+namespace engine {
+
+struct Picture;
+
+struct ScreenOptions {
+    IVec2 size{1280, 720};
+    std::string title;
+    bool fullscreen = false;
+    /// Draw without a window, and start OpenGL only once a picture is needed.
+    bool offscreen = true;
+};
+
+/// The window, and the drawing of the running scene into it.
+class Screen : public Service<Screen> {
+public:
+    /// A screen canvas is at least this large, and larger in one direction where the screen has another
+    /// shape.
+    static constexpr Vec2 REFERENCE_CANVAS{1920, 1080};
+
+    /// Throws where there is no display.
+    explicit Screen(ScreenOptions screenOptions);
+    ~Screen();
+
+    /// Samples a pixel for meshes: 0, 2 or 4. Flat things have smooth edges of their own.
+    int antiAliasing = 0;
+
+    IVec2 Size() const { return options.size; }
+    int Width() const { return options.size.x; }
+    int Height() const { return options.size.y; }
+    /// Pixels to a canvas unit.
+    float CanvasScale() const;
+    Vec2 CanvasSize() const { return Vec2{Size()} / CanvasScale(); }
+    std::string GraphicsInterface() const { return "OpenGL ES 3"; }
+
+    /// Takes over the window's size, which the user may have changed.
+    void FollowWindow();
+    /// Draws the scene and shows it.
+    void Present();
+    /// The scene as it is now, within the part of `pixels` that is on the screen.
+    Picture Capture(Rect pixels);
+    Picture Capture();
+    int DrawCalls() const { return drawCalls; }
+
+    /// Starts OpenGL if it is not running yet.
+    void RequireGl();
+    /// The address of an OpenGL function, for a library that shares the context.
+    static void* GlFunction(const char* name);
+
+private:
+    void Draw();
+
+    struct Window;
+    ScreenOptions options;
+    std::unique_ptr<Window> window;
+    int drawCalls = 0;
+};
+
+}  // namespace engine

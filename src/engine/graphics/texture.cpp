@@ -1,0 +1,100 @@
+#include "engine/graphics/texture.h"
+
+#include <atomic>
+
+#include <GLES3/gl3.h>
+
+#include "engine/graphics/picture.h"
+#include "engine/graphics/screen.h"
+
+namespace engine {
+namespace {
+
+// Atlases leave a border between their sprites that lasts for this many halvings.
+constexpr int SMALLEST_MIPMAP = 3;
+std::atomic<std::size_t> bytesInUse = 0;
+
+void Premultiply(Texture::Texels& texels) {
+    for (std::size_t i = 0; i < texels.size(); i += 4) {
+        const unsigned alpha = texels[i + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            texels[channel] = texels[channel] * alpha / 255;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPicture(Picture picture, bool mipmaps) {
+    Premultiply(picture.rgba);
+    return std::make_shared<Texture>(
+        IVec2{picture.width, picture.height}, Format{.mipmaps = mipmaps},
+        [texels = std::move(picture.rgba)]() mutable { return std::move(texels); });
+}
+
+std::shared_ptr<Texture> Texture::Target(IVec2 size) {
+    return std::make_shared<Texture>(size, Format{});
+}
+
+Texture::Texture(IVec2 texelCount, Format texelFormat, std::function<Texels()> load)
+    : size(texelCount), format(texelFormat), loadTexels(std::move(load)) {
+    bytesInUse += Bytes();
+}
+
+Texture::~Texture() {
+    bytesInUse -= Bytes();
+    if (!handle || !Screen::Exists()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &handle);
+}
+
+std::size_t Texture::Bytes() const {
+    return static_cast<std::size_t>(size.x) * size.y * (format.coverageOnly ? 1 : 4);
+}
+
+std::size_t Texture::BytesInUse() {
+    return bytesInUse;
+}
+
+unsigned Texture::Handle() {
+    if (handle) return handle;
+    Screen::Get().RequireGl();
+    const Texels texels = loadTexels ? std::exchange(loadTexels, {})() : Texels(Bytes());
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.coverageOnly ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+                 format.coverageOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    format.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (format.coverageOnly) {
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    if (format.mipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return handle;
+}
+
+unsigned Texture::Framebuffer() {
+    if (framebuffer) return framebuffer;
+    const unsigned texture = Handle();
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return framebuffer;
+}
+
+void Texture::Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels) {
+    glBindTexture(GL_TEXTURE_2D, Handle());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, extent.x, extent.y,
+                    format.coverageOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+}
+
+}  // namespace engine

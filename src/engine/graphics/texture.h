@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Picture;
+
+/// A picture on the graphics card: premultiplied alpha, top row first. It goes there when it is first drawn.
+class Texture {
+public:
+    using Texels = std::vector<std::uint8_t>;
+
+    struct Format {
+        bool mipmaps = false;
+        /// One byte a texel, which shows as white of that opacity.
+        bool coverageOnly = false;
+    };
+
+    static std::shared_ptr<Texture> FromPicture(Picture picture, bool mipmaps = false);
+    /// An empty texture for a camera or a video to draw into.
+    static std::shared_ptr<Texture> Target(IVec2 size);
+
+    /// Without `load` it starts transparent.
+    Texture(IVec2 texelCount, Format texelFormat, std::function<Texels()> load = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    IVec2 Size() const { return size; }
+    void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
+
+    /// The OpenGL names of the texture and of a framebuffer that draws into it.
+    unsigned Handle();
+    unsigned Framebuffer();
+
+    /// What all living textures take, or will once they are drawn.
+    static std::size_t BytesInUse();
+
+private:
+    std::size_t Bytes() const;
+
+    IVec2 size;
+    Format format;
+    std::function<Texels()> loadTexels;
+    unsigned handle = 0;
+    unsigned framebuffer = 0;
+};
+
+}  // namespace engine
