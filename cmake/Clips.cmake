@@ -1,0 +1,89 @@
+# Rules that make the demo host's films from the app's art. They are called while assets/CMakeLists.txt is read.
+
+find_program(KIRO_FFMPEG ffmpeg REQUIRED)
+find_program(KIRO_ESPEAK espeak-ng REQUIRED)
+
+set(KIRO_CLIP_WORK ${CMAKE_CURRENT_BINARY_DIR}/clips)
+set(KIRO_CLIP_RATE 20)
+# Holds NAME.wav for each tune. A rule that reads one depends on ${KIRO_DEMO_TUNES}.made.
+set(KIRO_DEMO_TUNES ${KIRO_CLIP_WORK}/tunes)
+
+add_custom_command(OUTPUT ${KIRO_DEMO_TUNES}.made
+    COMMAND kiro-sound ${PROJECT_SOURCE_DIR}/assets/demo/tunes.sounds ${KIRO_DEMO_TUNES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${KIRO_DEMO_TUNES}.made
+    DEPENDS kiro-sound ${PROJECT_SOURCE_DIR}/assets/demo/tunes.sounds COMMENT "Making the clips' tunes" VERBATIM)
+
+# How an actor moves, as options of ffmpeg's overlay filter. @x@ and @y@ are its centre.
+set(KIRO_MOTION_WALK "x='@x@-w/2+(t/@seconds@-0.5)*W*0.6':y='@y@-h/2-abs(sin(t*5))*H/40'")
+set(KIRO_MOTION_HOP "x='@x@-w/2':y='@y@-h/2-abs(sin(t*3))*H/18'")
+set(KIRO_MOTION_FLOAT "x='@x@-w/2+sin(t*0.9+@x@)*W/40':y='@y@-h/2+sin(t*1.7+@x@)*H/30'")
+set(KIRO_MOTION_STAND "x='@x@-w/2':y='@y@-h/2'")
+set(KIRO_MOTION_BLINK "${KIRO_MOTION_STAND}:enable='lt(mod(t,0.9),0.45)'")
+
+# Sets `layer` to a picture of a symbol, which all clips share.
+function(kiro_clip_layer sheet id size)
+    string(REGEX REPLACE "([^/]+)$" "art/\\1.svg" source ${PROJECT_SOURCE_DIR}/assets/${sheet})
+    set(output ${KIRO_CLIP_WORK}/${sheet}/${id}-${size}.png)
+    set(layer ${output} PARENT_SCOPE)
+    get_property(known GLOBAL PROPERTY KIRO_CLIP_LAYERS)
+    if(NOT output IN_LIST known)
+        set_property(GLOBAL APPEND PROPERTY KIRO_CLIP_LAYERS ${output})
+        string(REPLACE "x" ";" sides ${size})
+        add_custom_command(OUTPUT ${output}
+            COMMAND kiro-art picture ${source} ${output} ${id} ${sides} --depfile ${output}.d
+            DEPENDS kiro-art ${source} DEPFILE ${output}.d COMMENT "Drawing ${sheet}/${id} for a clip" VERBATIM)
+    endif()
+endfunction()
+
+# kiro_clip(URL_PATH WIDTHxHEIGHT SECONDS BACKDROP SECTION/SHEET ID TUNE NAME SAY TEXT
+#           [ACTORS "SECTION/SHEET ID WIDTHxHEIGHT X Y MOTION"...] [HLS PLAYLIST_URL_PATH])
+#
+# An mp4 in which actors move before a backdrop while a voice speaks over a tune, and perhaps its HLS form.
+function(kiro_clip url_path size seconds)
+    cmake_parse_arguments(PARSE_ARGV 3 clip "" "TUNE;SAY;HLS" "BACKDROP;ACTORS")
+    set(output ${KIRO_ASSET_DIR}/demo/${url_path})
+    string(MAKE_C_IDENTIFIER ${url_path} name)
+    set(speech ${KIRO_CLIP_WORK}/${name}.wav)
+
+    # Each picture is decoded once and then repeated, which is far cheaper than reading it for every frame.
+    kiro_clip_layer(${clip_BACKDROP} ${size})
+    set(layers ${layer})
+    set(picture "[2]format=yuv420p,loop=-1:1,setpts=N/${KIRO_CLIP_RATE}/TB")
+    set(input 2)
+    foreach(actor IN LISTS clip_ACTORS)
+        separate_arguments(actor)
+        list(POP_BACK actor motion y x)
+        kiro_clip_layer(${actor})
+        list(APPEND layers ${layer})
+        math(EXPR input "${input} + 1")
+        string(CONFIGURE "${KIRO_MOTION_${motion}}" overlay @ONLY)
+        string(APPEND picture "[under${input}]$<SEMICOLON>[under${input}][${input}]overlay=${overlay}")
+    endforeach()
+    list(TRANSFORM layers PREPEND "-framerate;${KIRO_CLIP_RATE};-i;" OUTPUT_VARIABLE inputs)
+    math(EXPR last_second "${seconds} - 1")
+    set(sound "[0]volume=0.5[tune]$<SEMICOLON>[1]adelay=800[voice]$<SEMICOLON>")
+    string(APPEND sound "[tune][voice]amix=normalize=0,volume=0.7,afade=out:st=${last_second}:d=1")
+
+    cmake_path(GET output PARENT_PATH folder)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${KIRO_ESPEAK} -v de+f3 -s 140 -w ${speech} "${clip_SAY}"
+        COMMAND ${KIRO_FFMPEG} -nostdin -loglevel error -y
+                -stream_loop -1 -i ${KIRO_DEMO_TUNES}/${clip_TUNE}.wav -i ${speech} ${inputs}
+                -filter_complex "${picture}$<SEMICOLON>${sound}" -filter_complex_threads 1 -t ${seconds}
+                -r ${KIRO_CLIP_RATE} -c:v libx264 -preset superfast -crf 24 -g ${KIRO_CLIP_RATE} -threads 1
+                -c:a aac -aac_coder fast -b:a 48k -ac 1 -ar 24000 -movflags +faststart ${output}
+        DEPENDS ${layers} ${KIRO_DEMO_TUNES}.made COMMENT "Filming ${url_path}" VERBATIM)
+    kiro_add_assets(${output})
+
+    if(clip_HLS)
+        set(playlist ${KIRO_ASSET_DIR}/demo/${clip_HLS})
+        cmake_path(GET playlist PARENT_PATH folder)
+        add_custom_command(OUTPUT ${playlist}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+            COMMAND ${KIRO_FFMPEG} -nostdin -loglevel error -y -i ${output} -c copy
+                    -hls_time 3 -hls_playlist_type vod ${playlist}
+            DEPENDS ${output} COMMENT "Cutting ${clip_HLS}" VERBATIM)
+        kiro_add_assets(${playlist})
+    endif()
+endfunction()
