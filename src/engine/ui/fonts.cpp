@@ -1,0 +1,145 @@
+#include "engine/ui/fonts.h"
+
+#include <map>
+
+#include <SDL_ttf.h>
+
+#include "engine/core/assets.h"
+#include "engine/core/text.h"
+#include "engine/graphics/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* FILES[]{"Andika-Regular.ttf", "Andika-Bold.ttf", "Andika-Italic.ttf",
+                              "MaterialIcons-Regular.ttf"};
+constexpr int MEASURING_SIZE = 512;
+constexpr int PAGE_SIZE = 1024;
+
+/// Sizes go up in steps of a quarter octave, so that text that grows or shrinks reuses its pictures.
+int PictureSize(float pixelsPerEm) {
+    return static_cast<int>(
+        std::round(std::exp2(std::ceil(std::log2(std::clamp(pixelsPerEm, 8.f, 256.f)) * 4) / 4)));
+}
+
+/// The opacity of rendered text, cut to its ink with a clear rim of one texel.
+struct Ink {
+    explicit Ink(const SDL_Surface& surface) {
+        const auto at = [&](int x, int y) {
+            return static_cast<const std::uint8_t*>(surface.pixels)[y * surface.pitch + x];
+        };
+        IVec2 min{surface.w, surface.h}, max{-1};
+        for (int y = 0; y < surface.h; ++y) {
+            for (int x = 0; x < surface.w; ++x) {
+                if (at(x, y) == 0) continue;
+                min = glm::min(min, {x, y});
+                max = glm::max(max, {x, y});
+            }
+        }
+        if (max.x < 0) return;
+        corner = min - 1;
+        size = max - min + 3;
+        texels.resize(static_cast<std::size_t>(size.x) * size.y);
+        for (int y = min.y; y <= max.y; ++y) {
+            for (int x = min.x; x <= max.x; ++x) texels[(y - corner.y) * size.x + x - corner.x] = at(x, y);
+        }
+    }
+
+    IVec2 corner;
+    IVec2 size;
+    Texture::Texels texels;
+};
+
+}  // namespace
+
+struct Fonts::Cache {
+    TTF_Font* Open(Face face, int size) {
+        OpenFont& open = fonts[static_cast<int>(face)];
+        if (!open.font) {
+            open.font.reset(
+                TTF_OpenFont(AssetPath(std::string{"fonts/"} + FILES[static_cast<int>(face)]).c_str(), size));
+            if (!open.font) throw std::runtime_error(TTF_GetError());
+            TTF_SetFontHinting(open.font.get(), TTF_HINTING_NONE);
+        }
+        if (std::exchange(open.size, size) != size) TTF_SetFontSize(open.font.get(), size);
+        return open.font.get();
+    }
+
+    Glyph Render(Face face, const std::u32string& text, int size) {
+        TTF_Font* font = Open(face, size);
+        const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+            TTF_RenderUTF8_Shaded(font, ToUtf8(text).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}),
+            SDL_FreeSurface};
+        if (!surface) return {};
+        const Ink ink{*surface};
+        if (ink.texels.empty()) return {};
+        if (ink.size.x > PAGE_SIZE || (face == Face::ICONS && ink.size.x > size * 3 / 2)) {
+            throw std::runtime_error("there is no icon \"" + ToUtf8(text) + '"');
+        }
+
+        // A letter that reaches left of its pen has been shifted into the surface.
+        int left = 0;
+        if (face != Face::ICONS) TTF_GlyphMetrics32(font, text[0], &left, nullptr, nullptr, nullptr, nullptr);
+        const Vec2 topLeft{ink.corner.x + std::min(left, 0), TTF_FontAscent(font) - ink.corner.y};
+        const auto em = static_cast<float>(size);
+        return {Store(ink), {(topLeft - Vec2{0, ink.size.y}) / em, (topLeft + Vec2{ink.size.x, 0}) / em}};
+    }
+
+    Sprite Store(const Ink& ink) {
+        if (pen.x + ink.size.x > PAGE_SIZE) pen = {0, rowEnd};
+        if (!page || pen.y + ink.size.y > PAGE_SIZE) {
+            page = std::make_shared<Texture>(IVec2{PAGE_SIZE}, Texture::Format{.coverageOnly = true});
+            glyphs.clear();
+            pen = {0, rowEnd = 0};
+        }
+        page->Write(pen, ink.size, ink.texels);
+        Sprite sprite{page};
+        sprite.uv = {Vec2{pen.x, pen.y + ink.size.y} / float{PAGE_SIZE},
+                     Vec2{pen.x + ink.size.x, pen.y} / float{PAGE_SIZE}};
+        pen.x += ink.size.x;
+        rowEnd = std::max(rowEnd, pen.y + ink.size.y);
+        return sprite;
+    }
+
+    struct OpenFont {
+        std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font{nullptr, TTF_CloseFont};
+        int size = 0;
+    };
+
+    std::array<OpenFont, std::size(FILES)> fonts;
+    std::map<std::pair<Face, char32_t>, float> advances;
+    std::map<std::tuple<Face, int, std::u32string>, Glyph> glyphs;
+    std::shared_ptr<Texture> page;
+    IVec2 pen;
+    int rowEnd = 0;
+};
+
+Fonts::Fonts() : cache(std::make_unique<Cache>()) {
+    TTF_Init();
+}
+
+Fonts::~Fonts() {
+    cache.reset();
+    TTF_Quit();
+}
+
+float Fonts::Advance(Face face, char32_t character) {
+    const auto [entry, isNew] = cache->advances.try_emplace({face, character}, 0.f);
+    if (isNew) {
+        TTF_Font* font = cache->Open(face, MEASURING_SIZE);
+        int advance = 0;
+        if (TTF_GlyphIsProvided32(font, character))
+            TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = static_cast<float>(advance) / MEASURING_SIZE;
+    }
+    return entry->second;
+}
+
+const Fonts::Glyph& Fonts::GlyphFor(Face face, const std::u32string& text, float pixelsPerEm) {
+    const std::tuple key{face, PictureSize(pixelsPerEm), text};
+    if (const auto found = cache->glyphs.find(key); found != cache->glyphs.end()) return found->second;
+    Glyph glyph = cache->Render(face, text, std::get<int>(key));
+    return cache->glyphs[key] = std::move(glyph);
+}
+
+}  // namespace engine

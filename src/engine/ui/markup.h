@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/ui/fonts.h"
+
+namespace engine {
+
+struct Letter {
+    char32_t character = 0;
+    Face face = Face::REGULAR;
+    float size = 0;
+    std::optional<Color> color;
+};
+
+/// The letters of a text with <b>, <i>, <color=#rrggbb> and <size=N>, on top of `plain`. Whatever is not such
+/// a tag is text.
+std::vector<Letter> ReadMarkup(std::string_view text, Letter plain);
+
+}  // namespace engine
