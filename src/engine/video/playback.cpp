@@ -1,0 +1,116 @@
+#include "engine/video/playback.h"
+
+#include <stdexcept>
+
+#include "engine/video/frame_painter.h"
+#include "engine/video/mpv_library.h"
+#include "engine/video/mpv_player.h"
+
+namespace engine {
+namespace {
+
+constexpr double POLL_SECONDS = 0.015;
+constexpr float LONGEST_SIDE = 4096;
+
+IVec2 OwnFrameSize(const MpvPlayer& player) {
+    const Vec2 size{player.Number("dwidth"), player.Number("dheight")};
+    return size * (LONGEST_SIDE / std::max({size.x, size.y, LONGEST_SIDE}));
+}
+
+}  // namespace
+
+Playback::Playback(Setup setup, Wishes wishes)
+    : setup(std::move(setup)), wishes(wishes), thread([this](std::stop_token stop) { Run(stop); }) {}
+
+Playback::Status Playback::Exchange(const Wishes& latest) {
+    const std::lock_guard lock(mutex);
+    wishes = latest;
+    return published;
+}
+
+bool Playback::TakeFrame(Picture& frame) {
+    const std::lock_guard lock(mutex);
+    if (hasNewFrame) std::swap(frame, newestFrame);
+    return std::exchange(hasNewFrame, false);
+}
+
+void Playback::Run(std::stop_token stop) {
+    try {
+        Play(stop);
+    } catch (const std::exception& error) {
+        measured.error = error.what();
+        Publish();
+    }
+    finished = true;
+}
+
+void Playback::Play(std::stop_token stop) {
+    MpvPlayer player(setup);
+    std::optional<FramePainter> painter;
+    if (setup.video) {
+        painter.emplace(player.Handle(), [this](Picture& frame) {
+            const std::lock_guard lock(mutex);
+            std::swap(frame, newestFrame);
+            hasNewFrame = true;
+        });
+    }
+    Apply(player);
+    player.Load(setup.source);
+
+    while (!stop.stop_requested()) {
+        Apply(player);
+        HandleEvents(player);
+        if (const IVec2 own = OwnFrameSize(player); painter && own.x > 0) {
+            painter->Resize(setup.frameSize.x > 0 ? setup.frameSize : own);
+        }
+        Measure(player);
+        Publish();
+    }
+}
+
+void Playback::Apply(MpvPlayer& player) {
+    std::unique_lock lock(mutex);
+    const Wishes wanted = wishes;
+    lock.unlock();
+
+    if (!applied || wanted.paused != applied->paused) player.Set("pause", wanted.paused ? "yes" : "no");
+    // The player's volume is cubic.
+    if (!applied || wanted.volume != applied->volume) player.Set("volume", std::to_string(100 * std::cbrt(wanted.volume)));
+    applied = wanted;
+
+    // One seek at a time: while a finger drags, those in between are skipped.
+    if (measured.ready && seeksBegun == measured.seeks && seeksBegun != wanted.seeks) {
+        seeksBegun = wanted.seeks;
+        if (!player.Seek(wanted.seekTarget)) measured.seeks = seeksBegun;
+    }
+}
+
+void Playback::HandleEvents(MpvPlayer& player) {
+    for (auto* event = &player.Wait(POLL_SECONDS); event->event_id != MPV_EVENT_NONE; event = &player.Wait(0)) {
+        if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
+            measured.ready = true;
+            measured.seeks = seeksBegun;
+        } else if (event->event_id == MPV_EVENT_END_FILE) {
+            // A stream that plays to its end stays open; this one gave up.
+            const int error = static_cast<const mpv_event_end_file*>(event->data)->error;
+            throw std::runtime_error(error < 0 ? MpvLibrary::Get().errorString(error) : "nothing to play");
+        }
+    }
+}
+
+void Playback::Measure(const MpvPlayer& player) {
+    if (!measured.ready) return;
+    measured.ended = player.Flag("eof-reached");
+    measured.length = player.Number("duration");
+    measured.time = measured.ended ? measured.length : std::max(0.0, player.Number("time-pos"));
+    measured.frameRate = player.Number("container-fps");
+    const bool allHere = setup.source.kind != StreamSource::Kind::WEB || measured.ended;
+    measured.bufferedUntil = allHere ? measured.length : player.Number("demuxer-cache-time");
+}
+
+void Playback::Publish() {
+    const std::lock_guard lock(mutex);
+    published = measured;
+}
+
+}  // namespace engine

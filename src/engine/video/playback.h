@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/core/math.h"
+#include "engine/graphics/picture.h"
+#include "engine/video/stream_source.h"
+
+namespace engine {
+
+class MpvPlayer;
+
+/// The thread behind a stream. The main loop tells it its wishes and asks for its status, and never waits for it.
+class Playback {
+public:
+    struct Setup {
+        StreamSource source;
+        bool video = true;
+        /// Zero for the film's own size.
+        IVec2 frameSize;
+        bool loop = false;
+        bool audible = true;
+        std::string trustedCertificates;
+    };
+
+    struct Wishes {
+        bool paused = false;
+        float volume = 1;
+        /// Counts the seeks asked for; the latest goes to `seekTarget`.
+        int seeks = 0;
+        double seekTarget = 0;
+    };
+
+    struct Status {
+        bool ready = false;
+        bool ended = false;
+        std::string error;
+        double time = 0;
+        double length = 0;
+        double bufferedUntil = 0;
+        double frameRate = 0;
+        /// How many of the seeks are complete.
+        int seeks = 0;
+    };
+
+    Playback(Setup setup, Wishes wishes);
+
+    Status Exchange(const Wishes& latest);
+    /// Swaps `frame` for a newer one, if there is one.
+    bool TakeFrame(Picture& frame);
+
+    /// Lets it wind down. Destroying it before it has `Finished` waits for that.
+    void Stop() { thread.request_stop(); }
+    bool Finished() const { return finished; }
+
+private:
+    void Run(std::stop_token stop);
+    void Play(std::stop_token stop);
+    void Apply(MpvPlayer& player);
+    void HandleEvents(MpvPlayer& player);
+    void Measure(const MpvPlayer& player);
+    void Publish();
+
+    const Setup setup;
+    // The thread's own.
+    std::optional<Wishes> applied;
+    Status measured;
+    int seeksBegun = 0;
+
+    // Shared.
+    std::mutex mutex;
+    Wishes wishes;
+    Status published;
+    Picture newestFrame;
+    bool hasNewFrame = false;
+    std::atomic<bool> finished = false;
+
+    std::jthread thread;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/video/stream.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/graphics/texture.h"
+#include "engine/net/network.h"
+#include "engine/net/url.h"
+#include "engine/video/streams.h"
+
+namespace engine {
+
+Stream::Stream(StreamSource streamSource, StreamOptions options)
+    : source(std::move(streamSource)), texture(std::move(options.target)) {
+    if (source.kind == StreamSource::Kind::WEB && !IsWebAddress(source.url)) {
+        Fail("Not a web address");
+    } else if (source.kind == StreamSource::Kind::WEB && !Network::Get().Online()) {
+        Fail(Network::OFFLINE);
+    } else {
+        // It waits for the first step, by when its owner may have paused or muted it.
+        playback = std::make_unique<Playback>(Playback::Setup{.source = source,
+                                                              .video = options.video,
+                                                              .frameSize = texture ? texture->Size() : IVec2{},
+                                                              .loop = options.loop,
+                                                              .audible = Audio::Get().HasSpeakers(),
+                                                              .trustedCertificates = Network::Get().trustedCertificates},
+                                              Playback::Wishes{.paused = true});
+    }
+}
+
+Stream::~Stream() {
+    if (playback && Streams::Exists()) Streams::Get().Retire(std::move(playback));
+}
+
+void Stream::Play() {
+    if (Ended()) Seek(0);
+    wishes.paused = false;
+}
+
+void Stream::Seek(double seconds) {
+    wishes.seekTarget = std::max(0.0, Length() > 0 ? std::min(seconds, Length()) : seconds);
+    ++wishes.seeks;
+}
+
+void Stream::Step() {
+    if (Failed()) return;
+    if (source.kind == StreamSource::Kind::WEB && !Network::Get().Online()) return Fail(Network::OFFLINE);
+
+    wishes.volume = muted ? 0 : Clamp01(Audio::Get().listenerVolume);
+    status = playback->Exchange(wishes);
+    if (Failed()) return Fail(status.error);
+    if (playback->TakeFrame(frame)) ShowNewFrame();
+}
+
+void Stream::ShowNewFrame() {
+    const IVec2 size{frame.width, frame.height};
+    if (!texture || texture->Size() != size) texture = Texture::Target(size);
+    texture->Write({0, 0}, size, frame.rgba);
+}
+
+void Stream::Fail(std::string error) {
+    LogWarning("Cannot play {}: {}", source.url, error);
+    status.error = std::move(error);
+    if (playback) playback->Stop();
+}
+
+}  // namespace engine

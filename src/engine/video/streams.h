@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/service.h"
+
+namespace engine {
+
+class Playback;
+
+/// Steps every stream. Needs the `Network` and `Audio` services.
+class Streams : public Service<Streams> {
+public:
+    struct Position {
+        std::string url;
+        double time = 0;
+    };
+
+    Streams();
+    ~Streams();
+
+    /// Once a frame, before the scene's steps.
+    void Step();
+    /// Whether a film or a piece of audio loads or plays, which it does in real time.
+    bool Busy() const;
+    /// The newest film or piece of audio that plays now.
+    std::optional<Position> Playing() const;
+
+private:
+    friend class Stream;
+    /// Lets the thread of a dropped stream wind down without holding up the frame.
+    void Retire(std::unique_ptr<Playback> playback);
+
+    std::vector<std::unique_ptr<Playback>> retired;
+};
+
+}  // namespace engine
