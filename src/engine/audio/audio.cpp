@@ -75,6 +75,10 @@ void Audio::Step(float seconds) {
     std::erase_if(voices, [](const auto& voice) { return voice->Ended() && !voice->Sounds(); });
 }
 
+bool Audio::HasSpeakers() const {
+    return output && !output->loopback;
+}
+
 std::vector<std::string> Audio::Playing() const {
     std::vector<std::string> names;
     for (const auto& voice : voices) {

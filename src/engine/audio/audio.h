@@ -29,6 +29,8 @@ public:
     /// Once a frame, after the scene's steps, with the time that really passed.
     void Step(float seconds);
 
+    /// Whether what is played can be heard.
+    bool HasSpeakers() const;
     /// The names of the clips that play now, oldest first.
     std::vector<std::string> Playing() const;
     /// With `LOOPBACK`, the one channel that the last step mixed.

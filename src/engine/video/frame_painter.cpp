@@ -7,12 +7,15 @@
 
 namespace engine {
 
-FramePainter::FramePainter(mpv_handle* player, std::function<void(Picture&)> deliver) : deliver(std::move(deliver)) {
+FramePainter::FramePainter(mpv_handle* player, std::function<void(Picture&)> deliver)
+    : deliver(std::move(deliver)) {
     const MpvLibrary& mpv = MpvLibrary::Get();
     char software[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param parameters[] = {{MPV_RENDER_PARAM_API_TYPE, software}, {}};
-    if (mpv.createRenderer(&context, player, parameters) < 0) throw std::runtime_error("The player cannot draw");
-    mpv.onUpdate(context, [](void* self) { static_cast<FramePainter*>(self)->Wake(); }, this);
+    if (mpv.createRenderer(&context, player, parameters) < 0)
+        throw std::runtime_error("The player cannot draw");
+    mpv.onUpdate(
+        context, [](void* self) { static_cast<FramePainter*>(self)->Wake(); }, this);
     thread = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
@@ -39,7 +42,8 @@ void FramePainter::Wake() {
 void FramePainter::Run(std::stop_token stop) {
     IVec2 painted;
     std::unique_lock lock(mutex);
-    while (woken.wait(lock, stop, [this] { return due && size.x > 0 && size.y > 0; }) && !stop.stop_requested()) {
+    while (woken.wait(lock, stop, [this] { return due && size.x > 0 && size.y > 0; }) &&
+           !stop.stop_requested()) {
         due = false;
         const IVec2 wanted = size;
         lock.unlock();

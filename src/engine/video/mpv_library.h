@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// The functions of libmpv. It is loaded on first use, since it costs 100 ms and 35 MB that most screens never need.
+/// The functions of libmpv. It is loaded on first use, since it costs 100 ms and 35 MB that most screens
+/// never need.
 class MpvLibrary {
     /// The address of a function, as whatever type it is assigned to.
     struct Symbol {
@@ -37,7 +38,8 @@ public:
     decltype(&mpv_wait_event) waitEvent = Find("mpv_wait_event");
     decltype(&mpv_render_context_create) createRenderer = Find("mpv_render_context_create");
     decltype(&mpv_render_context_free) freeRenderer = Find("mpv_render_context_free");
-    decltype(&mpv_render_context_set_update_callback) onUpdate = Find("mpv_render_context_set_update_callback");
+    decltype(&mpv_render_context_set_update_callback) onUpdate =
+        Find("mpv_render_context_set_update_callback");
     decltype(&mpv_render_context_update) update = Find("mpv_render_context_update");
     decltype(&mpv_render_context_render) render = Find("mpv_render_context_render");
 };

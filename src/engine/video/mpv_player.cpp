@@ -30,14 +30,16 @@ constexpr const char* SWITCHED_OFF[] = {"config",
 constexpr const char* SILENCE_SECONDS = "15";
 
 void Check(int status, std::string_view what) {
-    if (status < 0) throw std::runtime_error(fmt::format("{}: {}", what, MpvLibrary::Get().errorString(status)));
+    if (status < 0)
+        throw std::runtime_error(fmt::format("{}: {}", what, MpvLibrary::Get().errorString(status)));
 }
 
 std::shared_ptr<const int> FileInMemory(const std::string& text) {
-    std::shared_ptr<const int> file(new int(memfd_create("certificates", MFD_CLOEXEC)), [](const int* descriptor) {
-        close(*descriptor);
-        delete descriptor;
-    });
+    std::shared_ptr<const int> file(new int(memfd_create("certificates", MFD_CLOEXEC)),
+                                    [](const int* descriptor) {
+                                        close(*descriptor);
+                                        delete descriptor;
+                                    });
     if (write(*file, text.data(), text.size()) != std::ssize(text)) {
         throw std::runtime_error("The trusted certificates could not be handed to the player");
     }
@@ -75,7 +77,8 @@ MpvPlayer::MpvPlayer(const Playback::Setup& setup) {
 
 void MpvPlayer::ConfineToWeb(const Playback::Setup& setup) {
     const std::string& url = setup.source.url;
-    std::string reach = fmt::format("protocol_whitelist=[{}https,tls,tcp]", SchemeOf(url) == WebScheme::HTTP ? "http," : "");
+    std::string reach =
+        fmt::format("protocol_whitelist=[{}https,tls,tcp]", SchemeOf(url) == WebScheme::HTTP ? "http," : "");
     if (IsLoopbackAddress(url)) reach += ",http_proxy=none";
     Option("stream-lavf-o", reach);
     Option("demuxer-lavf-o", reach + ",fflags=+fastseek");

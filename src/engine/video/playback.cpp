@@ -75,7 +75,8 @@ void Playback::Apply(MpvPlayer& player) {
 
     if (!applied || wanted.paused != applied->paused) player.Set("pause", wanted.paused ? "yes" : "no");
     // The player's volume is cubic.
-    if (!applied || wanted.volume != applied->volume) player.Set("volume", std::to_string(100 * std::cbrt(wanted.volume)));
+    if (!applied || wanted.volume != applied->volume)
+        player.Set("volume", std::to_string(100 * std::cbrt(wanted.volume)));
     applied = wanted;
 
     // One seek at a time: while a finger drags, those in between are skipped.
@@ -86,7 +87,8 @@ void Playback::Apply(MpvPlayer& player) {
 }
 
 void Playback::HandleEvents(MpvPlayer& player) {
-    for (auto* event = &player.Wait(POLL_SECONDS); event->event_id != MPV_EVENT_NONE; event = &player.Wait(0)) {
+    for (auto* event = &player.Wait(POLL_SECONDS); event->event_id != MPV_EVENT_NONE;
+         event = &player.Wait(0)) {
         if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
             measured.ready = true;
             measured.seeks = seeksBegun;

@@ -14,7 +14,8 @@ namespace engine {
 
 class MpvPlayer;
 
-/// The thread behind a stream. The main loop tells it its wishes and asks for its status, and never waits for it.
+/// The thread behind a stream. The main loop tells it its wishes and asks for its status, and never waits for
+/// it.
 class Playback {
 public:
     struct Setup {

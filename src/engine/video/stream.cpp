@@ -17,13 +17,14 @@ Stream::Stream(StreamSource streamSource, StreamOptions options)
         Fail(Network::OFFLINE);
     } else {
         // It waits for the first step, by when its owner may have paused or muted it.
-        playback = std::make_unique<Playback>(Playback::Setup{.source = source,
-                                                              .video = options.video,
-                                                              .frameSize = texture ? texture->Size() : IVec2{},
-                                                              .loop = options.loop,
-                                                              .audible = Audio::Get().HasSpeakers(),
-                                                              .trustedCertificates = Network::Get().trustedCertificates},
-                                              Playback::Wishes{.paused = true});
+        playback = std::make_unique<Playback>(
+            Playback::Setup{.source = source,
+                            .video = options.video,
+                            .frameSize = texture ? texture->Size() : IVec2{},
+                            .loop = options.loop,
+                            .audible = Audio::Get().HasSpeakers(),
+                            .trustedCertificates = Network::Get().trustedCertificates},
+            Playback::Wishes{.paused = true});
     }
 }
 

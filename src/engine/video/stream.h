@@ -18,8 +18,8 @@ struct StreamOptions {
     bool loop = false;
 };
 
-/// A film, a piece of audio or a camera's feed. It plays, in real time, from when it is made until it is dropped.
-/// What it tells of itself changes between frames only. Needs the `Streams` service.
+/// A film, a piece of audio or a camera's feed. It plays, in real time, from when it is made until it is
+/// dropped. What it tells of itself changes between frames only. Needs the `Streams` service.
 class Stream : public Listed<Stream> {
 public:
     explicit Stream(StreamSource source, StreamOptions options = {});
@@ -51,7 +51,8 @@ public:
 
     /// The latest frame; empty until there is one.
     const Picture& Frame() const { return frame; }
-    /// The texture that shows it. The stream's own is null before the first frame, and new when the size changes.
+    /// The texture that shows it. The stream's own is null before the first frame, and new when the size
+    /// changes.
     const std::shared_ptr<Texture>& VideoTexture() const { return texture; }
 
     const StreamSource& Source() const { return source; }
@@ -65,7 +66,9 @@ private:
     /// Whether something is bound to change with real time.
     bool Busy() const { return !Failed() && (!Ready() || Seeking() || Playing()); }
     bool Seeking() const { return status.seeks != wishes.seeks; }
-    float ShareOf(double seconds) const { return Length() > 0 ? Clamp01(static_cast<float>(seconds / Length())) : 0; }
+    float ShareOf(double seconds) const {
+        return Length() > 0 ? Clamp01(static_cast<float>(seconds / Length())) : 0;
+    }
 
     const StreamSource source;
     std::shared_ptr<Texture> texture;

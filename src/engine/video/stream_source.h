@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// What a stream plays. The kind is the app's own word, so an address from outside never opens a file or a device.
+/// What a stream plays. The kind is the app's own word, so an address from outside never opens a file or a
+/// device.
 struct StreamSource {
     enum class Kind { WEB, FILE, CAMERA };
 

@@ -1,13 +1,12 @@
 #include "engine/net/http.h"
 
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "demo/host.h"
 #include "engine/net/network.h"
 #include "engine/net/url.h"
 #include "engine/storage/temp_folder.h"
+#include "support/real_time.h"
 
 namespace engine {
 namespace {
@@ -24,14 +23,8 @@ protected:
         network.trustedCertificates = host.Certificate();
     }
 
-    template <class Condition>
-    void DeliverUntil(Condition reached) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!reached()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), limit);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            http.Deliver();
-        }
+    void DeliverUntil(const std::function<bool()>& reached) {
+        ASSERT_TRUE(test::StepUntil([this] { http.Deliver(); }, reached));
     }
 
     WebRequest Finished(std::string url, FetchOptions options = {}) {
