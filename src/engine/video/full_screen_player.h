@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_catalogue.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/video/stream.h"
+
+namespace engine {
+
+/// Plays a stream in place of the scene, until it ends, fails or is closed. The app gives it its look.
+class FullScreenPlayer : public Component {
+public:
+    /// Shows a player that `look` has dressed, and waits until it is gone. Meanwhile the scene stands still.
+    static Routine Play(StreamSource source, Template look);
+
+    explicit FullScreenPlayer(StreamSource source) : stream(std::move(source)) {}
+
+    Ref<Image> picture;
+    /// They fade away while the film plays untouched.
+    Ref<CanvasGroup> controls;
+
+    const Stream& Played() const { return stream; }
+
+    void TogglePause();
+    /// To a share of the length.
+    void Seek(float share);
+    void Close() { Owner().Destroy(); }
+
+protected:
+    void OnFrame() override;
+
+private:
+    void FadeControls();
+
+    Stream stream;
+    float untouchedSeconds = 0;
+};
+
+}  // namespace engine
