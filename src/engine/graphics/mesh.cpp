@@ -16,4 +16,18 @@ void Mesh::AddFace(const std::vector<Vec3>& corners, Color color) {
     }
 }
 
+Mesh& Mesh::Add(const Mesh& part, Vec3 position, Vec3 euler, Vec3 scale) {
+    const Quat turn = Euler(euler);
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (Vertex vertex : part.vertices) {
+        vertex.position = position + turn * (vertex.position * scale);
+        vertex.normal = glm::normalize(turn * (vertex.normal / scale));
+        vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : part.indices) indices.push_back(first + index);
+    // A mirror image would be inside out.
+    if (scale.x * scale.y * scale.z < 0) std::reverse(indices.end() - std::ssize(part.indices), indices.end());
+    return *this;
+}
+
 }  // namespace engine

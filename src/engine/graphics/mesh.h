@@ -24,6 +24,8 @@ struct Mesh {
     /// A flat, convex face. A picture lies on the first four corners: bottom left, top left, top right,
     /// bottom right.
     void AddFace(const std::vector<Vec3>& corners, Color color = WHITE);
+    /// Takes in a copy of `part`, scaled, turned by Euler angles and moved, in that order.
+    Mesh& Add(const Mesh& part, Vec3 position = Vec3{0}, Vec3 euler = Vec3{0}, Vec3 scale = Vec3{1});
 };
 
 }  // namespace engine
