@@ -26,7 +26,8 @@ Mesh& Mesh::Add(const Mesh& part, Vec3 position, Vec3 euler, Vec3 scale) {
     }
     for (const std::uint32_t index : part.indices) indices.push_back(first + index);
     // A mirror image would be inside out.
-    if (scale.x * scale.y * scale.z < 0) std::reverse(indices.end() - std::ssize(part.indices), indices.end());
+    if (scale.x * scale.y * scale.z < 0)
+        std::reverse(indices.end() - std::ssize(part.indices), indices.end());
     return *this;
 }
 

@@ -66,11 +66,12 @@ Mesh BevelledBoxMesh(Vec3 size, float bevel, Color color) {
         for (int axis = 0; axis < 3; ++axis) {
             const int along = 1 << axis, u = 1 << (axis + 1) % 3, v = 1 << (axis + 2) % 3;
             if (!(corner & (u | v))) {
-                AddQuad(mesh, at(corner, axis), at(corner | u, axis), at(corner | u | v, axis), at(corner | v, axis));
+                AddQuad(mesh, at(corner, axis), at(corner | u, axis), at(corner | u | v, axis),
+                        at(corner | v, axis));
             }
             if (!(corner & along)) {
-                AddQuad(mesh, at(corner, axis + 1), at(corner | along, axis + 1), at(corner | along, axis + 2),
-                        at(corner, axis + 2));
+                AddQuad(mesh, at(corner, axis + 1), at(corner | along, axis + 1),
+                        at(corner | along, axis + 2), at(corner, axis + 2));
             }
         }
     }

@@ -9,8 +9,8 @@ Mesh BoxMesh(Vec3 size, Color color);
 /// A box with its edges cut off by `bevel`, shaded as if they were round.
 Mesh BevelledBoxMesh(Vec3 size, float bevel, Color color);
 
-/// A profile of (radius, height) points, from bottom to top, turned about the axis. It is shaded as round, with
-/// an edge wherever the profile bends sharply.
+/// A profile of (radius, height) points, from bottom to top, turned about the axis. It is shaded as round,
+/// with an edge wherever the profile bends sharply.
 Mesh LatheMesh(const std::vector<Vec2>& profile, Color color, int sides = 16);
 Mesh SphereMesh(float radius, Color color, int sides = 12);
 Mesh CylinderMesh(float radius, float height, Color color, int sides = 16);

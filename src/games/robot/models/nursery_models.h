@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/mesh.h"
+#include "games/robot/level.h"
+
+// The room around the board.
+namespace kiro::robot {
+
+/// Where the light falls from the window.
+inline const engine::Vec3 DAYLIGHT = glm::normalize(engine::Vec3{0.5f, -0.82f, 0.12f});
+
+/// The toys that lie about.
+struct Toys {
+    engine::Mesh mesh;
+    /// Where each lies on the carpet, as x and z.
+    std::vector<engine::Vec2> places;
+};
+
+/// What the carpet covers, as x and z: well more than the board, in the proportions of its picture.
+engine::Rect CarpetArea(const Level& level);
+/// Toys around the board and never in front of it; the same for the same seed.
+Toys ScatterToys(const Level& level, int seed);
+/// The carpet, ready for its picture, with the soft shadows of the board and the toys.
+engine::Mesh CarpetMesh(const Level& level, const Toys& toys);
+/// The floorboards around the carpet.
+engine::Mesh FloorMesh(engine::Rect carpet);
+
+}  // namespace kiro::robot
