@@ -2,7 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/voice.h"
-#include "engine/scene/stage.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 
@@ -63,9 +64,9 @@ void AudioSource::Seek(float seconds) {
 }
 
 float AudioSource::VolumeAtListener() const {
-    const Object* listener = fallOff ? Stage::Get().FindWithTag("MainCamera") : nullptr;
+    const Ref<Camera> listener = fallOff ? Camera::Main() : nullptr;
     if (!listener) return volume;
-    const float distance = glm::distance(Vec2{listener->Position()}, Vec2{Owner().Position()});
+    const float distance = glm::distance(Vec2{listener->Owner().Position()}, Vec2{Owner().Position()});
     return volume * (1 - InverseLerp(fallOff->near, fallOff->far, distance));
 }
 

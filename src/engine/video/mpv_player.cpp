@@ -70,7 +70,12 @@ MpvPlayer::MpvPlayer(const Playback::Setup& setup) {
         case StreamSource::Kind::WEB: ConfineToWeb(setup); break;
         // A downloaded file could be a playlist in disguise.
         case StreamSource::Kind::FILE: Option("access-references", "no"); break;
-        case StreamSource::Kind::CAMERA: Option("profile", "low-latency"); break;
+        case StreamSource::Kind::CAMERA:
+            Option("profile", "low-latency");
+            if (const IVec2 size = setup.source.cameraSize; size.x > 0) {
+                Option("demuxer-lavf-o", fmt::format("video_size={}x{}", size.x, size.y));
+            }
+            break;
     }
     Check(mpv.initialize(Handle()), "The player could not start");
 }

@@ -22,7 +22,9 @@ void Streams::Step() {
 
 bool Streams::Busy() const {
     bool busy = false;
-    Stream::ForEach([&](const Stream& stream) { busy |= stream.Busy() && !IsCamera(stream); });
+    Stream::ForEach([&](const Stream& stream) {
+        busy |= stream.Busy() && (!IsCamera(stream) || !stream.VideoTexture());
+    });
     return busy;
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// Once a frame, before the scene's steps.
     void Step();
-    /// Whether a film or a piece of audio loads or plays, which it does in real time.
+    /// Whether a film or a piece of audio loads or plays, or a camera starts, which they do in real time.
     bool Busy() const;
     /// The newest film or piece of audio that plays now.
     std::optional<Position> Playing() const;
