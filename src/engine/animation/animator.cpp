@@ -62,6 +62,11 @@ void Animator::Play(const std::string& state, float blend) {
     }
 }
 
+void Animator::Rewind() {
+    Play(states.front().name);
+    triggers.clear();
+}
+
 void Animator::OnEnable() {
     if (states.empty()) return;
     if (std::exchange(rewound, false)) time = startTime;
@@ -71,8 +76,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (Owner().ActiveInHierarchy() || states.empty()) return;
-    Play(states.front().name);
-    triggers.clear();
+    Rewind();
     rewound = true;
 }
 

@@ -48,6 +48,8 @@ public:
     void SetFlag(const std::string& name, bool value);
     bool Flag(const std::string& name) const { return flags.contains(name); }
     void Play(const std::string& state, float blend = 0);
+    /// Back to its first state, with no trigger set.
+    void Rewind();
 
     const std::string& State() const { return states.at(current).name; }
     /// Seconds since the state was entered, at the clip's own speed.
