@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/net/url.h"
+#include "engine/ui/canvas.h"
 
 namespace kiro {
 
@@ -33,6 +34,10 @@ void NativeInfOnline::PlayAudio(const std::string& url) {
 
 void NativeInfOnline::NativeTTS(const std::string& text) {
     CallPlugin("TTS", text);
+}
+
+void iOSStatusBar::OnStart() {
+    Owner().Get<Canvas>().scaleFactor = NativeCloudStorage::GetScreenScale();
 }
 
 }  // namespace kiro

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/component.h"
+
 namespace kiro {
 
 /// The bridge to the app's Android plugin. Its calls return at once.
@@ -28,5 +30,13 @@ struct NativeAudioSettings {
 struct NativeCloudStorage {
     static constexpr float GetScreenScale() { return 1; }
 };
+
+/// Gives the canvas on its object the scale that the platform asks for.
+class iOSStatusBar : public engine::Component {
+    void OnStart() override;
+};
+
+/// Stands where a scene depends on the device's sensors. On Android there is nothing to check.
+class DeviceCheckManager : public engine::Component {};
 
 }  // namespace kiro

@@ -48,4 +48,9 @@ inline float RandomFloat(float min, float max) {
     return Chance::Get().shared.Float(min, max);
 }
 
+/// One of the items, of which there must be some.
+const auto& RandomItem(const auto& items) {
+    return items.at(RandomInt(0, static_cast<int>(items.size())));
+}
+
 }  // namespace engine

@@ -21,7 +21,8 @@ void Canvas::OnAdded() {
 }
 
 void Canvas::FitScreen() {
-    if (space == Space::SCREEN) Owner().size = Screen::Get().CanvasSize();
+    if (space != Space::SCREEN) return;
+    Owner().SetScale(scaleFactor).size = Screen::Get().CanvasSize() / scaleFactor;
 }
 
 void Canvas::Affect(DisplayState& state) const {

@@ -16,6 +16,9 @@ public:
 
     explicit Canvas(Space where = Space::SCREEN) : space(where) {}
 
+    /// Enlarges all that is on a screen canvas, on top of the scale that fits it to the screen.
+    float scaleFactor = 1;
+
     /// A pixel of the screen as a point of the screen canvases, and back.
     static Vec2 FromPixel(Vec2 pixel);
     static Vec2 ToPixel(Vec2 point);
