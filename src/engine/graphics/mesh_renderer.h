@@ -25,4 +25,7 @@ public:
     bool IsSolid() const override { return color.a >= 1 && !additive; }
 };
 
+/// A new child that shows a mesh.
+Object& AddMesh(Object& parent, Mesh mesh, Vec3 position = Vec3{0});
+
 }  // namespace engine
