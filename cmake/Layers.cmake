@@ -21,3 +21,11 @@ function(kiro_precompile)
         target_precompile_headers(${target} REUSE_FROM precompiled)
     endforeach()
 endfunction()
+
+# A program that runs the engine: it needs the assets, and the sanitizers' settings where they are on.
+function(kiro_program target)
+    add_dependencies(${target} assets)
+    if(KIRO_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_settings.cpp)
+    endif()
+endfunction()

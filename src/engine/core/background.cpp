@@ -21,10 +21,11 @@ struct Background::Pool {
     void Serve() {
         std::unique_lock lock(mutex);
         while (true) {
-            wake.wait(lock, [this] { return closing || !waiting.empty(); });
-            if (waiting.empty()) return;
-            Job job = std::move(waiting.front());
-            waiting.pop_front();
+            wake.wait(lock, [this] { return closing || !waiting.empty() || !patient.empty(); });
+            std::deque<Job>& queue = waiting.empty() ? patient : waiting;
+            if (queue.empty()) return;
+            Job job = std::move(queue.front());
+            queue.pop_front();
             lock.unlock();
             try {
                 job.work();
@@ -36,9 +37,17 @@ struct Background::Pool {
         }
     }
 
+    void Add(std::deque<Job>& queue, Job job) {
+        ++undelivered;
+        const std::lock_guard lock(mutex);
+        queue.push_back(std::move(job));
+        wake.notify_one();
+    }
+
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> waiting;
+    std::deque<Job> patient;
     std::vector<Job> finished;
     bool closing = false;
     int undelivered = 0;
@@ -58,10 +67,11 @@ Background::~Background() {
 }
 
 void Background::Enqueue(std::function<void()> work, std::function<void()> done) {
-    ++pool->undelivered;
-    const std::lock_guard lock(pool->mutex);
-    pool->waiting.push_back({std::move(work), std::move(done)});
-    pool->wake.notify_one();
+    pool->Add(pool->waiting, {std::move(work), std::move(done)});
+}
+
+void Background::RunWhenIdle(std::function<void()> work) {
+    pool->Add(pool->patient, {std::move(work), [] {}});
 }
 
 void Background::Deliver() {

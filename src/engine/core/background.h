@@ -23,6 +23,17 @@ public:
                 [result, done = std::move(done)]() mutable { done(std::move(**result)); });
     }
 
+    /// For a routine, which waits until the result is there.
+    template <class Work>
+    auto Start(Work work) {
+        auto result = std::make_shared<std::optional<decltype(work())>>();
+        Run(std::move(work), [result](auto value) { result->emplace(std::move(value)); });
+        return result;
+    }
+
+    /// Work that nobody waits for; all other work goes first.
+    void RunWhenIdle(std::function<void()> work);
+
     /// Calls the `done` of finished work; once a frame.
     void Deliver();
     /// Whether any work is still to be done or delivered.

@@ -19,6 +19,8 @@ public:
     /// Enlarges all that is on a screen canvas, on top of the scale that fits it to the screen.
     float scaleFactor = 1;
 
+    bool IsOnScreen() const { return space == Space::SCREEN; }
+
     /// A pixel of the screen as a point of the screen canvases, and back.
     static Vec2 FromPixel(Vec2 pixel);
     static Vec2 ToPixel(Vec2 point);

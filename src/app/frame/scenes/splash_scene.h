@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/scene_catalogue.h"
+
+namespace kiro {
+
+void AddSplashScene(engine::SceneCatalogue& scenes);
+
+}  // namespace kiro

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/frame/basics.h"
+
+// What one screen leaves for the next. The class that reads each of these inherits it, so that an opener
+// needs to know no section.
+namespace kiro {
+
+/// Where Kiro stands when the next scene with Kiro starts.
+struct ReturnPosition {
+    static constexpr Vec3 NO_POSITION{-1, -1, -1};
+    static constexpr float TOP_BASELINE = -2.25f;
+    /// Under water and under ground.
+    static constexpr float BOTTOM_BASELINE = -12.75f;
+
+    enum class Level { SURFACE, UNDER_GROUND, UNDER_WATER };
+
+    static inline Static<Vec3> InitPos{NO_POSITION};
+    static inline Static<bool> s_isUnderWaterStatic;
+    static inline Static<bool> s_isOnSkateboardStatic;
+
+    static void ReturnTo(float x, Level level = Level::SURFACE) {
+        InitPos = Vec3{x, level == Level::SURFACE ? TOP_BASELINE : BOTTOM_BASELINE, 0};
+        s_isUnderWaterStatic = level == Level::UNDER_WATER;
+    }
+};
+
+struct LiftState {
+    /// The underground lift is up at the surface.
+    static inline Static<bool> isActivated;
+};
+
+/// How the watch-and-listen hub opens.
+struct HubStart {
+    enum class StartParameter {
+        DEFAULT,
+        SEHEN,
+        HOEHREN,
+        /// A media section was opened from the world, and leads back there.
+        WELT,
+        RUN_AKTUELLE_SENDUNG,
+        RUN_AKTUELLE_SENDUNG_HOEREN,
+        RUN_EINSCHLAFPODCAST,
+        RUN_KIROZOOM,
+        RUN_MEDIATHEK,
+        RUN_ZUFALLSSENDUNG,
+        RUN_ZEITREISE,
+        RUN_RADIO,
+    };
+
+    static inline Static<StartParameter> s_startParameter;
+
+    static bool CameFromWorld() { return *s_startParameter == StartParameter::WELT; }
+};
+
+struct GameOrigin {
+    /// The game was opened from the world, and leads back there.
+    static inline Static<bool> s_jumpToWorld;
+};
+
+struct GateTarget {
+    /// The scene behind the parental gate.
+    static inline Static<std::string> SceneLink{"StartScene"};
+};
+
+/// What the audio library shows.
+struct AudioSection {
+    enum class Podcast { AKTUELLE_SENDUNG, EINSCHLAFEN, KIROZOOM, RADIO };
+
+    static inline Static<Podcast> _currentPodcast;
+    static inline Static<bool> hasFeature;
+    static inline Static<int> podcastMode;
+
+    /// The section with its usual layout: podcasts feature their newest episode, the radio plays do not.
+    static void ChooseSection(Podcast podcast) {
+        _currentPodcast = podcast;
+        hasFeature = podcast != Podcast::RADIO;
+        podcastMode = *hasFeature ? 2 : 0;
+    }
+};
+
+/// Which billboard's entries the news scene shows.
+struct NewsSource {
+    enum class DataType { AKTUELLES, ZAUN, BAUM, FLUGZEUG, WAND };
+
+    static inline Static<DataType> dataType;
+};
+
+struct CinemaRoomStart {
+    /// The cinema room lowers its screen at once.
+    static inline Static<bool> s_TriggerAktuelleSendung;
+};
+
+}  // namespace kiro

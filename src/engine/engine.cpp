@@ -1,0 +1,119 @@
+#include "engine/engine.h"
+
+#include <thread>
+
+#include "engine/animation/animator.h"
+#include "engine/core/background.h"
+#include "engine/core/chance.h"
+#include "engine/core/static.h"
+#include "engine/input/touch_router.h"
+#include "engine/input/window_input.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/fonts.h"
+#include "engine/video/streams.h"
+
+namespace engine {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+}  // namespace
+
+/// In the order in which they need each other.
+struct Engine::Services {
+    explicit Services(EngineOptions& options)
+        : clock(options.date),
+          chance(options.seed),
+          dataFolder(options.dataFolder),
+          screen(options.screen),
+          device(std::move(options.device)),
+          audio(options.audio),
+          stage(std::move(options.scenes)) {}
+
+    Clock clock;
+    Chance chance;
+    DataFolder dataFolder;
+    Preferences preferences;
+    Screen screen;
+    Fonts fonts;
+    std::unique_ptr<Device> device;
+    Network network;
+    Http http;
+    Audio audio;
+    Streams streams;
+    Background background;
+    Input input;
+    TouchRouter touchRouter;
+    Physics physics;
+    Stage stage;
+};
+
+Engine::Engine(EngineOptions options) {
+    ResetStatics();
+    services = std::make_unique<Services>(options);
+    services->stage.sceneChanged += [this] {
+        services->preferences.SaveIfChanged();
+        ReleaseUnusedArt();
+    };
+}
+
+Engine::~Engine() {
+    services->stage.Clear();
+    ResetStatics();
+    services->preferences.SaveIfChanged();
+}
+
+void Engine::Open(std::string_view scene) {
+    services->stage.Load(scene);
+    services->stage.FinishFrame();
+}
+
+Engine::FrameCost Engine::Step(float seconds, bool draw) {
+    Stage& stage = services->stage;
+    const auto start = Stopwatch::now();
+
+    services->clock.Advance(seconds, stage.Modal() != nullptr);
+    services->input.BeginFrame();
+    services->device->Step(seconds);
+    services->http.Deliver();
+    services->background.Deliver();
+    services->streams.Step();
+    stage.StartNewComponents();
+    services->physics.RunFixedSteps();
+    services->touchRouter.Route(services->input.Touches());
+    stage.FrameStep();
+    stage.AdvanceRoutines();
+    Animator::StepAll();
+    stage.LateStep();
+
+    const auto beforeDrawing = Stopwatch::now();
+    if (draw) services->screen.Present();
+    const Duration drawing = Stopwatch::now() - beforeDrawing;
+
+    stage.FinishFrame();
+    services->audio.Step(seconds);
+    return {Duration{Stopwatch::now() - start - drawing}.count(), drawing.count()};
+}
+
+void Engine::Run() {
+    WindowInput window;
+    auto last = Stopwatch::now();
+    while (window.Poll() && !services->stage.QuitRequested()) {
+        const auto start = Stopwatch::now();
+        services->screen.FollowWindow();
+        Step(static_cast<float>(Duration{start - std::exchange(last, start)}.count()), true);
+        // A little short, so that a display that sets the pace itself is not missed.
+        std::this_thread::sleep_until(start + Duration{0.97 / services->device->targetFrameRate});
+    }
+}
+
+bool Engine::Busy() const {
+    return services->http.Busy() || services->streams.Busy() || services->background.Busy();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "support/app_test.h"
+
+#include <sstream>
+
+#include "drive/script.h"
+
+namespace kiro {
+
+void AppTest::Start(const std::string& scene, const std::function<void()>& prepare) {
+    driver.reset();
+    app.reset();
+    launch.scene = scene;
+    launch.dataFolder = folder.Root();
+    app.emplace(launch, engine::EngineOptions{
+                            .device = std::make_unique<engine::RecordingDevice>(launch.settings.device),
+                            .date = date,
+                            .seed = seed});
+    driver.emplace(app->Engine());
+    app->Open(prepare);
+}
+
+void AppTest::Play(const std::string& script) {
+    std::istringstream commands{script};
+    std::ostringstream answers;
+    if (!drive::RunScript(*driver, commands, answers)) {
+        throw std::runtime_error(answers.str().substr(answers.str().rfind("{\"ok\":false")));
+    }
+}
+
+}  // namespace kiro
