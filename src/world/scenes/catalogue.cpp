@@ -1,0 +1,11 @@
+#include "world/scenes/catalogue.h"
+
+#include "world/scenes/space_scene.h"
+
+namespace kiro::world {
+
+void AddScenes(engine::SceneCatalogue& scenes) {
+    scenes.Add({"WeltallScene", BuildSpaceScene});
+}
+
+}  // namespace kiro::world

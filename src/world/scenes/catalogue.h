@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/scene_catalogue.h"
+
+namespace kiro::world {
+
+void AddScenes(engine::SceneCatalogue& scenes);
+
+}  // namespace kiro::world
