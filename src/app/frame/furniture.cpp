@@ -74,16 +74,6 @@ void AddVideoPopUp(Object& scene, const char* tag, std::string icon, std::string
     popUp.Hide();
 }
 
-void AddMenuSounds(Object& scene) {
-    Object& object = scene.AddChild("MenuSoundManager");
-    auto& sounds = object.Add<MenuSoundManager>();
-    sounds.player = object.Add<AudioSource>();
-    sounds.ButtonPressed = AudioClip{"app/ui/button"};
-    sounds.SoftButtonPressed = AudioClip{"app/ui/soft_button"};
-    sounds.Knattern = AudioClip{"app/ui/knattern"};
-    sounds.Whoosh = AudioClip{"app/ui/whoosh"};
-}
-
 Object& AddStatusIcon(Object& row, std::string icon) {
     Object& badge = AddBox(row, "Badge", anchor::CENTRE, {0, 0}, {64, 64});
     badge.Add<Panel>(palette::INK.WithAlpha(0.65f), Panel::ROUND);
@@ -121,6 +111,16 @@ Object& AddLoadingIcon(Object& parent) {
                            .Easing(Ease::LINEAR)
                            .Turn(ring, {{0, 0}, {2, -360}}));
     return icon;
+}
+
+void AddMenuSounds(Object& scene) {
+    Object& object = scene.AddChild("MenuSoundManager");
+    auto& sounds = object.Add<MenuSoundManager>();
+    sounds.player = object.Add<AudioSource>();
+    sounds.ButtonPressed = AudioClip{"app/ui/button"};
+    sounds.SoftButtonPressed = AudioClip{"app/ui/soft_button"};
+    sounds.Knattern = AudioClip{"app/ui/knattern"};
+    sounds.Whoosh = AudioClip{"app/ui/whoosh"};
 }
 
 Preloader& AddCurtain(Object& scene) {

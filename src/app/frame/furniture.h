@@ -19,6 +19,8 @@ inline constexpr Color CURTAIN_COLOR = palette::INK;
 
 /// A flat main camera at the origin.
 Camera& AddCamera(Object& scene, Color background, float halfHeight = 5.4f);
+/// The player of interface sounds alone, for a screen without a curtain.
+void AddMenuSounds(Object& scene);
 /// The curtain with its connection pop-up, and the player of interface sounds.
 Preloader& AddCurtain(Object& scene);
 /// The two pop-ups of the playback gate.
