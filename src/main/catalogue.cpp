@@ -2,6 +2,7 @@
 
 #include "app/frame/scenes/splash_scene.h"
 #include "world/scenes/catalogue.h"
+#include "app/navigation/scenes/hubs.h"
 
 namespace kiro {
 
@@ -9,6 +10,7 @@ engine::SceneCatalogue AllScenes() {
     engine::SceneCatalogue scenes;
     AddSplashScene(scenes);
     world::AddScenes(scenes);
+    AddHubScenes(scenes);
     return scenes;
 }
 

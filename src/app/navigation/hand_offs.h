@@ -45,6 +45,7 @@ struct HubStart {
         RUN_MEDIATHEK,
         RUN_ZUFALLSSENDUNG,
         RUN_ZEITREISE,
+        RUN_360KINO,
         RUN_RADIO,
     };
 
