@@ -13,6 +13,18 @@ function(kiro_layer name)
 
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC basics ${layer_USES} PRIVATE ${layer_LIBRARIES})
+
+    set(visible ${folders})
+    foreach(used IN LISTS layer_USES)
+        get_target_property(theirs ${used} KIRO_VISIBLE_FOLDERS)
+        list(APPEND visible ${theirs})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    set_target_properties(${name} PROPERTIES KIRO_VISIBLE_FOLDERS "${visible}")
+    list(JOIN folders "," own)
+    list(JOIN visible "," visible)
+    add_custom_command(TARGET ${name} PRE_LINK WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} VERBATIM
+        COMMAND ${CMAKE_COMMAND} -DOWN=${own} -DVISIBLE=${visible} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
 endfunction()
 
 # Compiles a target with the precompiled standard and maths headers.

@@ -3,6 +3,7 @@
 #include "app/frame/scenes/splash_scene.h"
 #include "world/scenes/catalogue.h"
 #include "app/navigation/scenes/hubs.h"
+#include "app/parents/scenes/parents_scenes.h"
 
 namespace kiro {
 
@@ -11,6 +12,7 @@ engine::SceneCatalogue AllScenes() {
     AddSplashScene(scenes);
     world::AddScenes(scenes);
     AddHubScenes(scenes);
+    parents::AddScenes(scenes);
     return scenes;
 }
 

@@ -12,7 +12,7 @@ public:
     /// The factor to which it shrinks under a finger.
     float dip = 0.92f;
     /// Its opacity while it is not interactable.
-    float restingAlpha = 0.45f;
+    float restingAlpha = 0.3f;
 
     /// Makes it the one button that stands out for a gamepad.
     void Select() { selected = this; }

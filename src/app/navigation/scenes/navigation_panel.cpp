@@ -69,12 +69,12 @@ void AddPanel(Object& canvas, MainMenu& menu) {
 }
 
 void AddCornerControls(Object& canvas, MainMenu& menu) {
-    Button& burger = AddRoundButton(canvas, "ToggleShowNavigation", "menu", tone::SUN, anchor::TOP_RIGHT,
+    Button& burger = AddRoundButton(canvas, "ToggleShowNavigation", "menu", tone::CORAL, anchor::TOP_RIGHT,
                                     Vec2{-CORNER_INSET});
     burger.clicked += Bind(menu, &MainMenu::PlayButtonSound);
     burger.clicked += Bind(menu, &MainMenu::ToggleShowNavigation);
     menu.BurgerImage = burger.Owner().FindBelow<Icon>();
-    menu.CloseImage = AddIcon(FaceOf(burger), "close", tone::SUN.symbol, menu.BurgerImage->Owner().size.x);
+    menu.CloseImage = AddIcon(FaceOf(burger), "close", tone::CORAL.symbol, menu.BurgerImage->Owner().size.x);
     menu.CloseImage->SetEnabled(false);
 
     const auto addMute = [&](const char* icon, Tone tone) -> Object& {
