@@ -145,7 +145,8 @@ void AddStation(Object& earthsPlace, Label& countdown) {
 void AddElephant(Object& scene, const Character& kiro) {
     Object& object = scene.AddChild("ElefantWeltallHolder").SetOrder(order::PROPS);
     Object& elephant = object.AddChild("Elefant");
-    Object& picture = AddSprite(elephant, "world/space/astronaut").SetScale(0.8f);
+    // Beside the Earth and the rocket; mirroring the holder takes him to their other side.
+    Object& picture = AddSprite(elephant, "world/space/astronaut", {-4.6f, 0}).SetScale(0.8f);
     // `inwards` is 1 from the bottom edge and -1 from the top.
     const auto visit = [&](float inwards, float upright) {
         const Vec2 hidden{0, -0.8f * inwards}, shown{0, 2.4f * inwards};
@@ -168,7 +169,7 @@ void AddElephant(Object& scene, const Character& kiro) {
     auto& holder = object.Add<ElefantWeltallHolder>();
     holder.kiro = kiro.controller.Owner();
     holder.elefant = elephant;
-    holder.RandomXRange = {4, 5.6f};
+    holder.RandomXRange = {-0.8f, 0.8f};
     holder.RandomSpawnRange = {5, 9};
 }
 
