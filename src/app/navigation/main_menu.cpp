@@ -26,7 +26,7 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::OnFrame() {
-    if (Input::Get().BackPressed()) ToggleExitDialog();
+    if (asksToExit && Input::Get().BackPressed()) ToggleExitDialog();
 }
 
 void MainMenu::ToggleShowNavigation() {

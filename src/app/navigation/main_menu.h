@@ -18,6 +18,8 @@ public:
     Ref<Graphic> BurgerImage;
     Ref<Object> MachSoundAn;
     Ref<Object> MachSoundAus;
+    /// Off in a scene whose own screen answers the back key.
+    bool asksToExit = true;
 
     void ToggleShowNavigation();
     void HideNavigation();
