@@ -1,6 +1,7 @@
 #include "main/catalogue.h"
 
 #include "app/frame/scenes/splash_scene.h"
+#include "media/library/scenes/catalogue.h"
 #include "world/scenes/catalogue.h"
 #include "app/navigation/scenes/hubs.h"
 #include "app/parents/scenes/parents_scenes.h"
@@ -11,6 +12,7 @@ engine::SceneCatalogue AllScenes() {
     engine::SceneCatalogue scenes;
     AddSplashScene(scenes);
     world::AddScenes(scenes);
+    media::AddScenes(scenes);
     AddHubScenes(scenes);
     parents::AddScenes(scenes);
     return scenes;

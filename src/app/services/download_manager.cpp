@@ -17,6 +17,16 @@ void CallBack(auto callback, const auto&... arguments) {
 
 }  // namespace
 
+Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed, ErrorHandler failed) {
+    const WebRequest request = Http::Get().Fetch(url);
+    for (float timer = 0; !request.Done(); timer += FrameTime()) {
+        if (timer > timeLimit) co_return failed("timeout");
+        co_await NextFrame{};
+    }
+    if (request.Failed()) co_return failed(request.Error());
+    completed(request.Body());
+}
+
 DownloadManager& DownloadManager::Create() {
     return NewObject("").Add<DownloadManager>();
 }
@@ -58,13 +68,8 @@ void DownloadManager::Fail(const std::string& error) {
 }
 
 Routine DownloadManager::StartDownload(std::string url) {
-    const WebRequest request = Http::Get().Fetch(url);
-    for (float timer = 0; !request.Done(); timer += FrameTime()) {
-        if (timer > TIMEOUT) co_return Fail("timeout");
-        co_await NextFrame{};
-    }
-    if (request.Failed()) co_return Fail(request.Error());
-    CallBack(OnDownloadCompleted, request.Body(), this);
+    return FetchText(std::move(url), TIMEOUT, [this](const std::string& text) { CallBack(OnDownloadCompleted, text, this); },
+                     [this](const std::string& error) { Fail(error); });
 }
 
 Routine DownloadManager::StartDownloadImage(std::string url) {

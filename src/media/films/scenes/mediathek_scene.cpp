@@ -1,0 +1,91 @@
+#include "media/films/scenes/mediathek_scene.h"
+
+#include "app/frame/furniture.h"
+#include "app/navigation/hand_offs.h"
+#include "app/widgets/kiro_puppet.h"
+#include "media/films/mediathek_manager.h"
+#include "media/films/mt_menu.h"
+#include "media/films/scenes/film_filter.h"
+#include "media/library/scenes/library_parts.h"
+#include "media/services/scenes/tiles.h"
+
+// A little cinema: the wall of films slides past between two curtains.
+namespace kiro::media {
+namespace {
+
+/// Three rows, with a little of the neighbouring slides to say that there is more.
+constexpr Rect WALL_VIEW{{-9.7f, -5.3f}, {9.7f, 8.3f}};
+/// From the middle of the canvas to each curtain's edge.
+constexpr float HALF_OPENING = 720;
+/// To where the pieces that come in rows reach on either side: past the edge of the widest screen.
+constexpr float REACH = 1600;
+/// How high the room is that the wall needs. A higher canvas shows the pelmet and the seats.
+constexpr float ROOM_HEIGHT = 1080;
+
+void AddCurtains(Object& canvas) {
+    constexpr float FOLD = 96;
+    for (const float side : {-1.f, 1.f}) {
+        Object& curtain = canvas.AddChild("Curtain").Stretch({anchor::BOTTOM, anchor::TOP});
+        for (float x = HALF_OPENING + FOLD / 2; x < REACH; x += FOLD) {
+            Object& fold = curtain.AddChild("Fold").Stretch({{0, 0}, {0, 1}}, {-FOLD / 2 - 1, -20, -FOLD / 2 - 1, 40});
+            fold.localPosition.x = side * x;
+            fold.Add<Image>("media/cinema/fold", Image::Fit::STRETCH);
+        }
+        const Rect half = side < 0 ? Rect{{0, 0}, anchor::TOP} : Rect{anchor::BOTTOM, {1, 1}};
+        canvas.AddChild("Blocker").Stretch(half, side < 0 ? Margins{.right = HALF_OPENING} : Margins{.left = HALF_OPENING}).Add<Blocker>();
+    }
+}
+
+void AddRow(Object& canvas, const Sprite& piece, float y) {
+    for (float x = -REACH; x <= REACH; x += piece.size.x) AddImage(canvas, piece, anchor::CENTRE, {x, y});
+}
+
+void AddAudience(Object& canvas) {
+    AddLivingKiro(AddBox(canvas, "Kiro", anchor::BOTTOM_LEFT, {125, 34}, {0, 0}), {0, 0}, 72, &KiroPuppet::Sitting);
+    Object& popcorn = AddImage(canvas, "media/cinema/popcorn", anchor::BOTTOM_RIGHT, {-115, 28});
+    popcorn.Add<Animator>(Clip{3}.Loop().Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
+}
+
+CanvasGroup& AddNoFilmsDialog(Object& room) {
+    Object& card = AddCard(room, "NoFilms", anchor::CENTRE, {0, 0}, {1000, 680});
+    AddImage(card, "media/cinema/nothing_found", anchor::CENTRE, {0, 110});
+    AddText(card, "Keine Filme gefunden", {.size = 68, .color = palette::INK, .bold = true}, anchor::BOTTOM, {0, 190}, {900, 100});
+    AddText(card, "Tippe auf die Lupe und such noch einmal!", {.size = 44, .color = palette::INK}, anchor::BOTTOM, {0, 95}, {900, 70});
+    return card.Add<CanvasGroup>();
+}
+
+void BuildFilmLibrary(Object& scene) {
+    auto& menu = AddScreen<MTMenu>(scene, "MediathekSelectScene");
+    auto& wall = scene.AddChild("MediathekManager").Add<MediathekManager>();
+    auto& filter = AddFilmFilter(scene);
+    filter.menu = menu;
+    filter.manager = wall;
+    wall.FilterMenu = filter;
+    wall.filmUITemplate = [&menu](Object& object) {
+        FilmUI& tile = BuildFilmTile(object);
+        tile.gate = [&menu](const std::string& url) { return menu.PlayVideo(url); };
+        tile.liked += Bind(menu, &MTMenu::UpdateLieblingsfilmeBtn);
+    };
+
+    Object& canvas = AddCanvas(scene);
+    canvas.Add<Panel>(palette::NIGHT_TINT).bottomColor = palette::INK;
+    Object& room = AddBox(canvas, "Room", anchor::CENTRE, {0, 0}, {2 * HALF_OPENING, ROOM_HEIGHT - 24});
+    AddWall(room, wall, wall.Owner().Add<MTInputController>(), WALL_VIEW);
+    wall.noFilmsDialog = AddNoFilmsDialog(room);
+
+    AddCurtains(canvas);
+    AddRow(canvas, "media/cinema/swag", ROOM_HEIGHT / 2 + 125);
+    AddRow(canvas, "media/cinema/seat_row", -ROOM_HEIGHT / 2 - 115);
+    AddAudience(canvas);
+    AddFilterSign(canvas);
+    AddLibraryControls(scene, canvas, menu, wall);
+}
+
+}  // namespace
+
+void AddFilmLibraryScene(SceneCatalogue& scenes) {
+    scenes.Add({.name = "Mediathek", .build = BuildFilmLibrary,
+                .prepareStart = [] { HubStart::s_startParameter = HubStart::StartParameter::SEHEN; }});
+}
+
+}  // namespace kiro::media

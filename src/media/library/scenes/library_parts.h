@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/widgets/kit.h"
+#include "media/library/library_menu.h"
+
+// What both libraries' scenes are put together from.
+namespace kiro::media {
+
+/// The room to the left and right of the wall that the controls need, in canvas units.
+inline constexpr float LIBRARY_SIDE = 250;
+
+/// Hangs the wall, with its pager and page dots, into `room`, where one slide is shown as large as it fits.
+/// `view` is what there is to see of a slide, in the holder's units. Returns the box of that view.
+Object& AddWall(Object& room, LibraryWall& wall, LibraryPager& pager, Rect view);
+
+/// Back, the filter button and the favourites button at the canvas's edges, the effect sounds, and all that a
+/// playback needs. The wall must know its filter panel.
+void AddLibraryControls(Object& scene, Object& canvas, LibraryMenu& menu, LibraryWall& wall);
+
+/// The button of a view, in the n-th place of the column at the right edge. It has a canvas group and two
+/// faces, `off` and `on`.
+struct ViewButton {
+    Button& button;
+    CanvasGroup& group;
+    Object& off;
+    Object& on;
+};
+ViewButton AddViewButton(Object& canvas, std::string name, const Sprite& symbol, int place);
+
+}  // namespace kiro::media

@@ -1,0 +1,55 @@
+#include "media/services/film_ui.h"
+
+#include "analytics/webtrekk_manager.h"
+#include "app/frame/menu_sound_manager.h"
+#include "app/services/addresses.h"
+#include "media/services/mt_filter.h"
+#include "media/services/mt_save.h"
+
+namespace kiro::media {
+
+void FilmUI::InitWithData(std::shared_ptr<Film> film, bool hd) {
+    m_data = std::move(film);
+    const int id = m_data->ZMDBID();
+    const auto isAmong = [id](const std::vector<int>& ids) { return std::ranges::count(ids, id) > 0; };
+
+    Rebind(m_data->Titel(), CacheFile("/mediathek/", fmt::format("{}{}.jpg", id, hd ? "_hd" : "")),
+           isAmong(MTSave::Get().GetFavFilmIDs()));
+    TintByType(m_data->Typ());
+    DownloadFileFromURL(m_data->StreamAdaptiv());
+    DownloadImageFromURL(fmt::format("{}/{}_{}.jpg", addresses->contentHost, m_data->StartPic(), (hd ? 2 : 1) * TEX_MIN_WIDTH));
+    MarkAsViewd(isAmong(MTSave::Get().GetViewdFilmIDs()));
+    RunSwingAnimation();
+}
+
+void FilmUI::PlayVideo() {
+    if (!m_data) return;
+    MenuSoundManager::PlayButtonPressed();
+    PlayThroughGate();
+    WebtrekkManager::Get().TrackMediathekVideo(m_data->Titel());
+}
+
+void FilmUI::PlayThroughGate() {
+    if (gate(m_normalVideo)) {
+        MTSave::Get().AddViewdFilm(m_data->ZMDBID());
+        MTSave::flush();
+        MarkAsViewd(true);
+    } else if (m_normalVideo.empty() && !IsLookingUp()) {
+        // The pop-up asks the child to try again, and that must have a chance.
+        DownloadFileFromURL(m_data->StreamAdaptiv());
+    }
+}
+
+void FilmUI::MarkAsViewd(bool viewed) {
+    if (viewdImage) viewdImage->SetActive(viewed);
+}
+
+void FilmUI::SetFavourite(bool isFavourite) {
+    if (!m_data) return;
+    MTSave& store = MTSave::Get();
+    isFavourite ? store.AddFavFilm(m_data->ZMDBID()) : store.RemoveFavFilm(m_data->ZMDBID());
+    m_data->SetIsFav(isFavourite);
+    MTFilter::Get().CountFavourite(isFavourite, m_data->SortCharacterAsInt(), m_data->Categories());
+}
+
+}  // namespace kiro::media

@@ -1,0 +1,88 @@
+#include "media/services/playback_gate.h"
+
+#include "app/frame/pop_ups.h"
+#include "app/frame/preloader.h"
+#include "app/services/parent_switches.h"
+#include "app/services/tween.h"
+#include "engine/device/device.h"
+#include "engine/net/network.h"
+#include "engine/video/full_screen_player.h"
+#include "media/services/scenes/player_screen.h"
+
+namespace kiro::media {
+namespace {
+
+constexpr float OVERLAY_BLEND = 0.2f;
+/// From when the screen begins to be covered until the player starts.
+constexpr float LEAD_IN = 0.3f;
+
+bool Refuse(std::string_view popUpTag) {
+    NoInternetVideo::ShowTagged(popUpTag);
+    return false;
+}
+
+void BlendOverlay(CanvasGroup& overlay, float from, float to) {
+    overlay.SetTouchable(to > 0);
+    overlay.StopRoutines();
+    overlay.StartRoutine(CanvasGroupAnimations::Fade(overlay, from, to, OVERLAY_BLEND));
+}
+
+}  // namespace
+
+bool NetworkAllowsStreaming() {
+    const Reachability reach = Network::Get().Reach();
+    if (reach == Reachability::NONE) return Refuse(NoInternetVideo::NO_INTERNET);
+    if (reach != Reachability::WIFI && WIFI_ONLY.IsOn()) return Refuse(NoInternetVideo::NO_WLAN);
+    return true;
+}
+
+bool PassesPlaybackGate(const std::string& url) {
+    return NetworkAllowsStreaming() && (!url.empty() || Refuse(NoInternetVideo::NO_INTERNET));
+}
+
+Routine PlayFullScreen(StreamSource source) {
+    return FullScreenPlayer::Play(std::move(source), DressFullScreenPlayer);
+}
+
+Routine PlayInChosenPlayer(std::string url, HandOver handOver) {
+    if (Device::Get().IsAndroid() && EXTERNAL_PLAYER.IsOn()) co_return handOver(url);
+    auto playing = PlayFullScreen(StreamSource::Web(url));
+    co_await playing;
+}
+
+void CloseOverlay(CanvasGroup& overlay) {
+    BlendOverlay(overlay, 0, 1);
+}
+
+void OpenOverlay(CanvasGroup& overlay) {
+    BlendOverlay(overlay, 1, 0);
+}
+
+Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url, HandOver handOver) {
+    CloseOverlay(*overlay);
+    co_await Seconds{LEAD_IN};
+    auto playing = PlayInChosenPlayer(url, handOver);
+    co_await playing;
+    co_await Seconds{0.25f};
+    OpenOverlay(*overlay);
+}
+
+KiroVideoPlayer& KiroVideoPlayer::Get() {
+    return instance ? *instance : NewObject("KiroVideoPlayer").Add<KiroVideoPlayer>();
+}
+
+void KiroVideoPlayer::PlayVideo(const std::string& videoUrl) {
+    if (PassesPlaybackGate(videoUrl)) StartRoutine(StartPlayVideo(videoUrl));
+}
+
+Routine KiroVideoPlayer::StartPlayVideo(std::string videoUrl) {
+    const Ref<Preloader> preloader = Preloader::Find();
+    if (preloader) preloader->FadeInBlende(Preloader::BLEND);
+    co_await Seconds{LEAD_IN};
+    auto playing = PlayInChosenPlayer(videoUrl);
+    co_await playing;
+    co_await Seconds{1.25f};
+    if (preloader) preloader->FadeOutBlende(Preloader::BLEND);
+}
+
+}  // namespace kiro::media

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "analytics/native_bridges.h"
+#include "app/frame/basics.h"
+#include "engine/ui/canvas.h"
+#include "engine/video/stream_source.h"
+
+// The rule by which every online film is let through and played. A scene that uses it calls `AddVideoPopUps`.
+namespace kiro::media {
+
+/// Whether the network and the parents' Wi-Fi rule allow streaming. If not, the pop-up that says why is shown.
+bool NetworkAllowsStreaming();
+/// The same for one stream. One whose address is not known is refused as if there were no network.
+bool PassesPlaybackGate(const std::string& url);
+
+/// How a stream is handed to the phone's own player.
+using HandOver = void (*)(const std::string& url);
+
+/// Plays in the app's full-screen player, and waits until that has closed.
+Routine PlayFullScreen(StreamSource source);
+/// The same, unless the parents chose the phone's own player: then it hands the stream over and does not wait.
+Routine PlayInChosenPlayer(std::string url, HandOver handOver = NativeInfOnline::PlayVideo);
+
+// A black overlay around a playback. It blocks touches, and stops doing so, at once.
+void CloseOverlay(CanvasGroup& overlay);
+void OpenOverlay(CanvasGroup& overlay);
+/// Closes the overlay, plays in the chosen player, and opens it again.
+Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url, HandOver handOver = NativeInfOnline::PlayVideo);
+
+/// The gate of a screen that plays its films behind its curtain.
+class KiroVideoPlayer : public Component {
+public:
+    /// The running scene's, made on first use.
+    static KiroVideoPlayer& Get();
+
+    void PlayVideo(const std::string& videoUrl);
+    static Routine StartPlayVideo(std::string videoUrl);
+
+private:
+    void OnAdded() override { instance = this; }
+
+    static inline Ref<KiroVideoPlayer> instance;
+};
+
+}  // namespace kiro::media
