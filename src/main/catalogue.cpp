@@ -1,10 +1,10 @@
 #include "main/catalogue.h"
 
 #include "app/frame/scenes/splash_scene.h"
-#include "media/library/scenes/catalogue.h"
-#include "world/scenes/catalogue.h"
 #include "app/navigation/scenes/hubs.h"
 #include "app/parents/scenes/parents_scenes.h"
+#include "media/library/scenes/catalogue.h"
+#include "world/scenes/catalogue.h"
 
 namespace kiro {
 

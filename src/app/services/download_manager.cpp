@@ -17,7 +17,8 @@ void CallBack(auto callback, const auto&... arguments) {
 
 }  // namespace
 
-Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed, ErrorHandler failed) {
+Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed,
+                  ErrorHandler failed) {
     const WebRequest request = Http::Get().Fetch(url);
     for (float timer = 0; !request.Done(); timer += FrameTime()) {
         if (timer > timeLimit) co_return failed("timeout");
@@ -68,8 +69,10 @@ void DownloadManager::Fail(const std::string& error) {
 }
 
 Routine DownloadManager::StartDownload(std::string url) {
-    return FetchText(std::move(url), TIMEOUT, [this](const std::string& text) { CallBack(OnDownloadCompleted, text, this); },
-                     [this](const std::string& error) { Fail(error); });
+    return FetchText(
+        std::move(url), TIMEOUT,
+        [this](const std::string& text) { CallBack(OnDownloadCompleted, text, this); },
+        [this](const std::string& error) { Fail(error); });
 }
 
 Routine DownloadManager::StartDownloadImage(std::string url) {

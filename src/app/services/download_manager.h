@@ -4,8 +4,10 @@
 
 namespace kiro {
 
-/// Fetches a text and calls one of the handlers. After `timeLimit` seconds of frame time it fails with "timeout".
-Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed, ErrorHandler failed);
+/// Fetches a text and calls one of the handlers. After `timeLimit` seconds of frame time it fails with
+/// "timeout".
+Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed,
+                  ErrorHandler failed);
 
 /// Runs one download and calls back once. Whoever made it destroys its object, or leaves that to the scene.
 class DownloadManager : public Component {

@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-/// Handshakes are dear: beyond this many connections, waiting for a free one is quicker.
-constexpr long CONNECTIONS_PER_HOST = 6;
+/// Handshakes are dear: beyond this many connections, waiting for a free one is quicker. Also, libcurl gives
+/// a request up when it finds more than five connections in a row that the server has closed meanwhile.
+constexpr long CONNECTIONS_PER_HOST = 5;
 /// How long a cancelled transfer may linger, and how long the thread sleeps when there is none at all.
 constexpr int BUSY_POLL_MS = 50;
 constexpr int IDLE_POLL_MS = 60'000;

@@ -31,7 +31,8 @@ std::string DayOf(const Film& film) {
 }  // namespace
 
 void SortByTitle(Films& films) {
-    SortByKey(films, [](const Film& film) { return GermanSortKey(film.Titel()); }, std::less{});
+    SortByKey(
+        films, [](const Film& film) { return GermanSortKey(film.Titel()); }, std::less{});
 }
 
 void SortNewestFirst(Films& films) {

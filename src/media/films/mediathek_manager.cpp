@@ -23,7 +23,8 @@ void MediathekManager::OnStart() {
 
 void MediathekManager::DownloadXML() {
     const std::string filmdataURL = addresses->contentHost + "/_kiroapp/filmdata_neukat.php5";
-    DownloadManager::Create().DownloadFileFromURL(filmdataURL, Bind(*this, &MediathekManager::DownloadCallback),
+    DownloadManager::Create().DownloadFileFromURL(filmdataURL,
+                                                  Bind(*this, &MediathekManager::DownloadCallback),
                                                   Bind(*this, &MediathekManager::ExceptionCallback));
 }
 

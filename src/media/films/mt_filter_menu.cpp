@@ -65,7 +65,8 @@ void MTFilterMenu::SetTypeFilter(int type) {
 
 void MTFilterMenu::SetCategoryFilter(int category) {
     FilterPanel::SetCategoryFilter(category);
-    if (menu && MTFilter::Get().Category() != FilterState::NO_CATEGORY && std::exchange(ACCEPT_MUTEX, false)) {
+    if (menu && MTFilter::Get().Category() != FilterState::NO_CATEGORY &&
+        std::exchange(ACCEPT_MUTEX, false)) {
         StartRoutine(AcceptSequence());
     }
 }

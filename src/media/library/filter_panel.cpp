@@ -16,7 +16,8 @@ Label& LabelOf(const Button& button) {
     return *Ref<Label>(button.Owner().FindBelow<Label>());
 }
 
-/// Sets a page that many widths to the right. By its anchors, so that it stays out of sight when the window grows.
+/// Sets a page that many widths to the right. By its anchors, so that it stays out of sight when the window
+/// grows.
 void Shift(Object& page, float widths) {
     page.anchors = {{widths, 0}, {widths + 1, 1}};
 }
@@ -83,6 +84,8 @@ void FilterPanel::TurnTo(Page next) {
 void FilterPanel::EnablePageButtons() {
     ShowCategoriesBtn->interactable = page == Page::LETTERS;
     ShowABCBtn->interactable = page == Page::CATEGORIES;
+    for (const auto& tab : {ShowCategoriesBtn, ShowABCBtn})
+        SetTone(*tab, tab->interactable ? tone::PAPER : tone::SUN);
 }
 
 void FilterPanel::ChooseType(int type) {
@@ -139,11 +142,13 @@ void FilterPanel::UpdateTypeButtons(int type) {
 }
 
 void FilterPanel::UpdateCategoryButtons(int type) {
-    for (const auto& [category, button] : CategoryButtons) button->interactable = state.IsValidFilter(type, category);
+    for (const auto& [category, button] : CategoryButtons)
+        button->interactable = state.IsValidFilter(type, category);
 }
 
 void FilterPanel::UpdateCharacterButtons(int type) {
-    for (const auto& [letter, button] : CharacterButtons) button->interactable = state.IsValidCharacterFilter(type, letter);
+    for (const auto& [letter, button] : CharacterButtons)
+        button->interactable = state.IsValidCharacterFilter(type, letter);
 }
 
 void FilterPanel::Highlight(const Buttons& buttons, int value, bool on) const {

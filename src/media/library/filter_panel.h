@@ -10,15 +10,17 @@
 
 namespace kiro::media {
 
-/// What the two libraries' filter panels share: a page of types and categories and a page of letters, on which
-/// only the buttons that would give results answer. A choice shows on the wall when the scene is loaded again.
+/// What the two libraries' filter panels share: a page of types and categories and a page of letters, on
+/// which only the buttons that would give results answer. A choice shows on the wall when the scene is loaded
+/// again.
 class FilterPanel : public Component {
 public:
     /// Buttons of the kit, by the value that they choose. The label on each is what analytics hears of it.
     using Buttons = std::map<int, Ref<Button>>;
 
     Ref<CanvasGroup> Filter;
-    /// A button's face is `DefaultColor` and its label `DefaultTypeColor`; chosen, `SelectionColor` and `DefaultColor`.
+    /// A button's face is `DefaultColor` and its label `DefaultTypeColor`; chosen, `SelectionColor` and
+    /// `DefaultColor`.
     Color DefaultColor;
     Color DefaultTypeColor;
     Color SelectionColor;

@@ -5,7 +5,8 @@
 
 namespace kiro::media {
 
-/// What the two libraries' screen controllers share: the favourites view, the reload that rebuilds the wall, and Back.
+/// What the two libraries' screen controllers share: the favourites view, the reload that rebuilds the wall,
+/// and Back.
 class LibraryMenu : public DefaultMenu {
 public:
     /// The faces of the favourites button while its view is off, and on.

@@ -30,7 +30,9 @@ public:
 
 protected:
     /// How many slides that many items fill.
-    static int SlidesFor(std::size_t items, int perSlide) { return (static_cast<int>(items) + perSlide - 1) / perSlide; }
+    static int SlidesFor(std::size_t items, int perSlide) {
+        return (static_cast<int>(items) + perSlide - 1) / perSlide;
+    }
     /// Where the n-th tile of a slide stands, from the slide's middle, when rows are filled from the top.
     static Vec2 GridPlace(int n, float topRow, float rowDistance);
     /// Stands a tile of that pool on a slide; null when the pool is empty.

@@ -17,7 +17,8 @@ void FilmUI::InitWithData(std::shared_ptr<Film> film, bool hd) {
            isAmong(MTSave::Get().GetFavFilmIDs()));
     TintByType(m_data->Typ());
     DownloadFileFromURL(m_data->StreamAdaptiv());
-    DownloadImageFromURL(fmt::format("{}/{}_{}.jpg", addresses->contentHost, m_data->StartPic(), (hd ? 2 : 1) * TEX_MIN_WIDTH));
+    DownloadImageFromURL(fmt::format("{}/{}_{}.jpg", addresses->contentHost, m_data->StartPic(),
+                                     (hd ? 2 : 1) * TEX_MIN_WIDTH));
     MarkAsViewd(isAmong(MTSave::Get().GetViewdFilmIDs()));
     RunSwingAnimation();
 }

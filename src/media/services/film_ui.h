@@ -5,7 +5,8 @@
 
 namespace kiro::media {
 
-/// A film's tile. It finds the film's stream and still by itself, plays it, and keeps its heart and watched mark.
+/// A film's tile. It finds the film's stream and still by itself, plays it, and keeps its heart and watched
+/// mark.
 class FilmUI : public MediaTile {
 public:
     FilmUI() : MediaTile(2) {}

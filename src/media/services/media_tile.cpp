@@ -87,10 +87,11 @@ Routine MediaTile::AnimateMoveOut() {
     const float delay = RandomFloat(0, LONGEST_DELAY);
     const Vec3 way{-static_cast<float>(RandomInt(1, 3)), -DEPTH, 0};
     Object& tile = Owner();
-    return TweenAfter(delay, DURATION, Ease::IN, [=, &tile, rotation = tile.localRotation, position = tile.localPosition](float f) {
-        tile.localRotation = Lerp(rotation, endRotation, f);
-        tile.localPosition = position + way * f;
-    });
+    return TweenAfter(delay, DURATION, Ease::IN,
+                      [=, &tile, rotation = tile.localRotation, position = tile.localPosition](float f) {
+                          tile.localRotation = Lerp(rotation, endRotation, f);
+                          tile.localPosition = position + way * f;
+                      });
 }
 
 }  // namespace kiro::media

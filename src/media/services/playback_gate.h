@@ -8,7 +8,8 @@
 // The rule by which every online film is let through and played. A scene that uses it calls `AddVideoPopUps`.
 namespace kiro::media {
 
-/// Whether the network and the parents' Wi-Fi rule allow streaming. If not, the pop-up that says why is shown.
+/// Whether the network and the parents' Wi-Fi rule allow streaming. If not, the pop-up that says why is
+/// shown.
 bool NetworkAllowsStreaming();
 /// The same for one stream. One whose address is not known is refused as if there were no network.
 bool PassesPlaybackGate(const std::string& url);
@@ -18,14 +19,16 @@ using HandOver = void (*)(const std::string& url);
 
 /// Plays in the app's full-screen player, and waits until that has closed.
 Routine PlayFullScreen(StreamSource source);
-/// The same, unless the parents chose the phone's own player: then it hands the stream over and does not wait.
+/// The same, unless the parents chose the phone's own player: then it hands the stream over and does not
+/// wait.
 Routine PlayInChosenPlayer(std::string url, HandOver handOver = NativeInfOnline::PlayVideo);
 
 // A black overlay around a playback. It blocks touches, and stops doing so, at once.
 void CloseOverlay(CanvasGroup& overlay);
 void OpenOverlay(CanvasGroup& overlay);
 /// Closes the overlay, plays in the chosen player, and opens it again.
-Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url, HandOver handOver = NativeInfOnline::PlayVideo);
+Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url,
+                          HandOver handOver = NativeInfOnline::PlayVideo);
 
 /// The gate of a screen that plays its films behind its curtain.
 class KiroVideoPlayer : public Component {

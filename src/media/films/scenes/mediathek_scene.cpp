@@ -27,12 +27,26 @@ void AddCurtains(Object& canvas) {
     for (const float side : {-1.f, 1.f}) {
         Object& curtain = canvas.AddChild("Curtain").Stretch({anchor::BOTTOM, anchor::TOP});
         for (float x = HALF_OPENING + FOLD / 2; x < REACH; x += FOLD) {
-            Object& fold = curtain.AddChild("Fold").Stretch({{0, 0}, {0, 1}}, {-FOLD / 2 - 1, -20, -FOLD / 2 - 1, 40});
+            Object& fold =
+                curtain.AddChild("Fold").Stretch({{0, 0}, {0, 1}}, {-FOLD / 2 - 1, -20, -FOLD / 2 - 1, 40});
             fold.localPosition.x = side * x;
             fold.Add<Image>("media/cinema/fold", Image::Fit::STRETCH);
         }
         const Rect half = side < 0 ? Rect{{0, 0}, anchor::TOP} : Rect{anchor::BOTTOM, {1, 1}};
-        canvas.AddChild("Blocker").Stretch(half, side < 0 ? Margins{.right = HALF_OPENING} : Margins{.left = HALF_OPENING}).Add<Blocker>();
+        canvas.AddChild("Blocker")
+            .Stretch(half, side < 0 ? Margins{.right = HALF_OPENING} : Margins{.left = HALF_OPENING})
+            .Add<Blocker>();
+    }
+}
+
+void AddStars(Object& canvas) {
+    Random random{7};
+    for (int i = 0; i < 48; ++i) {
+        const Vec2 place{random.Float(-HALF_OPENING, HALF_OPENING), random.Float(-0.5f, 0.55f) * ROOM_HEIGHT};
+        Object& star = AddImage(canvas, "media/cinema/star", anchor::CENTRE, place, random.Float(0.3f, 0.8f));
+        star.Get<Image>().color.a = 0.45f;
+        star.Add<Animator>(Clip{3}.Loop().Scale(star, {{0, 1}, {1.5f, 0.4f}, {3, 1}})).startTime =
+            random.Float(0, 3);
     }
 }
 
@@ -41,7 +55,8 @@ void AddRow(Object& canvas, const Sprite& piece, float y) {
 }
 
 void AddAudience(Object& canvas) {
-    AddLivingKiro(AddBox(canvas, "Kiro", anchor::BOTTOM_LEFT, {125, 34}, {0, 0}), {0, 0}, 72, &KiroPuppet::Sitting);
+    AddLivingKiro(AddBox(canvas, "Kiro", anchor::BOTTOM_LEFT, {125, 34}, {0, 0}), {0, 0}, 72,
+                  &KiroPuppet::Sitting);
     Object& popcorn = AddImage(canvas, "media/cinema/popcorn", anchor::BOTTOM_RIGHT, {-115, 28});
     popcorn.Add<Animator>(Clip{3}.Loop().Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
 }
@@ -49,8 +64,10 @@ void AddAudience(Object& canvas) {
 CanvasGroup& AddNoFilmsDialog(Object& room) {
     Object& card = AddCard(room, "NoFilms", anchor::CENTRE, {0, 0}, {1000, 680});
     AddImage(card, "media/cinema/nothing_found", anchor::CENTRE, {0, 110});
-    AddText(card, "Keine Filme gefunden", {.size = 68, .color = palette::INK, .bold = true}, anchor::BOTTOM, {0, 190}, {900, 100});
-    AddText(card, "Tippe auf die Lupe und such noch einmal!", {.size = 44, .color = palette::INK}, anchor::BOTTOM, {0, 95}, {900, 70});
+    AddText(card, "Keine Filme gefunden", {.size = 68, .color = palette::INK, .bold = true}, anchor::BOTTOM,
+            {0, 190}, {900, 100});
+    AddText(card, "Tippe auf die Lupe und such noch einmal!", {.size = 44, .color = palette::INK},
+            anchor::BOTTOM, {0, 95}, {900, 70});
     return card.Add<CanvasGroup>();
 }
 
@@ -68,7 +85,8 @@ void BuildFilmLibrary(Object& scene) {
     };
 
     Object& canvas = AddCanvas(scene);
-    canvas.Add<Panel>(palette::NIGHT_TINT).bottomColor = palette::INK;
+    canvas.Add<Panel>(palette::NIGHT).bottomColor = palette::DEEP_SHADE;
+    AddStars(canvas);
     Object& room = AddBox(canvas, "Room", anchor::CENTRE, {0, 0}, {2 * HALF_OPENING, ROOM_HEIGHT - 24});
     AddWall(room, wall, wall.Owner().Add<MTInputController>(), WALL_VIEW);
     wall.noFilmsDialog = AddNoFilmsDialog(room);
@@ -84,8 +102,9 @@ void BuildFilmLibrary(Object& scene) {
 }  // namespace
 
 void AddFilmLibraryScene(SceneCatalogue& scenes) {
-    scenes.Add({.name = "Mediathek", .build = BuildFilmLibrary,
-                .prepareStart = [] { HubStart::s_startParameter = HubStart::StartParameter::SEHEN; }});
+    scenes.Add({.name = "Mediathek", .build = BuildFilmLibrary, .prepareStart = [] {
+                    HubStart::s_startParameter = HubStart::StartParameter::SEHEN;
+                }});
 }
 
 }  // namespace kiro::media

@@ -24,12 +24,14 @@ LetterPage AddPage(Object& page) {
 }
 
 /// A button with a picture above its name.
-Button& AddOption(Object& parent, std::string_view operation, const FilterOption& option, Tone tone, Vec2 size, float textSize) {
+Button& AddOption(Object& parent, std::string_view operation, const FilterOption& option, Tone tone,
+                  Vec2 size, float textSize) {
     const float strip = textSize * 1.5f;
-    Button& button = AddBlankButton(parent, fmt::format("{}:{}", operation, option.value), tone, anchor::CENTRE, {0, 0}, size, RADIUS);
+    Button& button = AddBlankButton(parent, fmt::format("{}:{}", operation, option.value), tone,
+                                    anchor::CENTRE, {0, 0}, size, RADIUS);
     AddFill(FaceOf(button), "Symbol", {.top = 10, .bottom = strip}).Add<Image>(option.symbol);
-    AddText(FaceOf(button), option.label, {.size = textSize, .color = palette::INK, .bold = true}, anchor::BOTTOM,
-            {0, strip / 2 + 3}, {size.x - 10, strip});
+    AddText(FaceOf(button), option.label, {.size = textSize, .color = palette::INK, .bold = true},
+            anchor::BOTTOM, {0, strip / 2 + 3}, {size.x - 10, strip});
     return button;
 }
 
@@ -57,7 +59,8 @@ void AddCategories(Object& keys, FilterPanel& panel, std::span<const FilterOptio
 }
 
 void AddControls(Object& layer, FilterPanel& panel) {
-    Button& close = AddRoundButton(layer, "HideFilter", "arrow_back", tone::CORAL, anchor::TOP_LEFT, {CORNER_INSET, -CORNER_INSET});
+    Button& close = AddRoundButton(layer, "HideFilter", "arrow_back", tone::CORAL, anchor::TOP_LEFT,
+                                   {CORNER_INSET, -CORNER_INSET});
     close.clicked += Bind(panel, &FilterPanel::HideFilter);
 
     panel.ShowCategoriesBtn = AddSideButton(layer, "ShowCategoriesButtons", "media/cinema/pictures", 0);
@@ -65,7 +68,10 @@ void AddControls(Object& layer, FilterPanel& panel) {
     panel.ShowABCBtn = AddSideButton(layer, "ShowABCButtons", "media/cinema/letters", 1);
     panel.ShowABCBtn->clicked += Bind(panel, &FilterPanel::ShowABCButtons);
 
-    Button& accept = AddRoundButton(layer, "Accept", "check", tone::FOREST, anchor::BOTTOM_RIGHT, {-CORNER_INSET, CORNER_INSET + 10}, 170);
+    panel.ShowCategoriesBtn->restingAlpha = panel.ShowABCBtn->restingAlpha = 1;
+
+    Button& accept = AddRoundButton(layer, "Accept", "check", tone::FOREST, anchor::BOTTOM_RIGHT,
+                                    {-CORNER_INSET, CORNER_INSET + 10}, 170);
     accept.clicked += Bind(panel, &FilterPanel::Accept);
     accept.clicked += Bind(panel, &FilterPanel::ReloadScene);
 }
@@ -96,17 +102,20 @@ LetterPage AddFilterSheet(Object& scene, FilterPanel& panel, std::span<const Typ
     panel.ABCTransform = AddFill(pages, "ABC");
     const LetterPage letters = AddPage(*panel.ABCTransform);
     for (int letter = 1; letter <= FilterState::LAST_CHARACTER; ++letter) {
-        panel.CharacterButtons[letter] = AddKey(letters.keys, panel, letter, {static_cast<char>('A' + letter - 1)});
+        panel.CharacterButtons[letter] =
+            AddKey(letters.keys, panel, letter, {static_cast<char>('A' + letter - 1)});
     }
     AddControls(layer, panel);
     return letters;
 }
 
 Button& AddKey(Object& keys, FilterPanel& panel, int code, std::string text, Tone tone) {
-    Button& key = AddBlankButton(keys, fmt::format("SetCharacterFilter:{}", code), tone, anchor::CENTRE, {0, 0}, KEY, RADIUS);
+    Button& key = AddBlankButton(keys, fmt::format("SetCharacterFilter:{}", code), tone, anchor::CENTRE,
+                                 {0, 0}, KEY, RADIUS);
     key.restingAlpha = 0.25f;
     key.clicked += Bind(panel, &FilterPanel::SetCharacterFilter, code);
-    AddFill(FaceOf(key), "Text").Add<Label>(std::move(text), TextStyle{.size = 110, .color = tone.symbol, .bold = true});
+    AddFill(FaceOf(key), "Text")
+        .Add<Label>(std::move(text), TextStyle{.size = 110, .color = tone.symbol, .bold = true});
     return key;
 }
 

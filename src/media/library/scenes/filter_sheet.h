@@ -23,8 +23,8 @@ struct LetterPage {
     Object& keys;
 };
 
-/// Builds a whole panel over the scene: both pages, the buttons that turn them, close, and accept with a reload.
-/// Among the `types` must be all items and the favourites.
+/// Builds a whole panel over the scene: both pages, the buttons that turn them, close, and accept with a
+/// reload. Among the `types` must be all items and the favourites.
 LetterPage AddFilterSheet(Object& scene, FilterPanel& panel, std::span<const TypeOption> types,
                           std::span<const FilterOption> categories);
 

@@ -12,10 +12,13 @@ namespace {
 /// Waits out of sight, then drops into place and bounces.
 Animator& AddMoveIn(Object& slides) {
     const Clip waiting = Clip{}.Move(slides, {{0, {0, 40}}});
-    const Clip moveIn = Clip{0.9f}
-                            .Fade(slides, {{0, 0}, {0.25f, 1}})
-                            .Move(slides, {{0, {0, 2}}, {0.45f, {0, -0.35f}}, {0.7f, {0, 0.12f}}, {0.9f, {0, 0}}});
-    return slides.Add<Animator>().AddState("Waiting", waiting).AddState("MoveIn", moveIn)
+    const Clip moveIn =
+        Clip{0.9f}
+            .Fade(slides, {{0, 0}, {0.25f, 1}})
+            .Move(slides, {{0, {0, 2}}, {0.45f, {0, -0.35f}}, {0.7f, {0, 0.12f}}, {0.9f, {0, 0}}});
+    return slides.Add<Animator>()
+        .AddState("Waiting", waiting)
+        .AddState("MoveIn", moveIn)
         .AddTransition({.to = "MoveIn", .trigger = "MoveIn", .blend = 0});
 }
 
@@ -38,7 +41,8 @@ Object& AddWall(Object& room, LibraryWall& wall, LibraryPager& pager, Rect view)
     Object& units = frame.AddChild("Units", -view.Centre() * ART_PER_WORLD_UNIT).SetScale(ART_PER_WORLD_UNIT);
     pager.holder = units.AddChild("Holder");
     pager.dragMoveDistance = {LibraryWall::SLIDE_DISTANCE, 0, 0};
-    pager.ButtonPressBlocker = AddFill(room, "ButtonPressBlocker", Margins::All(-LIBRARY_SIDE)).Add<Blocker>();
+    pager.ButtonPressBlocker =
+        AddFill(room, "ButtonPressBlocker", Margins::All(-LIBRARY_SIDE)).Add<Blocker>();
     pager.mm = wall;
 
     wall.slidesHolder = pager.holder->AddChild("Slides");

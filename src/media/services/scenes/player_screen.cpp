@@ -38,7 +38,8 @@ private:
         time->text = Minutes(stream.Time()) + " / " + Minutes(stream.Length());
         back->alpha = std::max(player->controls->alpha, BACK_ALPHA);
         waiting->SetActive(!stream.VideoTexture());
-        waiting->FindNamed("Ring")->SetAngle(-180 * static_cast<float>(std::fmod(Clock::Get().RealTime(), 2)));
+        waiting->FindNamed("Ring")->SetAngle(-180 *
+                                             static_cast<float>(std::fmod(Clock::Get().RealTime(), 2)));
     }
 };
 
@@ -47,7 +48,9 @@ void AddSeekBar(Object& strip, PlayerDisplay& display) {
     Object& bar = AddFill(strip, "Seek", {.left = 210, .right = 350});
     const auto addTrack = [&](Color color) -> Panel& {
         const float cap = -THICKNESS / 2;
-        return bar.AddChild("Track").Stretch({anchor::LEFT, anchor::RIGHT}, Margins::All(cap)).Add<Panel>(color, Panel::ROUND);
+        return bar.AddChild("Track")
+            .Stretch({anchor::LEFT, anchor::RIGHT}, Margins::All(cap))
+            .Add<Panel>(color, Panel::ROUND);
     };
     addTrack(palette::INK_TINT);
     display.buffered = addTrack(palette::STONE_SHADE);
@@ -64,15 +67,17 @@ void AddSeekBar(Object& strip, PlayerDisplay& display) {
 }
 
 void AddControls(Object& canvas, PlayerDisplay& display) {
-    Object& strip = canvas.AddChild("Controls").Stretch({anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT},
-                                                        {.left = 40, .top = -180, .right = 40, .bottom = 40});
+    Object& strip = canvas.AddChild("Controls")
+                        .Stretch({anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT},
+                                 {.left = 40, .top = -180, .right = 40, .bottom = 40});
     strip.Add<Panel>(palette::INK.WithAlpha(0.85f), Panel::ROUND);
     display.player->controls = strip.Add<CanvasGroup>();
 
     Button& pause = AddRoundButton(strip, "TogglePause", "pause", tone::SUN, anchor::LEFT, {70, 0}, 160);
     pause.clicked += Bind(*display.player, &FullScreenPlayer::TogglePause);
     display.pauseIcon = pause.Owner().FindBelow<Icon>();
-    display.time = AddText(strip, "", {.size = 42, .color = palette::PAPER, .bold = true}, anchor::RIGHT, {-160, 0}, {260, 70});
+    display.time = AddText(strip, "", {.size = 42, .color = palette::PAPER, .bold = true}, anchor::RIGHT,
+                           {-160, 0}, {260, 70});
     AddSeekBar(strip, display);
 }
 

@@ -14,7 +14,8 @@ void AddHeart(Object& card, MediaTile& tile, Vec2 position) {
     tile.likeButtonSelected = AddImage(button, "media/tile/heart").Get<Image>();
     tile.likeButtonSelected->SetEnabled(false);
     auto& beat = button.Add<Animator>();
-    beat.AddState("Rest").AddOneShot("Beat", Clip{0.4f}.Scale(button, {{0, 1}, {0.12f, 1.4f}, {0.28f, 0.95f}, {0.4f, 1}}));
+    beat.AddState("Rest").AddOneShot(
+        "Beat", Clip{0.4f}.Scale(button, {{0, 1}, {0.12f, 1.4f}, {0.28f, 0.95f}, {0.4f, 1}}));
 
     auto& like = button.Add<Button>();
     like.clicked += Bind(tile, &MediaTile::Like);
@@ -34,10 +35,12 @@ Object& DressTile(MediaTile& tile, Vec2 size, Vec2 pictureSize) {
     tile.background = card.Get<Panel>();
     tile.animator = card.Add<Animator>();
     tile.animator->AddState("Rest").AddOneShot(
-        "Shakle", Clip{1.1f}.Turn(card, {{0, 0}, {0.15f, 2.6f}, {0.42f, -2}, {0.68f, 1.1f}, {0.9f, -0.5f}, {1.1f, 0}}));
+        "Shakle",
+        Clip{1.1f}.Turn(card, {{0, 0}, {0.15f, 2.6f}, {0.42f, -2}, {0.68f, 1.1f}, {0.9f, -0.5f}, {1.1f, 0}}));
 
     const Vec2 pictureEnd = Vec2{1, -1} * (pictureSize + TILE_RIM);
-    Object& picture = AddBox(card, "PlayVideo", anchor::TOP_LEFT, pictureEnd - Vec2{0.5f, -0.5f} * pictureSize, pictureSize);
+    Object& picture = AddBox(card, "PlayVideo", anchor::TOP_LEFT,
+                             pictureEnd - Vec2{0.5f, -0.5f} * pictureSize, pictureSize);
     tile.thumbnail = picture.Add<Image>("media/tile/no_picture", Image::Fit::COVER);
     tile.thumbnail->radius = RADIUS - TILE_RIM;
     auto& play = picture.Add<Button>();
@@ -45,8 +48,9 @@ Object& DressTile(MediaTile& tile, Vec2 size, Vec2 pictureSize) {
     play.restingAlpha = 1;
     play.clicked += Bind(tile, &MediaTile::PlayVideo);
 
-    tile.titel = AddFill(card, "Title", {2 * TILE_RIM, -pictureEnd.y + 4, 2 * TILE_RIM, 6})
-                     .Add<Label>("", TextStyle{.size = 42, .color = palette::INK, .bold = true, .lineSpacing = 1.08f});
+    tile.titel =
+        AddFill(card, "Title", {2 * TILE_RIM, -pictureEnd.y + 4, 2 * TILE_RIM, 6})
+            .Add<Label>("", TextStyle{.size = 42, .color = palette::INK, .bold = true, .lineSpacing = 1.08f});
     AddHeart(card, tile, {pictureEnd.x - 44, -60});
     return card;
 }
