@@ -4,6 +4,7 @@
 #include "app/navigation/scenes/hubs.h"
 #include "app/parents/scenes/parents_scenes.h"
 #include "media/library/scenes/catalogue.h"
+#include "media/cinema360/scenes/cinema_360.h"
 #include "world/scenes/catalogue.h"
 
 namespace kiro {
@@ -15,6 +16,7 @@ engine::SceneCatalogue AllScenes() {
     media::AddScenes(scenes);
     AddHubScenes(scenes);
     parents::AddScenes(scenes);
+    media::AddCinemaScenes(scenes);
     return scenes;
 }
 

@@ -61,6 +61,7 @@ MpvPlayer::MpvPlayer(const Playback::Setup& setup) {
     Option("vid", setup.video ? "auto" : "no");
     Option("audio-fallback-to-null", "yes");
     if (!setup.audible) Option("ao", "null");
+    Option("keepaspect", setup.stretch ? "no" : "yes");
     Option("loop-file", setup.loop ? "inf" : "no");
     // The end leaves the stream open, so that it can be sought back into.
     Option("keep-open", "yes");

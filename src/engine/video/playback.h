@@ -23,6 +23,7 @@ public:
         bool video = true;
         /// Zero for the film's own size.
         IVec2 frameSize;
+        bool stretch = false;
         bool loop = false;
         bool audible = true;
         std::string trustedCertificates;

@@ -10,7 +10,7 @@
 namespace engine {
 
 Stream::Stream(StreamSource streamSource, StreamOptions options)
-    : source(std::move(streamSource)), texture(std::move(options.target)) {
+    : source(std::move(streamSource)), texture(std::move(options.target)), headStart(options.headStart) {
     if (source.kind == StreamSource::Kind::WEB && !IsWebAddress(source.url)) {
         Fail("Not a web address");
     } else if (source.kind == StreamSource::Kind::WEB && !Network::Get().Online()) {
@@ -21,6 +21,7 @@ Stream::Stream(StreamSource streamSource, StreamOptions options)
             Playback::Setup{.source = source,
                             .video = options.video,
                             .frameSize = texture ? texture->Size() : IVec2{},
+                            .stretch = options.stretch,
                             .loop = options.loop,
                             .audible = Audio::Get().HasSpeakers(),
                             .trustedCertificates = Network::Get().trustedCertificates},
@@ -49,7 +50,14 @@ void Stream::Step() {
     wishes.volume = muted ? 0 : Clamp01(Audio::Get().listenerVolume);
     status = playback->Exchange(wishes);
     if (Failed()) return Fail(status.error);
+    ready = status.ready && (ready || HasHeadStart());
     if (playback->TakeFrame(frame)) ShowNewFrame();
+}
+
+bool Stream::HasHeadStart() const {
+    // More might not fit into the player's cache, and would be waited for in vain.
+    constexpr double LONGEST_SECONDS = 300;
+    return status.bufferedUntil >= std::min(headStart * Length(), LONGEST_SECONDS);
 }
 
 void Stream::ShowNewFrame() {

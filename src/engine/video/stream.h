@@ -15,7 +15,11 @@ struct StreamOptions {
     bool video = true;
     /// Receives the frames, fitted into it. Without one the stream makes its own, of the film's size.
     std::shared_ptr<Texture> target;
+    /// Whether frames fill the target whatever their shape, as a panorama's must.
+    bool stretch = false;
     bool loop = false;
+    /// The share of the length that must have arrived before it is `Ready`.
+    float headStart = 0;
 };
 
 /// A film, a piece of audio or a camera's feed. It plays, in real time, from when it is made until it is
@@ -33,7 +37,7 @@ public:
     bool muted = false;
 
     /// It has been opened: its length is known.
-    bool Ready() const { return status.ready; }
+    bool Ready() const { return ready; }
     bool Paused() const { return wishes.paused; }
     bool Playing() const { return Ready() && !Paused() && !Ended() && !Failed(); }
     bool Ended() const { return status.ended && !Seeking(); }
@@ -61,6 +65,7 @@ private:
     friend class Streams;
 
     void Step();
+    bool HasHeadStart() const;
     void ShowNewFrame();
     void Fail(std::string error);
     /// Whether something is bound to change with real time.
@@ -76,6 +81,8 @@ private:
     Playback::Wishes wishes;
     Playback::Status status;
     Picture frame;
+    float headStart;
+    bool ready = false;
 };
 
 }  // namespace engine

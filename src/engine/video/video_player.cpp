@@ -8,7 +8,8 @@ void VideoPlayer::SetSource(StreamSource film) {
 }
 
 void VideoPlayer::Play() {
-    if (!stream) stream.emplace(source, StreamOptions{.target = targetTexture, .loop = loop});
+    if (!stream)
+        stream.emplace(source, StreamOptions{.target = targetTexture, .stretch = stretch, .loop = loop});
     stream->muted = muted;
     stream->Play();
 }

@@ -12,8 +12,10 @@ namespace engine {
 /// Plays a film into a texture, which an image or a sky can show.
 class VideoPlayer : public Component {
 public:
-    /// Where the film goes, such as a `Texture::Target`. These two count from the next time a film is opened.
+    /// Where the film goes, such as a `Texture::Target`. These three count from the next time a film is
+    /// opened.
     std::shared_ptr<Texture> targetTexture;
+    bool stretch = false;
     bool loop = false;
     bool muted = false;
 

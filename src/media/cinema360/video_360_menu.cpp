@@ -1,0 +1,141 @@
+#include "media/cinema360/video_360_menu.h"
+
+#include "analytics/webtrekk_manager.h"
+#include "app/frame/menu_sound_manager.h"
+#include "app/services/addresses.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "media/cinema360/video_360_parser.h"
+#include "media/cinema360/video_360_select_screen.h"
+
+namespace kiro::media {
+namespace {
+
+constexpr float SECONDS_UNTIL_CONTROLS_HIDE = 2;
+
+StereoViewer& Viewer() {
+    return Device::Get().stereoViewer;
+}
+
+}  // namespace
+
+void Video360Menu::OnStart() {
+    HasGyro = Device::Get().HasGyroscope();
+    WebtrekkManager::Get().TrackKiroKino();
+    canvasGroup = Owner().Get<CanvasGroup>();
+    videoPlayer->ended += Bind(*this, &Video360Menu::ShowPlaying, false);
+    DownloadXML();
+}
+
+void Video360Menu::DownloadXML() {
+    describing = true;
+    DownloadManager::Create().DownloadFileFromURL(video360URL->value_or(addresses->contentHost + DOME_PATH),
+                                                  Bind(*this, &Video360Menu::DownloadCallback),
+                                                  Bind(*this, &Video360Menu::ExceptionCallback));
+}
+
+void Video360Menu::DownloadCallback(const std::string& dataStr, Ref<DownloadManager>) {
+    describing = false;
+    const std::string url = Video360Parser::Parse(dataStr);
+    if (url.empty()) return LogError("Parsing Error");
+
+    const SkyMaterial& material = *_is2D ? _material2D : _material3D;
+    gyroCam->m_Camera->sky = material.leftEye;
+    stereoView->rightEyeSky = material.rightEye;
+    videoPlayer->targetTexture = *_is2D ? _targetTexture2D : _targetTexture3D;
+    videoPlayer->SetUrl(url);
+    videoPlayer->Play();
+    ShowPlaying(true);
+}
+
+void Video360Menu::ExceptionCallback(const std::string& exception, Ref<DownloadManager>) {
+    describing = false;
+    Log("Download fehlgeschlagen: {}", exception);
+}
+
+void Video360Menu::OnFrame() {
+    if (videoPlayer->IsPlaying()) MovePlayhead(CalculatePlayedFraction());
+    loadingIcon->SetActive(describing || (videoPlayer->IsPlaying() && !videoPlayer->IsPrepared()));
+    ShowOrHideControls();
+    if (Input::Get().BackPressed()) IsVrRunning() ? CardboardXBtn() : BackVR();
+    if (Viewer().IsInitialised() && Viewer().CloseButtonPressed()) CardboardXBtn();
+}
+
+void Video360Menu::ShowOrHideControls() {
+    if (Input::Get().PointerDown() && (canvasGroup->alpha < 1 || IsFading()))
+        StartDelayedFade(*canvasGroup, 1);
+    if (HasBeenLeftAlone(SECONDS_UNTIL_CONTROLS_HIDE) && canvasGroup->alpha == 1 && !IsFading()) {
+        StartDelayedFade(*canvasGroup, 0);
+    }
+}
+
+double Video360Menu::CalculatePlayedFraction() const {
+    const std::int64_t frames = videoPlayer->FrameCount();
+    return frames > 0 ? static_cast<double>(videoPlayer->Frame()) / static_cast<double>(frames) : 0;
+}
+
+void Video360Menu::CalculateMovedHead(float percentage) {
+    JumpToFrame(
+        static_cast<std::int64_t>(static_cast<float>(videoPlayer->FrameCount()) * Clamp01(percentage)));
+    MovePlayhead(percentage);
+}
+
+void Video360Menu::TogglePlayStop() {
+    MenuSoundManager::PlayButtonPressed();
+    const bool play = !videoPlayer->IsPlaying();
+    play ? videoPlayer->Play() : videoPlayer->Pause();
+    ShowPlaying(play);
+}
+
+void Video360Menu::ShowPlaying(bool playing) {
+    StopImage->SetActive(playing);
+    PlayImage->SetActive(!playing);
+}
+
+void Video360Menu::BackVR() {
+    MenuSoundManager::PlayButtonPressed();
+    if (HasGyro) StopVR();
+    videoPlayer->Stop();
+    WebtrekkManager::Get().CompletePianoAnalyticsPixel("Zum Sehen", "", "", "Zurück");
+    Stage::Get().Load(Video360SelectScreen::SCENE);
+}
+
+void Video360Menu::ToggleVR() {
+    MenuSoundManager::PlayButtonPressed();
+    gyroCam->SetEnabled(true);
+    IsVrRunning() ? StopVR() : StartVR();
+}
+
+bool Video360Menu::IsVrRunning() {
+    const bool running = Viewer().IsInitialised();
+    Log("Is VR running: {}", running ? "True" : "False");
+    return running;
+}
+
+Routine Video360Menu::StartXRSequence() {
+    Log("Initializing XR...");
+    Viewer().Initialise();
+    while (Viewer().IsInitialising()) co_await NextFrame{};
+    if (!Viewer().IsInitialised()) {
+        co_return LogError("Initializing XR Failed. Check Editor or Player log for details.");
+    }
+    Log("Starting XR...");
+    Viewer().Start();
+}
+
+void Video360Menu::StopVR() {
+    Log("Stopping XR...");
+    Viewer().Stop();
+    Viewer().Deinitialise();
+    Log("XR stopped completely.");
+}
+
+void Video360Menu::CardboardXBtn() {
+    MenuSoundManager::PlayButtonPressed();
+    StopVR();
+    gyroCam->SetEnabled(true);
+    WebtrekkManager::Get().TrackKiroKinoGyroMode();
+}
+
+}  // namespace kiro::media
