@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/core/static.h"
+
+namespace kiro::world {
+
+/// A cow that starts its animation a little after the cow before it.
+class Kuh : public engine::Component {
+public:
+    engine::Ref<engine::Animator> animator;
+
+private:
+    // All cows of a scene wake before the first one starts.
+    void OnWake() override { delay = 0; }
+    void OnStart() override;
+
+    static inline engine::Static<float> delay{0};
+};
+
+}  // namespace kiro::world

@@ -1,0 +1,61 @@
+#include "world/scenes/motions.h"
+
+
+namespace kiro::world {
+
+using namespace engine;
+
+Object& Repeating(Object& object, Clip clip) {
+    constexpr float SECONDS_PER_UNIT = 1.37f;
+    const float start = Repeat(object.Position().x * SECONDS_PER_UNIT, clip.Length());
+    object.Add<Animator>(std::move(clip.Loop())).startTime = start;
+    return object;
+}
+
+Object& Sway(Object& object, float degrees, float seconds) {
+    return Repeating(object, Clip{seconds}.Turn(object, {{0, -degrees}, {seconds / 2, degrees}, {seconds, -degrees}}));
+}
+
+Object& Bob(Object& object, Vec2 swing, float seconds) {
+    return Repeating(object, Clip{seconds}.Move(object, {{0, -swing}, {seconds / 2, swing}, {seconds, -swing}}));
+}
+
+Object& Spin(Object& object, float secondsPerTurn) {
+    return Repeating(object, Clip{secondsPerTurn}.Easing(Ease::LINEAR).Turn(object, {{0, 0}, {secondsPerTurn, -360}}));
+}
+
+Object& Pulse(Object& object, Vec2 factors, float seconds) {
+    return Repeating(object, Clip{seconds}.Squash(object, {{0, {1, 1}}, {seconds / 2, factors}, {seconds, {1, 1}}}));
+}
+
+Object& Hop(Object& object, float height, float seconds) {
+    const Vec2 up{0, height};
+    return Repeating(object, Clip{seconds}.Move(object, {{0, {}}, {0.18f, up}, {0.36f, {}}, {0.54f, up}, {0.72f, {}}}));
+}
+
+Object& Twinkle(Object& object, float seconds) {
+    return Repeating(object, Clip{seconds}.Scale(object, {{0, 0}, {0.45f, 1}, {1, 0}}).Turn(object, {{0, 0}, {1, -90}}));
+}
+
+Object& Patrol(Object& object, float distance, float secondsEachWay) {
+    constexpr float TURN_SECONDS = 0.3f;
+    const float there = secondsEachWay;
+    const float back = 2 * secondsEachWay;
+    const Vec2 east{1, 1};
+    const Vec2 west{-1, 1};
+    return Repeating(object, Clip{back}
+        .Move(object, {{0, {}}, {there, {distance, 0}}, {back, {}}})
+        .Squash(object, {{there - TURN_SECONDS, east}, {there, west}, {back - TURN_SECONDS, west}, {back, east}}));
+}
+
+Object& Roam(Object& object, Vec2 swing, float seconds) {
+    constexpr int STEPS = 48;
+    Keys<Vec2> path;
+    for (int step = 0; step <= STEPS; ++step) {
+        const float t = static_cast<float>(step) / STEPS;
+        path.push_back({t * seconds, swing * Vec2{std::sin(2 * PI * t), std::sin(4 * PI * t)}});
+    }
+    return Repeating(object, Clip{seconds}.Easing(Ease::LINEAR).Move(object, path));
+}
+
+}  // namespace kiro::world
