@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include "engine/ui/image.h"
+#include "photo/booth/stickers.h"
+
+namespace kiro::photo {
+
+/// Captures what is inside the frame, keeps it, and makes the booth ready for the next photo.
+class PhotoGameScreenshot : public engine::Component {
+public:
+    /// Its box is what is captured. It must be in the middle of the screen's width.
+    engine::Ref<engine::Object> Rahmen;
+    /// Shows the capture; its object has an animator.
+    engine::Ref<engine::Image> screenshot;
+    /// Hidden while the capture is read.
+    engine::Ref<engine::Image> background;
+    engine::Ref<PhotoGameToolbar> toolbar;
+    /// The control that is shown again after a reset.
+    engine::Ref<engine::Object> TakePhoto;
+
+    void TakeScreenshot();
+    void ResetWithoutImage();
+    engine::Routine ResetDelayed(float delay);
+    /// Announces a file that is already written to the gallery.
+    engine::Routine SaveToGallery(std::string path);
+
+private:
+    engine::Routine Grab();
+    engine::Rect FramePixels() const;
+};
+
+}  // namespace kiro::photo

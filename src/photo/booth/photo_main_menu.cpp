@@ -1,0 +1,62 @@
+#include "photo/booth/photo_main_menu.h"
+
+#include "analytics/webtrekk_manager.h"
+#include "app/services/tween.h"
+
+namespace kiro::photo {
+
+using namespace engine;
+
+void PhotoMainMenu::StartScreen() {
+    DefaultMenu::StartScreen();
+    CamControls->SetActive(true);
+    ShowPhotoButtons(false);
+    Rahmen->interactable = false;
+    WebtrekkManager::Get().TrackFotospielStartseite();
+}
+
+void PhotoMainMenu::ActivateCam() {
+    MainControls->SetShown(false);
+    Rahmen->interactable = true;
+    CamControls->SetActive(false);
+    deviceCam->TogglePhoto();
+    PlayButtonSound();
+    PoseFrame("Gerade");
+    ScreenshotBlende->SetTrigger("Fade");
+    hintFade = StartRoutine(CanvasGroupAnimations::Fade(TippeAufDenRahmen, 0, 1, 0.3f, 0.85f));
+    WebtrekkManager::Get().TrackFotospielFotoAufnehmen();
+}
+
+void PhotoMainMenu::TakePhoto() {
+    deviceCam->TogglePhoto();
+    MainControls->SetShown(true);
+    CamControls->SetActive(false);
+    Rahmen->interactable = false;
+    PlayButtonSound();
+    PoseFrame("Klein");
+    toolbar->SetTrigger("MoveIn");
+    ShowPhotoButtons(true);
+    // After a quick tap the hint is still to come, and would stay.
+    hintFade.Stop();
+    StartRoutine(CanvasGroupAnimations::Fade(TippeAufDenRahmen, TippeAufDenRahmen->alpha, 0, 0.1f));
+    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Fotoautomat", "Foto aufnehmen ", "", "Fotoapparat Auslöser");
+}
+
+void PhotoMainMenu::RotateImage() {
+    background->SetAngle(background->Angle() + 180);
+    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Fotoautomat", "Foto schmücken ", "", "Bild drehen");
+}
+
+void PhotoMainMenu::SetDeleteAreaVisible(bool visible) {
+    StartRoutine(CanvasGroupAnimations::Fade(DeleteArea, visible ? 0 : 1, visible ? 1 : 0, 0.25f));
+}
+
+void PhotoMainMenu::ShowPhotoButtons(bool shown) {
+    for (const Ref<Object>& button : {ScreenshotBtn, RotateBtn, ResetBtn}) button->SetActive(shown);
+}
+
+void PhotoMainMenu::TrackBack() {
+    WebtrekkManager::Get().CompletePianoAnalyticsNavigationPixel("Fotoautomat", "Startseite", "", "Zurück");
+}
+
+}  // namespace kiro::photo

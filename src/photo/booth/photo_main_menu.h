@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/frame/default_menu.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "photo/front_camera_view.h"
+
+namespace kiro::photo {
+
+/// The booth's camera.
+class PhotoGameCam : public FrontCameraView {
+public:
+    /// Starts the live picture, or freezes it.
+    void TogglePhoto() { Toggle(); }
+};
+
+/// The photo booth's controller: it leads from the live camera to the frozen photo with its stickers.
+class PhotoMainMenu : public DefaultMenu {
+public:
+    static inline Ref<PhotoMainMenu> instance;
+
+    Ref<CanvasGroup> MainControls;
+    Ref<CanvasGroup> TippeAufDenRahmen;
+    Ref<Object> CamControls;
+    /// Its object has the frame's animator.
+    Ref<Button> Rahmen;
+    Ref<PhotoGameCam> deviceCam;
+    Ref<CanvasGroup> DeleteArea;
+    Ref<Animator> toolbar;
+    Ref<Object> ScreenshotBtn;
+    Ref<Object> RotateBtn;
+    Ref<Object> ResetBtn;
+    /// The photo.
+    Ref<Object> background;
+    Ref<Animator> ScreenshotBlende;
+
+    static Ref<PhotoMainMenu> Get() { return instance; }
+
+    void ActivateCam();
+    void TakePhoto();
+    void RotateImage();
+    void SetDeleteAreaVisible(bool visible);
+    void ShowPhotoButtons(bool shown);
+    void PoseFrame(const std::string& trigger) { Rahmen->Owner().Get<Animator>().SetTrigger(trigger); }
+    void ResetScene() { ScreenshotBlende->SetTrigger("Fade"); }
+    void TrackBack();
+
+private:
+    void OnWake() override { instance = this; }
+    void StartScreen() override;
+
+    RoutineHandle hintFade;
+};
+
+}  // namespace kiro::photo

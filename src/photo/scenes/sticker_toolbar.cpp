@@ -1,0 +1,109 @@
+#include "photo/scenes/sticker_toolbar.h"
+
+#include "app/widgets/kit.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/layouts.h"
+
+namespace kiro::photo {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array STICKERS{
+    "crown", "sunglasses", "moustache", "rabbit_ears", "pirate_hat", "clown_nose", "gills", "wizard_hat", "heart_glasses",
+    "red_beard", "cat_ears", "cat_nose", "party_hat", "round_glasses", "flower_wreath", "bow_tie", "fire_helmet", "mask",
+    "antlers", "top_hat", "white_beard", "star_glasses", "cowboy_hat", "hair_bow", "chef_hat", "kiro"};
+
+constexpr Vec2 BAR_AT{0, -415};
+constexpr Vec2 BAR_SIZE{1400, 210};
+constexpr float ARROW_ROOM = 130;
+/// Above the booth and below every sticker.
+constexpr int BAR_ORDER = 10;
+
+void AddEntry(Object& row, const std::string& name) {
+    const Sprite sprite{"photo/stickers/" + name};
+    Object& entry = AddBox(row, "PhotoGameItem", anchor::CENTRE, {0, 16}, {160, 150});
+    entry.Add<Panel>(palette::SKY, 28);
+    AddFill(entry, "Picture", Margins::All(12)).Add<Image>(sprite);
+    entry.Add<Button>();
+    entry.Add<PhotoGameItem>().itemTemplate = [sprite](Object& sticker) {
+        sticker.name = "PhotoGamePlacedItem";
+        sticker.Add<SpriteRenderer>(sprite);
+        sticker.Add<TouchArea>();
+        sticker.Add<PhotoGamePlacedItem>();
+    };
+    // A press on an entry pulls its sticker out, so the row is pushed along by this rail.
+    AddBox(entry, "Rail", anchor::BOTTOM, {0, -22}, {120, 14}).Add<Panel>(palette::SAND, Panel::ROUND);
+}
+
+void AddArrow(Object& bar, ScrollView& scroll, float direction) {
+    constexpr float PUSH = 2000;
+    const bool right = direction > 0;
+    AddRoundButton(bar, right ? "ScrollRight" : "ScrollLeft", right ? "chevron_right" : "chevron_left", tone::SUN,
+                   right ? anchor::RIGHT : anchor::LEFT, {-direction * ARROW_ROOM / 2, 0}, 108)
+        .clicked += [&scroll, direction] {
+        MenuSoundManager::PlaySoftButtonPressed();
+        scroll.velocity.x = -direction * PUSH;
+    };
+}
+
+/// The bar comes up, and a hand shows twice what to do with it.
+Animator& AddSlide(Object& bar) {
+    const Vec2 up{0, 300};
+    const Vec2 toPhoto{160, 400};
+    bar.localPosition -= Vec3{up, 0};
+    Object& hand = AddImage(bar, "app/scenery/pointing_hand", anchor::CENTRE, {-300, 0}, 0.8f);
+    hand.SetActive(false);
+    return bar.Add<Animator>()
+        .AddTriggered("MoveIn", Clip{4}.Move(bar, {{0, {}}, {0.4f, up}})
+            .Show(hand, {{0, false}, {0.7f, true}, {3.6f, false}})
+            .Move(hand, {{0.9f, {}}, {1.8f, toPhoto}, {2.1f, toPhoto}, {2.4f, {}}, {3.3f, toPhoto}}))
+        .AddOneShot("MoveOut", Clip{0.4f}.Move(bar, {{0, up}, {0.4f, {}}}));
+}
+
+CanvasGroup& AddBin(Object& stage) {
+    Object& cover = AddCard(stage, "DeleteArea", anchor::CENTRE, BAR_AT, BAR_SIZE, palette::CORAL.WithAlpha(0.9f));
+    AddImage(cover.SetOrder(BAR_ORDER + 1), "photo/booth/bin", anchor::CENTRE, {}, 0.8f);
+    auto& group = cover.Add<CanvasGroup>();
+    group.SetShown(false);
+    return group;
+}
+
+}  // namespace
+
+PhotoGameToolbar& AddStickerToolbar(Object& stage, PhotoMainMenu& menu) {
+    Object& bar = AddCard(stage, "Toolbar", anchor::CENTRE, BAR_AT, BAR_SIZE).SetOrder(BAR_ORDER);
+    Object& window = AddFill(bar, "PhotoGameToolbar", {.left = ARROW_ROOM, .right = ARROW_ROOM});
+    window.tag = PhotoGameToolbar::TAG;
+    auto& scroll = window.Add<ScrollView>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    scroll.content = AddBox(window, "Row", anchor::LEFT, {}, {0, BAR_SIZE.y});
+    scroll.content->pivot = anchor::LEFT;
+    scroll.content->Add<Stack>(Stack::Direction::RIGHT, 14);
+    for (const char* name : STICKERS) AddEntry(*scroll.content, name);
+    AddArrow(bar, scroll, -1);
+    AddArrow(bar, scroll, 1);
+
+    menu.toolbar = AddSlide(bar);
+    menu.DeleteArea = AddBin(stage);
+    auto& toolbar = window.Add<PhotoGameToolbar>();
+    toolbar.toolbar = scroll;
+    return toolbar;
+}
+
+void AddEditingTools(Object& controls) {
+    Object& object = controls.AddChild("PhotoEditingToolbar", Vec2{-580, 0});
+    auto& tools = object.Add<PhotoEditingToolbar>();
+    tools.cg = object.Add<CanvasGroup>();
+    const auto tool = [&](const char* name, const char* icon, Tone tone, float y, void (PhotoEditingToolbar::*step)()) {
+        AddRoundButton(object, name, icon, tone, anchor::CENTRE, {0, y}, 130).Owner().Add<PhotoGameEditBtn>().InvokeMethod += Bind(tools, step);
+    };
+    tool("ScaleUp", "add", tone::SEA, 250, &PhotoEditingToolbar::ScaleUp);
+    tool("ScaleDown", "remove", tone::SEA, 105, &PhotoEditingToolbar::ScaleDown);
+    tool("RotateLeft", "rotate_left", tone::BERRY, -50, &PhotoEditingToolbar::RotateLeft);
+    tool("RotateRight", "rotate_right", tone::BERRY, -195, &PhotoEditingToolbar::RotateRight);
+}
+
+}  // namespace kiro::photo
