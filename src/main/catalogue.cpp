@@ -5,6 +5,7 @@
 #include "app/parents/scenes/parents_scenes.h"
 #include "media/library/scenes/catalogue.h"
 #include "media/cinema360/scenes/cinema_360.h"
+#include "photo/scenes/photo_scenes.h"
 #include "world/scenes/catalogue.h"
 
 namespace kiro {
@@ -14,6 +15,7 @@ engine::SceneCatalogue AllScenes() {
     AddSplashScene(scenes);
     world::AddScenes(scenes);
     media::AddScenes(scenes);
+    photo::AddScenes(scenes);
     AddHubScenes(scenes);
     parents::AddScenes(scenes);
     media::AddCinemaScenes(scenes);

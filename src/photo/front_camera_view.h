@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/device/live_camera.h"
 #include "engine/ui/image.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 

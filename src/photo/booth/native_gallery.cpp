@@ -7,19 +7,22 @@ namespace kiro::photo {
 
 using namespace engine;
 
-Result<std::string> NativeGallery::SaveImageToGallery(const std::string& png, const std::string& title, const std::string& description) {
+Result<std::string> NativeGallery::SaveImageToGallery(const std::string& png, const std::string& title,
+                                                      const std::string& description) {
     const auto bitmap = Texture2DToAndroidBitmap(png);
     if (!bitmap) return Failure{bitmap.Error()};
     const auto resolver = Device::Get().Call(Activity(), "getContentResolver", {});
     if (!resolver) return Failure{resolver.Error()};
-    const auto entry = Device::Get().CallStatic({MediaStoreImagesMediaClass}, "insertImage", {*resolver, *bitmap, title, description});
+    const auto entry = Device::Get().CallStatic({MediaStoreImagesMediaClass}, "insertImage",
+                                                {*resolver, *bitmap, title, description});
     if (!entry) return Failure{entry.Error()};
     if (const auto* address = std::get_if<std::string>(&*entry)) return *address;
     return Failure{"the gallery refused it"};
 }
 
 Result<JavaValue> NativeGallery::Texture2DToAndroidBitmap(const std::string& png) {
-    return Device::Get().CallStatic({"android.graphics.BitmapFactory"}, "decodeByteArray", {JavaBytes{png}, 0, static_cast<int>(png.size())});
+    return Device::Get().CallStatic({"android.graphics.BitmapFactory"}, "decodeByteArray",
+                                    {JavaBytes{png}, 0, static_cast<int>(png.size())});
 }
 
 JavaObject NativeGallery::Activity() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/core/result.h"
 #include "engine/core/static.h"
 #include "engine/device/java.h"
@@ -14,7 +15,8 @@ public:
     static constexpr const char* MediaStoreImagesMediaClass = "android.provider.MediaStore$Images$Media";
 
     /// Gives the address of the new entry.
-    static engine::Result<std::string> SaveImageToGallery(const std::string& png, const std::string& title, const std::string& description);
+    static engine::Result<std::string> SaveImageToGallery(const std::string& png, const std::string& title,
+                                                          const std::string& description);
     static engine::Result<engine::JavaValue> Texture2DToAndroidBitmap(const std::string& png);
     static engine::JavaObject Activity();
     /// Tells the gallery of a picture file.

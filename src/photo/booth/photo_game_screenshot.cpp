@@ -18,15 +18,19 @@ namespace {
 
 /// Writes the capture to its file and into the gallery; either may fail without the other.
 void Keep(Picture capture) {
-    const auto encodeAndWrite = [capture = std::move(capture), file = DataFolder::Get().Resolve("/fotoapparat/temp.png")] {
+    const auto encodeAndWrite = [capture = std::move(capture),
+                                 file = DataFolder::Get().Resolve("/fotoapparat/temp.png")] {
         auto png = EncodePng(capture);
         if (!png) return png;
-        if (const auto written = WriteFile(file, *png); !written) LogWarning("The photo was not written: {}", written.Error());
+        if (const auto written = WriteFile(file, *png); !written)
+            LogWarning("The photo was not written: {}", written.Error());
         return png;
     };
     const std::string title = fmt::format("KiroAppFotoautomat_{}", WebtrekkManager::GetTimestampUnix());
     Background::Get().Run(encodeAndWrite, [title](const Result<std::string>& png) {
-        const auto entry = png ? NativeGallery::SaveImageToGallery(*png, title, "Dein geschmuecktes Foto aus dem Kiro Fotoautomat") : png;
+        const auto entry = png ? NativeGallery::SaveImageToGallery(
+                                     *png, title, "Dein geschmuecktes Foto aus dem Kiro Fotoautomat")
+                               : png;
         if (!entry) LogWarning("The photo is not in the gallery: {}", entry.Error());
     });
 }
@@ -49,7 +53,8 @@ Rect PhotoGameScreenshot::FramePixels() const {
     const IVec2 screen = Screen::Get().Size();
     const float pixelsPerUnit = static_cast<float>(screen.y) / Screen::REFERENCE_CANVAS.y;
     const IVec2 size{pixelsPerUnit * Rahmen->size * Rahmen->localScale.x};
-    const Vec2 corner = Vec2{screen / 2 - size / 2} + Vec2{0, std::floor(pixelsPerUnit * Rahmen->localPosition.y)};
+    const Vec2 corner =
+        Vec2{screen / 2 - size / 2} + Vec2{0, std::floor(pixelsPerUnit * Rahmen->localPosition.y)};
     return {corner, corner + Vec2{size}};
 }
 
@@ -85,7 +90,8 @@ Routine PhotoGameScreenshot::ResetDelayed(float delay) {
 
 Routine PhotoGameScreenshot::SaveToGallery(std::string path) {
     co_await Seconds{0.5f};
-    if (const auto told = NativeGallery::TrySaveImageToGallery(path); !told) LogWarning("The photo is not in the gallery: {}", told.Error());
+    if (const auto told = NativeGallery::TrySaveImageToGallery(path); !told)
+        LogWarning("The photo is not in the gallery: {}", told.Error());
     TrackDecorating("Bild speichern");
     WebtrekkManager::Get().CompletePianoAnalyticsPixel("Fotoautomat", "Startseite");
 }

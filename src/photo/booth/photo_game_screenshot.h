@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/ui/image.h"
 #include "photo/booth/stickers.h"
 

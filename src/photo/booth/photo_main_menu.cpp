@@ -39,12 +39,14 @@ void PhotoMainMenu::TakePhoto() {
     // After a quick tap the hint is still to come, and would stay.
     hintFade.Stop();
     StartRoutine(CanvasGroupAnimations::Fade(TippeAufDenRahmen, TippeAufDenRahmen->alpha, 0, 0.1f));
-    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Fotoautomat", "Foto aufnehmen ", "", "Fotoapparat Auslöser");
+    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Fotoautomat", "Foto aufnehmen ", "",
+                                                                  "Fotoapparat Auslöser");
 }
 
 void PhotoMainMenu::RotateImage() {
     background->SetAngle(background->Angle() + 180);
-    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Fotoautomat", "Foto schmücken ", "", "Bild drehen");
+    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Fotoautomat", "Foto schmücken ", "",
+                                                                  "Bild drehen");
 }
 
 void PhotoMainMenu::SetDeleteAreaVisible(bool visible) {

@@ -1,8 +1,8 @@
 #include "photo/booth/stickers.h"
 
+#include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
-#include "engine/core/log.h"
 #include "photo/booth/photo_main_menu.h"
 
 namespace kiro::photo {
@@ -51,7 +51,8 @@ void PhotoGameToolbar::CreateItem(const Template& itemTemplate) {
     if (std::exchange(dragging, true)) return;
     toolbar->interactable = false;
     if (!placedItemsHolder) placedItemsHolder = NewObject("Holder");
-    currentItem = Stage::Get().Instantiate(itemTemplate, placedItemsHolder.Get()).SetOrder(OrderInLayoutOffset++);
+    currentItem =
+        Stage::Get().Instantiate(itemTemplate, placedItemsHolder.Get()).SetOrder(OrderInLayoutOffset++);
     MoveToPointer(*currentItem);
     PhotoEditingToolbar::Get()->EnableTools();
     PhotoEditingToolbar::Get()->SetCurrentItem(currentItem);
@@ -79,7 +80,9 @@ void PhotoGameToolbar::ClearPlacedItems() {
 }
 
 void PhotoGameItem::OnTouch() {
-    Ref{Stage::Get().FindWithTag(PhotoGameToolbar::TAG)}->Get<PhotoGameToolbar>().CreateItem(itemTemplate);
+    Ref {
+        Stage::Get().FindWithTag(PhotoGameToolbar::TAG)
+        } -> Get<PhotoGameToolbar>().CreateItem(itemTemplate);
 }
 
 }  // namespace kiro::photo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/scene_catalogue.h"
 #include "engine/ui/scroll_view.h"
 #include "photo/booth/editing_tools.h"

@@ -21,7 +21,8 @@ constexpr int CONTROLS_ORDER = 1'000'000;
 void AddWalls(Object& stage) {
     constexpr float TILE = 480;
     for (int column = -3; column < 3; ++column) {
-        for (int row = -1; row <= 1; ++row) AddImage(stage, "photo/booth/wallpaper", anchor::CENTRE, Vec2{column + 0.5f, row} * TILE);
+        for (int row = -1; row <= 1; ++row)
+            AddImage(stage, "photo/booth/wallpaper", anchor::CENTRE, Vec2{column + 0.5f, row} * TILE);
     }
     AddBox(stage, "Floor", anchor::CENTRE, {0, -470}, {4000, 200}).Add<Panel>(palette::INK_TINT);
     AddBox(stage, "Skirting", anchor::CENTRE, {0, -370}, {4000, 26}).Add<Panel>(palette::SAND);
@@ -46,7 +47,9 @@ Image& AddFrame(Object& stage, PhotoMainMenu& menu) {
     menu.Rahmen->clicked += Bind(menu, &PhotoMainMenu::TakePhoto);
     auto& poses = frame.Add<Animator>();
     const auto pose = [&](const char* name, float scale, float angle, Vec2 offset) {
-        poses.AddState(name, Clip{}.Scale(frame, {{0, scale}}).Turn(frame, {{0, angle}}).Move(frame, {{0, offset}}))
+        poses
+            .AddState(name,
+                      Clip{}.Scale(frame, {{0, scale}}).Turn(frame, {{0, angle}}).Move(frame, {{0, offset}}))
             .AddTransition({.to = name, .trigger = name, .blend = 0.3f});
     };
     pose("Schief", 0.92f, 5, {0, 40});
@@ -67,7 +70,8 @@ void AddCamControls(Object& controls, PhotoMainMenu& menu) {
 
 void AddHint(Object& controls, PhotoMainMenu& menu) {
     Object& hint = AddCard(controls, "Hint", anchor::CENTRE, {0, -455}, {760, 110});
-    AddText(hint, "Tippe auf den Rahmen!", {.size = 54, .color = palette::INK, .bold = true}, anchor::CENTRE, {}, {700, 90});
+    AddText(hint, "Tippe auf den Rahmen!", {.size = 54, .color = palette::INK, .bold = true}, anchor::CENTRE,
+            {}, {700, 90});
     Object& hand = AddImage(hint, "app/scenery/pointing_hand", anchor::RIGHT, {50, 190}, 0.9f);
     hand.Add<Animator>(Clip{1}.Loop().Scale(hand, {{0, 1}, {0.5f, 0.82f}, {1, 1}}));
     menu.TippeAufDenRahmen = hint.Add<CanvasGroup>();
@@ -77,28 +81,35 @@ void AddHint(Object& controls, PhotoMainMenu& menu) {
 /// The finished print, which is held up for a moment and then flies off to the gallery.
 Image& AddPrint(Object& controls) {
     Object& print = AddBox(controls, "Print", anchor::CENTRE, FRAME_AT, WINDOW);
-    Object& paper = AddCard(print, "Paper", anchor::CENTRE, {0, -20}, WINDOW + Vec2{60, 100}).SetOrder(CONTROLS_ORDER - 1);
+    Object& paper = AddCard(print, "Paper", anchor::CENTRE, {0, -20}, WINDOW + Vec2{60, 100})
+                        .SetOrder(CONTROLS_ORDER - 1);
     paper.SetActive(false);
-    print.Add<Animator>().AddTriggered("Reset").AddTriggered("MoveOut", Clip{1.5f}
-        .Show(paper, {{0, true}})
-        .Scale(print, {{0, 1}, {0.3f, 1.1f}, {0.9f, 1.1f}, {1.5f, 0}})
-        .Turn(print, {{0, 0}, {0.3f, -4}, {0.9f, -4}, {1.5f, 25}})
-        .Move(print, {{0.9f, {}}, {1.5f, {800, 500}}}));
+    print.Add<Animator>().AddTriggered("Reset").AddTriggered(
+        "MoveOut", Clip{1.5f}
+                       .Show(paper, {{0, true}})
+                       .Scale(print, {{0, 1}, {0.3f, 1.1f}, {0.9f, 1.1f}, {1.5f, 0}})
+                       .Turn(print, {{0, 0}, {0.3f, -4}, {0.9f, -4}, {1.5f, 25}})
+                       .Move(print, {{0.9f, {}}, {1.5f, {800, 500}}}));
     auto& image = print.Add<Image>(Sprite{}, Image::Fit::STRETCH);
     image.SetEnabled(false);
     return image;
 }
 
 void AddPhotoButtons(Object& controls, PhotoMainMenu& menu, PhotoGameScreenshot& capture) {
-    const auto add = [&](const char* name, const char* icon, Tone tone, float y, float size, Action action) -> Object& {
+    const auto add = [&](const char* name, const char* icon, Tone tone, float y, float size,
+                         Action action) -> Object& {
         Button& button = AddRoundButton(controls, name, icon, tone, anchor::CENTRE, {590, y}, size);
         button.clicked += std::move(action);
         return button.Owner();
     };
-    menu.ScreenshotBtn = add("TakeScreenshot", "check", tone::FOREST, 280, 190, Bind(capture, &PhotoGameScreenshot::TakeScreenshot));
-    menu.RotateBtn = add("RotateImage", "flip_camera_android", tone::SUN, 50, MAIN_CONTROL, Bind(menu, &PhotoMainMenu::RotateImage));
-    menu.ResetBtn = add("ResetWithoutImage", "delete", tone::CORAL, -150, MAIN_CONTROL, Bind(capture, &PhotoGameScreenshot::ResetWithoutImage));
-    for (const Ref<Object>& silent : {menu.RotateBtn, menu.ResetBtn}) silent->Get<Button>().clicked += MenuSoundManager::PlaySoftButtonPressed;
+    menu.ScreenshotBtn = add("TakeScreenshot", "check", tone::FOREST, 280, 190,
+                             Bind(capture, &PhotoGameScreenshot::TakeScreenshot));
+    menu.RotateBtn = add("RotateImage", "flip_camera_android", tone::SUN, 50, MAIN_CONTROL,
+                         Bind(menu, &PhotoMainMenu::RotateImage));
+    menu.ResetBtn = add("ResetWithoutImage", "delete", tone::CORAL, -150, MAIN_CONTROL,
+                        Bind(capture, &PhotoGameScreenshot::ResetWithoutImage));
+    for (const Ref<Object>& silent : {menu.RotateBtn, menu.ResetBtn})
+        silent->Get<Button>().clicked += MenuSoundManager::PlaySoftButtonPressed;
 }
 
 void AddScreenControls(Object& canvas, PhotoMainMenu& menu) {
@@ -109,7 +120,8 @@ void AddScreenControls(Object& canvas, PhotoMainMenu& menu) {
     Object& flash = AddFill(canvas, "Flash");
     flash.Add<Panel>(palette::PAPER);
     flash.Add<CanvasGroup>().SetShown(false);
-    menu.ScreenshotBlende = flash.Add<Animator>().AddOneShot("Fade", Clip{0.55f}.Fade(flash, {{0, 0}, {0.15f, 0.85f}, {0.55f, 0}}));
+    menu.ScreenshotBlende = flash.Add<Animator>().AddOneShot(
+        "Fade", Clip{0.55f}.Fade(flash, {{0, 0}, {0.15f, 0.85f}, {0.55f, 0}}));
 }
 
 void BuildBooth(Object& scene) {

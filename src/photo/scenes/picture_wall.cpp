@@ -19,8 +19,13 @@ struct SmallFrame {
 
 /// Around the big frame, from the newest photo to the oldest.
 constexpr std::array<SmallFrame, DeviceCam::SLOTS - 1> SMALL_FRAMES{{
-    {{-275, 150}, palette::CORAL}, {{-275, 5}, palette::LAGOON}, {{-275, -140}, palette::BERRY_TINT}, {{-105, -165}, palette::MEADOW},
-    {{275, -140}, palette::SEA_TINT}, {{275, 5}, palette::AMBER}, {{275, 150}, palette::CORAL_TINT},
+    {{-275, 150}, palette::CORAL},
+    {{-275, 5}, palette::LAGOON},
+    {{-275, -140}, palette::BERRY_TINT},
+    {{-105, -165}, palette::MEADOW},
+    {{275, -140}, palette::SEA_TINT},
+    {{275, 5}, palette::AMBER},
+    {{275, 150}, palette::CORAL_TINT},
 }};
 
 /// A frame's window, with the picture that it shows until there is a photo.
@@ -56,14 +61,16 @@ void AddGear(Object& wall, const std::vector<Object*>& frames) {
     Object& object = AddBox(wall, "GriffController", anchor::CENTRE, {165, -75}, {100, 100});
     object.Add<Button>();
     Object& gear = AddImage(object, "photo/wall/gear");
-    object.Add<GriffController>().animator =
-        object.Add<Animator>().AddOneShot("AnimA", Crank(gear, frames, true)).AddOneShot("AnimB", Crank(gear, frames, false));
+    object.Add<GriffController>().animator = object.Add<Animator>()
+                                                 .AddOneShot("AnimA", Crank(gear, frames, true))
+                                                 .AddOneShot("AnimB", Crank(gear, frames, false));
 }
 
 void AddPortrait(Object& wall) {
     Object& portrait = AddImage(wall, "photo/wall/portrait", anchor::CENTRE, {55, -168});
     portrait.name = "KleinerBilderrahmen";
-    portrait.Add<Button>().clicked += Bind(portrait.Add<KleinerBilderrahmen>(), &KleinerBilderrahmen::Rotate180);
+    portrait.Add<Button>().clicked +=
+        Bind(portrait.Add<KleinerBilderrahmen>(), &KleinerBilderrahmen::Rotate180);
 }
 
 }  // namespace
@@ -85,7 +92,8 @@ Button& AddPictureWall(Object& room, Vec2 centre, int order) {
     for (const SmallFrame& small : SMALL_FRAMES) {
         Object& holder = *frames.emplace_back(&wall.AddChild("Frame", small.at));
         AddImage(holder, "photo/wall/small_frame").Get<Image>().color = small.color;
-        camera.allSavedImages[frames.size()] = AddSlot(AddWindow(holder, {120, 90}, "photo/wall/empty_picture"));
+        camera.allSavedImages[frames.size()] =
+            AddSlot(AddWindow(holder, {120, 90}, "photo/wall/empty_picture"));
     }
     AddGear(wall, frames);
     AddPortrait(wall);

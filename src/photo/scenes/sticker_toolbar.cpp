@@ -10,10 +10,12 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array STICKERS{
-    "crown", "sunglasses", "moustache", "rabbit_ears", "pirate_hat", "clown_nose", "gills", "wizard_hat", "heart_glasses",
-    "red_beard", "cat_ears", "cat_nose", "party_hat", "round_glasses", "flower_wreath", "bow_tie", "fire_helmet", "mask",
-    "antlers", "top_hat", "white_beard", "star_glasses", "cowboy_hat", "hair_bow", "chef_hat", "kiro"};
+constexpr std::array STICKERS{"crown",       "sunglasses",   "moustache",  "rabbit_ears",   "pirate_hat",
+                              "clown_nose",  "gills",        "wizard_hat", "heart_glasses", "red_beard",
+                              "cat_ears",    "cat_nose",     "party_hat",  "round_glasses", "flower_wreath",
+                              "bow_tie",     "fire_helmet",  "mask",       "antlers",       "top_hat",
+                              "white_beard", "star_glasses", "cowboy_hat", "hair_bow",      "chef_hat",
+                              "kiro"};
 
 constexpr Vec2 BAR_AT{0, -415};
 constexpr Vec2 BAR_SIZE{1400, 210};
@@ -40,8 +42,8 @@ void AddEntry(Object& row, const std::string& name) {
 void AddArrow(Object& bar, ScrollView& scroll, float direction) {
     constexpr float PUSH = 2000;
     const bool right = direction > 0;
-    AddRoundButton(bar, right ? "ScrollRight" : "ScrollLeft", right ? "chevron_right" : "chevron_left", tone::SUN,
-                   right ? anchor::RIGHT : anchor::LEFT, {-direction * ARROW_ROOM / 2, 0}, 108)
+    AddRoundButton(bar, right ? "ScrollRight" : "ScrollLeft", right ? "chevron_right" : "chevron_left",
+                   tone::SUN, right ? anchor::RIGHT : anchor::LEFT, {-direction * ARROW_ROOM / 2, 0}, 108)
         .clicked += [&scroll, direction] {
         MenuSoundManager::PlaySoftButtonPressed();
         scroll.velocity.x = -direction * PUSH;
@@ -56,14 +58,18 @@ Animator& AddSlide(Object& bar) {
     Object& hand = AddImage(bar, "app/scenery/pointing_hand", anchor::CENTRE, {-300, 0}, 0.8f);
     hand.SetActive(false);
     return bar.Add<Animator>()
-        .AddTriggered("MoveIn", Clip{4}.Move(bar, {{0, {}}, {0.4f, up}})
-            .Show(hand, {{0, false}, {0.7f, true}, {3.6f, false}})
-            .Move(hand, {{0.9f, {}}, {1.8f, toPhoto}, {2.1f, toPhoto}, {2.4f, {}}, {3.3f, toPhoto}}))
+        .AddTriggered(
+            "MoveIn",
+            Clip{4}
+                .Move(bar, {{0, {}}, {0.4f, up}})
+                .Show(hand, {{0, false}, {0.7f, true}, {3.6f, false}})
+                .Move(hand, {{0.9f, {}}, {1.8f, toPhoto}, {2.1f, toPhoto}, {2.4f, {}}, {3.3f, toPhoto}}))
         .AddOneShot("MoveOut", Clip{0.4f}.Move(bar, {{0, up}, {0.4f, {}}}));
 }
 
 CanvasGroup& AddBin(Object& stage) {
-    Object& cover = AddCard(stage, "DeleteArea", anchor::CENTRE, BAR_AT, BAR_SIZE, palette::CORAL.WithAlpha(0.9f));
+    Object& cover =
+        AddCard(stage, "DeleteArea", anchor::CENTRE, BAR_AT, BAR_SIZE, palette::CORAL.WithAlpha(0.9f));
     AddImage(cover.SetOrder(BAR_ORDER + 1), "photo/booth/bin", anchor::CENTRE, {}, 0.8f);
     auto& group = cover.Add<CanvasGroup>();
     group.SetShown(false);
@@ -97,8 +103,12 @@ void AddEditingTools(Object& controls) {
     Object& object = controls.AddChild("PhotoEditingToolbar", Vec2{-580, 0});
     auto& tools = object.Add<PhotoEditingToolbar>();
     tools.cg = object.Add<CanvasGroup>();
-    const auto tool = [&](const char* name, const char* icon, Tone tone, float y, void (PhotoEditingToolbar::*step)()) {
-        AddRoundButton(object, name, icon, tone, anchor::CENTRE, {0, y}, 130).Owner().Add<PhotoGameEditBtn>().InvokeMethod += Bind(tools, step);
+    const auto tool = [&](const char* name, const char* icon, Tone tone, float y,
+                          void (PhotoEditingToolbar::*step)()) {
+        AddRoundButton(object, name, icon, tone, anchor::CENTRE, {0, y}, 130)
+            .Owner()
+            .Add<PhotoGameEditBtn>()
+            .InvokeMethod += Bind(tools, step);
     };
     tool("ScaleUp", "add", tone::SEA, 250, &PhotoEditingToolbar::ScaleUp);
     tool("ScaleDown", "remove", tone::SEA, 105, &PhotoEditingToolbar::ScaleDown);

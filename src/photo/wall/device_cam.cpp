@@ -33,7 +33,8 @@ std::int64_t LocalTicks() {
     const DateTime now = Clock::Get().LocalNow();
     const auto wholeDays = sys_days{year{now.year} / now.month / now.day} - sys_days{year{1} / 1 / 1};
     const auto fraction = duration_cast<Ticks>(Clock::Get().UtcNow().time_since_epoch() % seconds{1});
-    return (Ticks{wholeDays} + hours{now.hour} + minutes{now.minute} + seconds{now.second} + fraction).count();
+    return (Ticks{wholeDays} + hours{now.hour} + minutes{now.minute} + seconds{now.second} + fraction)
+        .count();
 }
 
 Picture AtStoredSize(Picture photo) {
@@ -97,12 +98,14 @@ void DeviceCam::SaveImageToFile(Picture photo) {
         return png ? WriteFile(file, *png) : Failure{png.Error()};
     };
     // The photo joins the wall even if the room has been left by then.
-    Background::Get().Run(write, [file, showOlder = Bind(*this, &DeviceCam::LoadSlots, 1)](const Result<>& written) {
-        if (!written) return LogWarning("The photo was not written: {}", written.Error());
-        UpdateFrame(0, file.string());
-        Preferences::Get().Save();
-        showOlder();
-    });
+    Background::Get().Run(write,
+                          [file, showOlder = Bind(*this, &DeviceCam::LoadSlots, 1)](const Result<>& written) {
+                              if (!written)
+                                  return LogWarning("The photo was not written: {}", written.Error());
+                              UpdateFrame(0, file.string());
+                              Preferences::Get().Save();
+                              showOlder();
+                          });
 }
 
 void DeviceCam::UpdateFrame(int slot, const std::string& path) {

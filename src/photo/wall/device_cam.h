@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "engine/storage/files.h"
 #include "photo/front_camera_view.h"
 

@@ -9,7 +9,8 @@ namespace kiro::photo {
 using namespace engine;
 
 void GriffController::OnTouch() {
-    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Welt", "Gimmick", "", "Klick auf Zahnrad am Bilderrahmen");
+    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Welt", "Gimmick", "",
+                                                                  "Klick auf Zahnrad am Bilderrahmen");
     animator->SetTrigger(animA ? "AnimA" : "AnimB");
     animA = !animA;
     MenuSoundManager::PlayKnattern();
@@ -26,7 +27,9 @@ void KleinerBilderrahmen::Rotate180() {
 }
 
 void KleinerBilderrahmen::Turn() {
-    turn = StartRoutine(Tween(RandomFloat(0.4f, 0.6f), Ease::LINEAR, [this, start = Owner().Angle()](float t) { Owner().SetAngle(start + 180 * t); }));
+    turn =
+        StartRoutine(Tween(RandomFloat(0.4f, 0.6f), Ease::LINEAR,
+                           [this, start = Owner().Angle()](float t) { Owner().SetAngle(start + 180 * t); }));
 }
 
 }  // namespace kiro::photo

@@ -1,7 +1,7 @@
 #include "world/easter/ostern_manager.h"
 
-#include "app/services/tween.h"
 #include "app/services/preference_keys.h"
+#include "app/services/tween.h"
 #include "engine/storage/preferences.h"
 
 namespace kiro::world {

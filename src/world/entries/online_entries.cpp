@@ -1,8 +1,8 @@
 #include "world/entries/online_entries.h"
 
 #include "analytics/webtrekk_manager.h"
-#include "app/services/tween.h"
 #include "app/services/parent_switches.h"
+#include "app/services/tween.h"
 #include "engine/net/network.h"
 
 namespace kiro::world {

@@ -1,6 +1,5 @@
 #include "world/entries/pipe_game_entry.h"
 
-
 namespace kiro::world {
 
 using namespace engine;

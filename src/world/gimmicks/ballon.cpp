@@ -16,7 +16,8 @@ void Ballon::OnTouch() {
 Routine Ballon::Gust() {
     constexpr float TOP_FACTOR = 6.6f;
     const auto blend = [this](float from, float to, float seconds) {
-        return Tween(seconds, Ease::IN, [=, this](float t) { animator->speed = baseSpeed * Lerp(from, to, t); });
+        return Tween(seconds, Ease::IN,
+                     [=, this](float t) { animator->speed = baseSpeed * Lerp(from, to, t); });
     };
     auto speedUp = blend(1, TOP_FACTOR, 1);
     co_await speedUp;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_catalogue.h"
@@ -23,7 +24,8 @@ public:
 
 private:
     void OnStart() override;
-    engine::Routine AnimateBird(engine::Ref<engine::Object> bird, engine::Vec3 fromPos, engine::Vec3 toPos, float delay, float duration);
+    engine::Routine AnimateBird(engine::Ref<engine::Object> bird, engine::Vec3 fromPos, engine::Vec3 toPos,
+                                float delay, float duration);
     engine::Routine ResetDelayed(float delay);
 
     std::vector<engine::Ref<engine::Object>> birds;

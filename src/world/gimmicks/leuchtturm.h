@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/static.h"
 #include "engine/scene/object.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 

@@ -1,6 +1,5 @@
 #include "world/scenery/kuh.h"
 
-
 namespace kiro::world {
 
 using namespace engine;

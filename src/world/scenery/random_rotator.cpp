@@ -1,8 +1,8 @@
 #include "world/scenery/random_rotator.h"
 
 #include "engine/core/chance.h"
-#include "engine/scene/object.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/object.h"
 
 namespace kiro::world {
 

@@ -12,7 +12,7 @@ Object& Strip::Hold(std::string name, Vec3 position, float reach) {
     return object;
 }
 
-void Strip::Arrange() {
+void Strip::OnLayout() {
     const Rect view = Camera::Main()->VisibleRect();
     const float middle = view.Centre().x - Owner().Position().x;
     for (const Thing& thing : things) {

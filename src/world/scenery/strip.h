@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/object.h"
 
 namespace kiro::world {
@@ -24,10 +25,8 @@ private:
         float reach;
     };
 
-    void OnStart() override { Arrange(); }
     // The layout step comes after everything that moves the camera.
-    void OnLayout() override { Arrange(); }
-    void Arrange();
+    void OnLayout() override;
 
     float period;
     std::vector<Thing> things;

@@ -12,7 +12,8 @@ Routine Wolke::Cross() {
     constexpr float FIRST_SPREAD = 10;
     constexpr float LATER_SPREAD = 5;
     for (float spread = FIRST_SPREAD;; spread = LATER_SPREAD) {
-        auto crossing = Glide(Owner(), Owner().localPosition, EndPos, duration + RandomFloat(-spread, spread));
+        auto crossing =
+            Glide(Owner(), Owner().localPosition, EndPos, duration + RandomFloat(-spread, spread));
         co_await crossing;
         Owner().localPosition = StartPos;
     }

@@ -17,8 +17,8 @@ private:
     engine::Routine Cross();
 };
 
-/// Turns its object, the arm that carries the sun, to the hour at which the scene starts. What it carries stays
-/// upright.
+/// Turns its object, the arm that carries the sun, to the hour at which the scene starts. What it carries
+/// stays upright.
 class Sonne : public engine::Component {
 public:
     /// Degrees an hour.

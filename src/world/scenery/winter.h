@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/graphics/sprite_renderer.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/object.h"
 #include "engine/scene/scene_catalogue.h"
 

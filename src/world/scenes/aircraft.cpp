@@ -1,10 +1,10 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
-#include "world/scenes/billboard_places.h"
 #include "app/navigation/main_menu.h"
 #include "world/gimmicks/ballon.h"
 #include "world/gimmicks/zeppelin.h"
 #include "world/scenery/flugzeug.h"
+#include "world/scenes/billboard_places.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -26,7 +26,8 @@ void AddBalloon(const WorldSet& set) {
 void AddZeppelin(const WorldSet& set) {
     Object& zeppelin = set.touchable.Spot("Airspace", {140, 3.4f}).AddChild("Zeppelin");
     AddPropeller(Bob(AddArt(zeppelin, "sky/zeppelin"), {0, 0.14f}, 6), {0.66f, -0.96f}, 0.5f);
-    Tappable(zeppelin, Rect::Around({}, {4.6f, 2.3f})).clicked += Bind(zeppelin.Add<Zeppelin>(), &Zeppelin::Animate);
+    Tappable(zeppelin, Rect::Around({}, {4.6f, 2.3f})).clicked +=
+        Bind(zeppelin.Add<Zeppelin>(), &Zeppelin::Animate);
 }
 
 void AddAeroplane(const WorldSet& set) {

@@ -1,9 +1,9 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
 #include "app/navigation/main_menu.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/leuchtturm.h"
 #include "world/gimmicks/strandkorb.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -34,15 +34,29 @@ void AddBeachChair(const WorldSet& set) {
     auto& strandkorb = spot.Add<Strandkorb>();
     strandkorb.audioSource = spot.Add<AudioSource>();
     strandkorb.sound = GimmickSound("quack");
-    strandkorb.animator = chair.Add<Animator>().AddOneShot("Activate",
+    strandkorb.animator = chair.Add<Animator>().AddOneShot(
+        "Activate",
         Clip{1.6f}.Turn(chair, {{0, 0}, {0.2f, 6}, {0.5f, -5}, {0.8f, 4}, {1.15f, -2}, {1.5f, 0}}));
-    strandkorb.animatorEnte = duck.Add<Animator>()
-        .AddState("Doze", Clip{4}.Loop().Turn(head, {{0, 0}, {2, -9}, {4, 0}}))
-        .AddOneShot("Activate", Clip{1.6f}
-            .Move(duck, {{0.1f, {}}, {0.4f, {0, 0.5f}}, {0.7f, {0, 0.25f}}, {0.95f, {0, 0.45f}}, {1.35f, {}}})
-            .Turn(head, {{0.1f, 0}, {0.3f, 16}, {1.1f, 16}, {1.4f, 0}})
-            .Turn(wing, {{0.1f, 0}, {0.3f, -60}, {0.5f, 0}, {0.7f, -60}, {0.9f, 0}, {1.1f, -50}, {1.3f, 0}})
-            .Turn(jaw, {{0.28f, 0}, {0.38f, -30}, {0.5f, 0}, {0.62f, -30}, {0.74f, 0}, {0.9f, 0}, {1, -30}, {1.12f, 0}}));
+    strandkorb.animatorEnte =
+        duck.Add<Animator>()
+            .AddState("Doze", Clip{4}.Loop().Turn(head, {{0, 0}, {2, -9}, {4, 0}}))
+            .AddOneShot(
+                "Activate",
+                Clip{1.6f}
+                    .Move(
+                        duck,
+                        {{0.1f, {}}, {0.4f, {0, 0.5f}}, {0.7f, {0, 0.25f}}, {0.95f, {0, 0.45f}}, {1.35f, {}}})
+                    .Turn(head, {{0.1f, 0}, {0.3f, 16}, {1.1f, 16}, {1.4f, 0}})
+                    .Turn(wing,
+                          {{0.1f, 0}, {0.3f, -60}, {0.5f, 0}, {0.7f, -60}, {0.9f, 0}, {1.1f, -50}, {1.3f, 0}})
+                    .Turn(jaw, {{0.28f, 0},
+                                {0.38f, -30},
+                                {0.5f, 0},
+                                {0.62f, -30},
+                                {0.74f, 0},
+                                {0.9f, 0},
+                                {1, -30},
+                                {1.12f, 0}}));
     Tappable(spot, Upright(2.6f, 3.3f)).clicked += Bind(strandkorb, &Strandkorb::Animate);
 }
 
@@ -85,7 +99,9 @@ void AddBeach(const WorldSet& set) {
     Hop(front.Stand("sea/seagull", {183.4f, -4.2f}, -0.9f), 0.1f);
     front.Strew({"sea/shell", "sea/pebbles", "sea/starfish", "sea/pebbles"},
                 {.along = {162, 185}, .bottom = -5.15f, .top = -4.8f, .spacing = 1.8f, .scale = 0.65f});
-    set.props.Strew({"beach/marram"}, {.along = {168.6f, 185.5f}, .bottom = -1.85f, .top = -1.75f, .spacing = 4, .scale = 0.7f, .sway = 4});
+    set.props.Strew(
+        {"beach/marram"},
+        {.along = {168.6f, 185.5f}, .bottom = -1.85f, .top = -1.75f, .spacing = 4, .scale = 0.7f, .sway = 4});
     Sway(front.Put("beach/marram", {190.2f, -4.2f}), 4);
 }
 

@@ -4,9 +4,9 @@
 
 namespace kiro::world {
 
-/// The marked places that the world leaves for the news: empty objects, found in the scene by these names. Each
-/// has a box in world units around its origin, and is drawn in front of what carries it. A tap on the first
-/// four already opens their news.
+/// The marked places that the world leaves for the news: empty objects, found in the scene by these names.
+/// Each has a box in world units around its origin, and is drawn in front of what carries it. A tap on the
+/// first four already opens their news.
 namespace place {
 inline constexpr const char* COLUMN = "ColumnPlace";
 inline constexpr const char* FENCE = "FencePlace";

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "engine/core/math.h"
 
 namespace kiro::world {

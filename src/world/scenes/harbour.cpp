@@ -1,9 +1,9 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
 #include "app/navigation/main_menu.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "world/scenery/world_water.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -45,8 +45,15 @@ void AddWhale(const WorldSet& set) {
     Object& spot = set.water.Behind().Spot("Whale", {145, -2.9f}, 4);
     Object& whale = AddArt(spot, "sea/whale", {}, -0.95f);
     auto& spout = AddParticles(whale, {0.7f, 1.2f},
-        {.sprites = {Art("sea/drop")}, .spread = 20, .speed = {2.6f, 4.6f}, .life = {1.2f}, .size = {0.14f, 0.3f}, .gravity = {0, -6, 0}});
-    Repeating(whale, Clip{5}.Move(whale, {{0, {}}, {2.5f, {0, 0.35f}}, {5, {}}}).At(2.2f, Bind(spout, &ParticleEmitter::Emit, 26)));
+                               {.sprites = {Art("sea/drop")},
+                                .spread = 20,
+                                .speed = {2.6f, 4.6f},
+                                .life = {1.2f},
+                                .size = {0.14f, 0.3f},
+                                .gravity = {0, -6, 0}});
+    Repeating(whale, Clip{5}
+                         .Move(whale, {{0, {}}, {2.5f, {0, 0.35f}}, {5, {}}})
+                         .At(2.2f, Bind(spout, &ParticleEmitter::Emit, 26)));
 }
 
 void AddLeapingFish(const WorldSet& set, float x) {
@@ -71,7 +78,8 @@ void AddHarbour(const WorldSet& set) {
     beyond.Put("sea/seal", {134.8f, -2.7f}, 0.85f);
     Hop(set.props.Put("sea/seagull", {120.9f, -1.13f}, 0.75f), 0.08f, 4);
     Hop(set.props.Put("sea/seagull", {157.7f, -1.13f}, -0.75f), 0.08f, 5);
-    for (const Vec2 at : {Vec2{124, 3.2f}, Vec2{127, 2.2f}, Vec2{133, 3.8f}, Vec2{150, 2.6f}, Vec2{154, 3.6f}, Vec2{172, 3.9f}}) {
+    for (const Vec2& at : {Vec2{124, 3.2f}, Vec2{127, 2.2f}, Vec2{133, 3.8f}, Vec2{150, 2.6f},
+                           Vec2{154, 3.6f}, Vec2{172, 3.9f}}) {
         Pulse(Roam(set.flying.Put("sky/gull", at, 0.8f, 3), {2.5f, 0.4f}, 16), {1, -0.4f}, 1.1f);
     }
 

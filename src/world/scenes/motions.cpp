@@ -1,6 +1,5 @@
 #include "world/scenes/motions.h"
 
-
 namespace kiro::world {
 
 using namespace engine;
@@ -13,28 +12,34 @@ Object& Repeating(Object& object, Clip clip) {
 }
 
 Object& Sway(Object& object, float degrees, float seconds) {
-    return Repeating(object, Clip{seconds}.Turn(object, {{0, -degrees}, {seconds / 2, degrees}, {seconds, -degrees}}));
+    return Repeating(
+        object, Clip{seconds}.Turn(object, {{0, -degrees}, {seconds / 2, degrees}, {seconds, -degrees}}));
 }
 
 Object& Bob(Object& object, Vec2 swing, float seconds) {
-    return Repeating(object, Clip{seconds}.Move(object, {{0, -swing}, {seconds / 2, swing}, {seconds, -swing}}));
+    return Repeating(object,
+                     Clip{seconds}.Move(object, {{0, -swing}, {seconds / 2, swing}, {seconds, -swing}}));
 }
 
 Object& Spin(Object& object, float secondsPerTurn) {
-    return Repeating(object, Clip{secondsPerTurn}.Easing(Ease::LINEAR).Turn(object, {{0, 0}, {secondsPerTurn, -360}}));
+    return Repeating(
+        object, Clip{secondsPerTurn}.Easing(Ease::LINEAR).Turn(object, {{0, 0}, {secondsPerTurn, -360}}));
 }
 
 Object& Pulse(Object& object, Vec2 factors, float seconds) {
-    return Repeating(object, Clip{seconds}.Squash(object, {{0, {1, 1}}, {seconds / 2, factors}, {seconds, {1, 1}}}));
+    return Repeating(object,
+                     Clip{seconds}.Squash(object, {{0, {1, 1}}, {seconds / 2, factors}, {seconds, {1, 1}}}));
 }
 
 Object& Hop(Object& object, float height, float seconds) {
     const Vec2 up{0, height};
-    return Repeating(object, Clip{seconds}.Move(object, {{0, {}}, {0.18f, up}, {0.36f, {}}, {0.54f, up}, {0.72f, {}}}));
+    return Repeating(
+        object, Clip{seconds}.Move(object, {{0, {}}, {0.18f, up}, {0.36f, {}}, {0.54f, up}, {0.72f, {}}}));
 }
 
 Object& Twinkle(Object& object, float seconds) {
-    return Repeating(object, Clip{seconds}.Scale(object, {{0, 0}, {0.45f, 1}, {1, 0}}).Turn(object, {{0, 0}, {1, -90}}));
+    return Repeating(
+        object, Clip{seconds}.Scale(object, {{0, 0}, {0.45f, 1}, {1, 0}}).Turn(object, {{0, 0}, {1, -90}}));
 }
 
 Object& Patrol(Object& object, float distance, float secondsEachWay) {
@@ -44,8 +49,11 @@ Object& Patrol(Object& object, float distance, float secondsEachWay) {
     const Vec2 east{1, 1};
     const Vec2 west{-1, 1};
     return Repeating(object, Clip{back}
-        .Move(object, {{0, {}}, {there, {distance, 0}}, {back, {}}})
-        .Squash(object, {{there - TURN_SECONDS, east}, {there, west}, {back - TURN_SECONDS, west}, {back, east}}));
+                                 .Move(object, {{0, {}}, {there, {distance, 0}}, {back, {}}})
+                                 .Squash(object, {{there - TURN_SECONDS, east},
+                                                  {there, west},
+                                                  {back - TURN_SECONDS, west},
+                                                  {back, east}}));
 }
 
 Object& Roam(Object& object, Vec2 swing, float seconds) {

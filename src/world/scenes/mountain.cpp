@@ -1,9 +1,9 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/animals.h"
 #include "world/scenery/winter.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -31,15 +31,21 @@ void AddElephant(const WorldSet& set, Vec2 summit) {
     auto& gimmick = spot.Add<ElefantAufBerg>();
     gimmick.audioSource = spot.Add<AudioSource>();
     gimmick.sound = GimmickSound("elephant");
-    gimmick.animator = spot.Add<Animator>()
-        .AddState("Idle", Clip{4}.Loop().Turn(ear, {{0, 0}, {1, 9}, {2, 0}, {3, 9}, {4, 0}}).Turn(trunk, {{0, 0}, {2, -14}, {4, 0}}))
-        .AddOneShot("Activate", Clip{1.9f}
-            .Turn(elephant, {{0, 0}, {0.3f, 16}, {1.1f, 14}, {1.4f, 0}})
-            .Move(elephant, {{0, {}}, {0.3f, {0, 0.14f}}, {1.1f, {0, 0.12f}}, {1.4f, {}}})
-            .Turn(trunk, {{0, 0}, {0.25f, 32}, {0.5f, 22}, {0.75f, 32}, {1.1f, 24}, {1.6f, 0}})
-            .Turn(ear, {{0, 0}, {0.2f, -20}, {0.4f, 12}, {0.6f, -20}, {0.8f, 12}, {1.2f, 0}})
-            .At(0.25f, Bind(notes, &ParticleEmitter::Emit, 5))
-            .At(1.85f, Bind(gimmick, &ElefantAufBerg::Reset)));
+    gimmick.animator =
+        spot.Add<Animator>()
+            .AddState("Idle", Clip{4}
+                                  .Loop()
+                                  .Turn(ear, {{0, 0}, {1, 9}, {2, 0}, {3, 9}, {4, 0}})
+                                  .Turn(trunk, {{0, 0}, {2, -14}, {4, 0}}))
+            .AddOneShot(
+                "Activate",
+                Clip{1.9f}
+                    .Turn(elephant, {{0, 0}, {0.3f, 16}, {1.1f, 14}, {1.4f, 0}})
+                    .Move(elephant, {{0, {}}, {0.3f, {0, 0.14f}}, {1.1f, {0, 0.12f}}, {1.4f, {}}})
+                    .Turn(trunk, {{0, 0}, {0.25f, 32}, {0.5f, 22}, {0.75f, 32}, {1.1f, 24}, {1.6f, 0}})
+                    .Turn(ear, {{0, 0}, {0.2f, -20}, {0.4f, 12}, {0.6f, -20}, {0.8f, 12}, {1.2f, 0}})
+                    .At(0.25f, Bind(notes, &ParticleEmitter::Emit, 5))
+                    .At(1.85f, Bind(gimmick, &ElefantAufBerg::Reset)));
     Tappable(spot, {{-1.1f, 0}, {1.7f, 2.2f}}).clicked += Bind(gimmick, &ElefantAufBerg::Animate);
 }
 
@@ -48,7 +54,8 @@ void AddSnowman(const WorldSet& set) {
     AddShadow(spot, 1.9f);
     Object& look = Sway(AddArt(spot, "mountain/snowman_hat"), 1.5f);
     auto& snowman = spot.Add<Schneemann>();
-    for (const std::string name : {"hat", "cap", "pot", "crown"}) snowman.sprites.push_back(Art("mountain/snowman_" + name));
+    for (const std::string name : {"hat", "cap", "pot", "crown"})
+        snowman.sprites.push_back(Art("mountain/snowman_" + name));
     snowman.spriteRenderer = look.Get<SpriteRenderer>();
     snowman.audioSource = spot.Add<AudioSource>();
     snowman.clip = GimmickSound("snowman");
@@ -83,8 +90,15 @@ void AddMountain(const WorldSet& set) {
     set.foreground.Stand("nature/stones", {42.4f, -3.8f});
     Sway(set.foreground.Wander("mountain/penguin", {49.3f, -4}, 2.2f, 9, 0.9f), 7, 0.7f);
     AddParticles(set.foreground.Spot("Snowfall", {51, 3}, 14), {},
-        {.sprites = {Art("mountain/snowflake")}, .perSecond = 9, .area = {11, 6, 0}, .direction = -UP, .spread = 20,
-         .speed = {0.6f, 1}, .life = {5}, .size = {0.14f, 0.28f}, .spin = {-60, 60}});
+                 {.sprites = {Art("mountain/snowflake")},
+                  .perSecond = 9,
+                  .area = {11, 6, 0},
+                  .direction = -UP,
+                  .spread = 20,
+                  .speed = {0.6f, 1},
+                  .life = {5},
+                  .size = {0.14f, 0.28f},
+                  .spin = {-60, 60}});
 }
 
 }  // namespace kiro::world

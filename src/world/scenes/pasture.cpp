@@ -1,8 +1,8 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
 #include "app/widgets/palette.h"
 #include "world/gimmicks/windrad.h"
 #include "world/scenery/kuh.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -18,15 +18,25 @@ void AddCow(const Plane& plane, Vec2 at, float scale) {
     AddArt(cow, "fields/cow_body");
     Object& head = AddArt(cow, "fields/cow_head", {0.8f, 1.5f});
     const Vec2 grazing{0.35f, -0.7f};
-    cow.Add<Kuh>().animator = cow.Add<Animator>(Clip{7}.Loop()
-        .Move(head, {{2.5f, {}}, {3.4f, grazing}, {5.8f, grazing}, {6.7f, {}}})
-        .Turn(head, {{0, 0}, {0.8f, 6}, {1.8f, -5}, {3.4f, 8}, {4, 16}, {4.6f, 8}, {5.2f, 16}, {6.7f, 0}})
-        .Turn(tail, {{0.5f, 0}, {0.9f, -35}, {1.3f, 5}, {1.7f, -30}, {2.3f, 0}, {4.5f, 0}, {4.9f, -40}, {5.6f, 0}}));
+    cow.Add<Kuh>().animator = cow.Add<Animator>(
+        Clip{7}
+            .Loop()
+            .Move(head, {{2.5f, {}}, {3.4f, grazing}, {5.8f, grazing}, {6.7f, {}}})
+            .Turn(head, {{0, 0}, {0.8f, 6}, {1.8f, -5}, {3.4f, 8}, {4, 16}, {4.6f, 8}, {5.2f, 16}, {6.7f, 0}})
+            .Turn(tail, {{0.5f, 0},
+                         {0.9f, -35},
+                         {1.3f, 5},
+                         {1.7f, -30},
+                         {2.3f, 0},
+                         {4.5f, 0},
+                         {4.9f, -40},
+                         {5.6f, 0}}));
 }
 
 /// Five wheels in a row that rise with their tones.
 void AddWindOrgan(const WorldSet& set) {
-    const std::array colors{palette::CORAL, palette::SUN, palette::LAGOON_TINT, palette::SEA_TINT, palette::BERRY_TINT};
+    const std::array colors{palette::CORAL, palette::SUN, palette::LAGOON_TINT, palette::SEA_TINT,
+                            palette::BERRY_TINT};
     Object& place = set.touchable.Spot("WindOrgel", {34.4f, WAYSIDE_Y});
     place.Add<AudioSource>();
     auto& organ = place.Add<WindOrgel>();
@@ -41,7 +51,8 @@ void AddWindOrgan(const WorldSet& set) {
         windrad.orgel = organ;
         windrad.Rotor = AddArt(wheel, "fields/wheel_rotor", {}, 1, colors[tone]);
         auto& notes = AddParticles(wheel, {0, 0.5f}, Notes());
-        Tappable(wheel, Rect::Around({}, {1.6f, 1.7f})).pressed += [&notes](const Pointer&) { notes.Emit(1); };
+        Tappable(wheel, Rect::Around({}, {1.6f, 1.7f})).pressed +=
+            [&notes](const Pointer&) { notes.Emit(1); };
     }
 }
 

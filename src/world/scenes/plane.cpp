@@ -1,8 +1,8 @@
 #include "world/scenes/plane.h"
 
 #include "engine/core/chance.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/shape.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "world/scenes/motions.h"
 
 namespace kiro::world {
@@ -46,9 +46,11 @@ Object& Plane::Stand(const std::string& art, Vec2 at, float scale) const {
     return AddArt(spot, art, {}, scale);
 }
 
-Object& Plane::Wander(const std::string& art, Vec2 at, float distance, float secondsEachWay, float scale) const {
+Object& Plane::Wander(const std::string& art, Vec2 at, float distance, float secondsEachWay,
+                      float scale) const {
     Object& spot = Spot(art, at + Vec2{distance / 2, 0}, WidthOf(art, scale) + distance / 2);
-    return AddArt(Patrol(spot.AddChild("Way", Vec2{-distance / 2, 0}), distance, secondsEachWay), art, {}, scale);
+    return AddArt(Patrol(spot.AddChild("Way", Vec2{-distance / 2, 0}), distance, secondsEachWay), art, {},
+                  scale);
 }
 
 void Plane::Strew(const std::vector<std::string>& arts, const Strewing& how) const {
@@ -84,7 +86,9 @@ void Plane::Polygon(std::vector<Vec2> outline, Color color, std::optional<Color>
     const auto [west, east] = std::ranges::minmax(outline, {}, &Vec2::x);
     const float middle = (west.x + east.x) / 2;
     for (Vec2& point : outline) point.x -= middle;
-    strip.Hold("Land", {middle, 0, LAND_DEPTH}, east.x - middle + 1).SetOrder(order).Add<Shape>(std::move(outline), color, atBottom);
+    strip.Hold("Land", {middle, 0, LAND_DEPTH}, east.x - middle + 1)
+        .SetOrder(order)
+        .Add<Shape>(std::move(outline), color, atBottom);
 }
 
 }  // namespace kiro::world

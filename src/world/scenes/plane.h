@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/core/color.h"
 #include "engine/graphics/sprite.h"
 #include "world/scenery/strip.h"
@@ -14,7 +15,8 @@ namespace kiro::world {
 /// The world's sprite "sheet/id".
 engine::Sprite Art(const std::string& name);
 /// A new child that shows the world's art. A negative scale mirrors it.
-engine::Object& AddArt(engine::Object& parent, const std::string& art, engine::Vec2 at = {}, float scale = 1, engine::Color tint = engine::WHITE);
+engine::Object& AddArt(engine::Object& parent, const std::string& art, engine::Vec2 at = {}, float scale = 1,
+                       engine::Color tint = engine::WHITE);
 
 /// Where small things are strewn, and how.
 struct Strewing {
@@ -44,12 +46,14 @@ public:
     /// The same, with a shadow under it.
     engine::Object& Stand(const std::string& art, engine::Vec2 at, float scale = 1) const;
     /// A creature or vehicle that goes back and forth from `at` on.
-    engine::Object& Wander(const std::string& art, engine::Vec2 at, float distance, float secondsEachWay, float scale = 1) const;
+    engine::Object& Wander(const std::string& art, engine::Vec2 at, float distance, float secondsEachWay,
+                           float scale = 1) const;
     /// Irregularly, but the same in every run.
     void Strew(const std::vector<std::string>& arts, const Strewing& how) const;
 
     void Band(layout::Stretch along, const Edge& top, const Edge& bottom, engine::Color color) const;
-    void Polygon(std::vector<engine::Vec2> outline, engine::Color color, std::optional<engine::Color> atBottom = {}) const;
+    void Polygon(std::vector<engine::Vec2> outline, engine::Color color,
+                 std::optional<engine::Color> atBottom = {}) const;
 
 private:
     Strip& strip;

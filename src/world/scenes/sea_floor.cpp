@@ -1,9 +1,9 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
 #include "app/navigation/main_menu.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/entries/schatz_kiste.h"
 #include "world/gimmicks/animals.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -22,9 +22,11 @@ void AddFish(const WorldSet& set, const std::string& art, Vec2 at, float distanc
     Tappable(object, Rect::Around({}, {1.6f, 1.3f}));
 
     auto& fish = object.Add<Fish>();
-    fish.animator = object.Add<Animator>()
-        .AddTriggered("Big", Clip{0.6f}.Scale(object, {{0, 1}, {0.3f, BIG + 0.25f}, {0.45f, BIG - 0.1f}, {0.6f, BIG}}))
-        .AddTriggered("Small", Clip{0.5f}.Scale(object, {{0, BIG}, {0.3f, 0.8f}, {0.5f, 1}}));
+    fish.animator =
+        object.Add<Animator>()
+            .AddTriggered("Big", Clip{0.6f}.Scale(
+                                     object, {{0, 1}, {0.3f, BIG + 0.25f}, {0.45f, BIG - 0.1f}, {0.6f, BIG}}))
+            .AddTriggered("Small", Clip{0.5f}.Scale(object, {{0, BIG}, {0.3f, 0.8f}, {0.5f, 1}}));
     fish.audioSource = object.Add<AudioSource>();
     fish.soundBig = GimmickSound("fish_big");
     fish.soundSmall = GimmickSound("fish_small");
@@ -46,12 +48,19 @@ void AddChest(const WorldSet& set) {
 }
 
 void AddDepths(const Plane& water) {
-    for (float x = 123; x < 158; x += 8.2f) water.Put("sea/far_reef", {x, BED_Y + 0.1f}, x < 135 || x > 150 ? 0.9f : -1.1f);
+    for (float x = 123; x < 158; x += 8.2f)
+        water.Put("sea/far_reef", {x, BED_Y + 0.1f}, x < 135 || x > 150 ? 0.9f : -1.1f);
     for (float x = 123; x < 159; x += 6.5f) Sway(water.Put("sea/sunbeam", {x, -3.6f}), 3, 9);
     for (const float x : {126.f, 134.5f, 145.f, 153.f}) {
         AddParticles(water.Spot("Spring", {x, BED_Y}, 8), {},
-            {.sprites = {Art("sea/bubble")}, .perSecond = 1.2f, .area = {0.8f, 0, 0}, .spread = 6, .speed = {1, 1.5f},
-             .life = {5.5f}, .size = {0.14f, 0.36f}, .fade = 0.15f});
+                     {.sprites = {Art("sea/bubble")},
+                      .perSecond = 1.2f,
+                      .area = {0.8f, 0, 0},
+                      .spread = 6,
+                      .speed = {1, 1.5f},
+                      .life = {5.5f},
+                      .size = {0.14f, 0.36f},
+                      .fade = 0.15f});
     }
 }
 
@@ -72,7 +81,7 @@ void AddReef(const WorldSet& set) {
     props.Put("sea/anchor", {140.6f, BED_Y - 0.1f}, 0.8f).SetAngle(-16);
     Pulse(props.Put("sea/octopus", {150.9f, BED_Y + 1.4f}, 0.85f), {1.08f, 0.94f});
     Sway(Bob(props.Put("sea/seahorse", {129.8f, -9.3f}, 0.8f), {0, 0.25f}), 6);
-    for (const Vec2 at : {Vec2{125.5f, -7.3f}, Vec2{155.6f, -7.6f}, Vec2{157.2f, -8.9f}}) {
+    for (const Vec2& at : {Vec2{125.5f, -7.3f}, Vec2{155.6f, -7.6f}, Vec2{157.2f, -8.9f}}) {
         Pulse(Bob(props.Put("sea/jellyfish", at, 0.75f), {0, 0.45f}, 5), {0.88f, 1.08f}, 1.7f);
     }
     Sway(back.Wander("sea/shoal", {137, -7.6f}, 13, 19));
@@ -82,8 +91,14 @@ void AddReef(const WorldSet& set) {
     Sway(front.Wander("sea/crab", {131, -14.2f}, 4, 7, 0.8f), 4, 0.35f);
     set.ground.Strew({"sea/pebbles", "sea/shell", "sea/pebbles", "sea/starfish"},
                      {.along = {121, 158}, .bottom = -14.5f, .top = -13.2f, .spacing = 1.7f, .scale = 0.8f});
-    front.Strew({"sea/anemone", "sea/kelp", "sea/tube_coral", "sea/reef_rock", "sea/branch_coral", "sea/kelp"},
-                {.along = {120.5f, 158.5f}, .bottom = -16.1f, .top = -15.6f, .spacing = 1.7f, .scale = 0.8f, .sway = 1.5f});
+    front.Strew(
+        {"sea/anemone", "sea/kelp", "sea/tube_coral", "sea/reef_rock", "sea/branch_coral", "sea/kelp"},
+        {.along = {120.5f, 158.5f},
+         .bottom = -16.1f,
+         .top = -15.6f,
+         .spacing = 1.7f,
+         .scale = 0.8f,
+         .sway = 1.5f});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
 #include "app/navigation/main_menu.h"
 #include "world/entries/wegweiser.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 

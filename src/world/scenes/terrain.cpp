@@ -1,5 +1,5 @@
-#include "world/scenes/regions.h"
 #include "app/widgets/palette.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -22,16 +22,19 @@ void AddMeadow(const Plane& ground) {
     const Edge verge = Wavy(-2.72f, 0.08f, 7);
     ground.Band(MEADOW, Shifted(verge, 0.1f), Shifted(verge, -0.09f), palette::MEADOW_SHADE);
     ground.Band(MEADOW, Wavy(-1.98f, 0.05f, 5), verge, palette::SAND);
-    ground.Strew({"sea/pebbles"}, {.along = MEADOW, .bottom = -2.5f, .top = -2.3f, .spacing = 4.5f, .scale = 0.55f});
+    ground.Strew({"sea/pebbles"},
+                 {.along = MEADOW, .bottom = -2.5f, .top = -2.3f, .spacing = 4.5f, .scale = 0.55f});
 }
 
 void AddSnow(const Plane& ground) {
     const Stretch snow{43, 59};
     const Edge top = Wavy(HORIZON_Y + 0.06f, 0.02f, 9);
-    const Edge rim = Hills({{43, HORIZON_Y}, {47, -4.1f}, {48.5f, -4}, {52, -5.1f}, {56, -4.3f}, {59, -4.4f}});
+    const Edge rim =
+        Hills({{43, HORIZON_Y}, {47, -4.1f}, {48.5f, -4}, {52, -5.1f}, {56, -4.3f}, {59, -4.4f}});
     ground.Band(snow, top, Shifted(rim, -0.12f), palette::SKY);
     ground.Band(snow, top, rim, Color::Hex(0xF6FBFF));
-    ground.Band({44.6f, 59}, Hills({{44.6f, -2.3f}, {46, -2}}), Hills({{44.6f, -2.3f}, {46.5f, -2.7f}}), palette::SKY_TINT);
+    ground.Band({44.6f, 59}, Hills({{44.6f, -2.3f}, {46, -2}}), Hills({{44.6f, -2.3f}, {46.5f, -2.7f}}),
+                palette::SKY_TINT);
 }
 
 void AddStreet(const Plane& ground) {
@@ -46,14 +49,16 @@ void AddStreet(const Plane& ground) {
     for (float x = west + 4; x < east - 2; x += 2.4f) {
         ground.Polygon({{x, -4}, {x + 1.1f, -4}, {x + 1.14f, -3.9f}, {x + 0.04f, -3.9f}}, palette::PAPER);
     }
-    ground.Strew({"town/paving"}, {.along = {west + 4, east - 2}, .bottom = -2.55f, .top = -2.3f, .spacing = 4.4f});
+    ground.Strew({"town/paving"},
+                 {.along = {west + 4, east - 2}, .bottom = -2.55f, .top = -2.3f, .spacing = 4.4f});
 }
 
 void AddSea(const WorldSet& set) {
     const float west = SEA.west - 2;
     const float east = SEA.east + 0.5f;
     const float top = SEA_LEVEL_Y - 0.2f;
-    set.water.Polygon({{west, SEA_BED_Y - 0.5f}, {east, SEA_BED_Y - 0.5f}, {east, top}, {west, top}}, SHALLOWS, palette::DEEP);
+    set.water.Polygon({{west, SEA_BED_Y - 0.5f}, {east, SEA_BED_Y - 0.5f}, {east, top}, {west, top}},
+                      SHALLOWS, palette::DEEP);
 
     const Stretch bed{west, east};
     const Edge middle = Wavy(-13.6f, 0.25f, 8);
@@ -75,8 +80,19 @@ void AddEarth(const Plane& ground, Stretch along) {
 void AddQuay(const Plane& ground) {
     const float x = SEA.west;
     AddEarth(ground, {x - 16, x - 1});
-    ground.Polygon(Rounded({{x - 2.4f, -5}, {x + 0.5f, -5}, {x + 0.1f, -7}, {x + 0.9f, -8.5f}, {x - 0.2f, -10}, {x + 0.6f, -12}, {x + 0.1f, -14},
-                            {x + 1.6f, -18}, {x - 3, -18}, {x - 1.6f, -13}, {x - 2.8f, -10}, {x - 1.7f, -8}}), palette::STONE_SHADE, palette::INK_TINT);
+    ground.Polygon(Rounded({{x - 2.4f, -5},
+                            {x + 0.5f, -5},
+                            {x + 0.1f, -7},
+                            {x + 0.9f, -8.5f},
+                            {x - 0.2f, -10},
+                            {x + 0.6f, -12},
+                            {x + 0.1f, -14},
+                            {x + 1.6f, -18},
+                            {x - 3, -18},
+                            {x - 1.6f, -13},
+                            {x - 2.8f, -10},
+                            {x - 1.7f, -8}}),
+                   palette::STONE_SHADE, palette::INK_TINT);
 }
 
 void AddSand(const Plane& ground) {
@@ -91,13 +107,18 @@ void AddCaveHollow(const Plane& ground) {
     const float floor = LOWER_Y + 0.5f;
     const float east = CAVE.east + 2;
     std::vector<Vec2> hollow{{CAVE.west, floor - 0.3f}};
-    const std::vector<Vec2> end = {{east - 0.4f, floor - 0.3f}, {east, floor + 1.2f}, {east + 0.1f, floor + 2.6f}, {east - 0.3f, floor + 3.9f}};
+    const std::vector<Vec2> end = {{east - 0.4f, floor - 0.3f},
+                                   {east, floor + 1.2f},
+                                   {east + 0.1f, floor + 2.6f},
+                                   {east - 0.3f, floor + 3.9f}};
     hollow.insert(hollow.end(), end.begin(), end.end());
     const Edge ceiling = Wavy(CAVE_CEILING_Y, 0.18f, 5);
     for (float x = east - 1.2f; x > CAVE.west - 0.3f; x -= 0.3f) hollow.emplace_back(x, ceiling(x));
     ground.Polygon(hollow, palette::NIGHT_TINT, Color::Hex(0x553C7C));
-    ground.Band({CAVE.west, east - 0.3f}, Wavy(floor, 0.08f, 4), Wavy(LOWER_Y - 0.7f, 0.12f, 5), palette::EARTH_TINT);
-    ground.Band({CAVE.west, east - 0.3f}, Wavy(LOWER_Y - 0.7f, 0.12f, 5), Wavy(LOWER_Y - 0.85f, 0.12f, 5), CAVE_FLOOR);
+    ground.Band({CAVE.west, east - 0.3f}, Wavy(floor, 0.08f, 4), Wavy(LOWER_Y - 0.7f, 0.12f, 5),
+                palette::EARTH_TINT);
+    ground.Band({CAVE.west, east - 0.3f}, Wavy(LOWER_Y - 0.7f, 0.12f, 5), Wavy(LOWER_Y - 0.85f, 0.12f, 5),
+                CAVE_FLOOR);
 }
 
 }  // namespace

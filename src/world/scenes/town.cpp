@@ -1,10 +1,10 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
-#include "world/scenes/billboard_places.h"
 #include "app/navigation/main_menu.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/uhr.h"
+#include "world/scenes/billboard_places.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -75,15 +75,23 @@ void AddHouses(const WorldSet& set) {
     houses.Put("town/warehouse", {116.6f, HOUSES_Y});
     houses.Put("nature/rose_bush", {111, HOUSES_Y});
     houses.Put("nature/bush", {113.2f, HOUSES_Y}, 0.85f);
-    for (const Vec2 at : {Vec2{76.8f, 3.9f}, Vec2{99.2f, 2.6f}}) Pulse(houses.Behind().Put("town/bunting", at), {1, 1.15f});
+    for (const Vec2& at : {Vec2{76.8f, 3.9f}, Vec2{99.2f, 2.6f}})
+        Pulse(houses.Behind().Put("town/bunting", at), {1, 1.15f});
 }
 
 void AddStreetLife(const WorldSet& set) {
     const Plane& props = set.props;
     for (const float x : {65.1f, 101.3f, 109.6f}) props.Stand("town/lamp_post", {x, WAYSIDE_Y});
     Object& fountain = props.Stand("town/fountain", {99.1f, WAYSIDE_Y});
-    AddParticles(fountain, {0, 2.3f}, {.sprites = {Art("sea/drop")}, .perSecond = 12, .spread = 24, .speed = {2.6f, 3.2f}, .life = {1.25f},
-                                       .size = {0.1f, 0.16f}, .gravity = {0, -6.5f, 0}, .fade = 0.1f});
+    AddParticles(fountain, {0, 2.3f},
+                 {.sprites = {Art("sea/drop")},
+                  .perSecond = 12,
+                  .spread = 24,
+                  .speed = {2.6f, 3.2f},
+                  .life = {1.25f},
+                  .size = {0.1f, 0.16f},
+                  .gravity = {0, -6.5f, 0},
+                  .fade = 0.1f});
     props.Stand("town/bench", {67.2f, WAYSIDE_Y}, 0.8f);
     props.Stand("town/bicycle", {70.2f, WAYSIDE_Y}, 0.7f);
     props.Stand("town/flower_tub", {57.9f, WAYSIDE_Y}, 0.8f);

@@ -1,11 +1,11 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
-#include "world/scenes/billboard_places.h"
 #include "app/navigation/main_menu.h"
-#include "engine/core/chance.h"
 #include "app/widgets/palette.h"
+#include "engine/core/chance.h"
 #include "world/gimmicks/bird_manager.h"
 #include "world/gimmicks/popcorn.h"
+#include "world/scenes/billboard_places.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -18,8 +18,8 @@ void BuildBird(Object& bird) {
     Object& wing = AddArt(body, "sky/bird_wing");
     const float lift = RandomFloat(-0.9f, 0.9f);
     Repeating(bird, Clip{0.3f}
-        .Squash(wing, {{0, {1, 1}}, {0.15f, {1, -0.8f}}, {0.3f, {1, 1}}})
-        .Move(body, {{0, {0, lift}}, {0.15f, {0, lift + 0.06f}}, {0.3f, {0, lift}}}));
+                        .Squash(wing, {{0, {1, 1}}, {0.15f, {1, -0.8f}}, {0.3f, {1, 1}}})
+                        .Move(body, {{0, {0, lift}}, {0.15f, {0, lift + 0.06f}}, {0.3f, {0, lift}}}));
 }
 
 void AddOak(const WorldSet& set) {
@@ -51,20 +51,37 @@ void AddPopcornCart(const WorldSet& set) {
     popcorn.audioSource->fallOff = {.near = 1, .far = 6};
     popcorn.sound = GimmickSound("popcorn");
     auto& kernels = AddParticles(cart, {0, 1.5f},
-        {.sprites = {Art("village/popcorn")}, .spread = 25, .speed = {2.4f, 3.2f}, .life = {0.8f}, .size = {0.24f},
-         .spin = {-300, 300}, .gravity = {0, -7, 0}, .fade = 0.15f});
+                                 {.sprites = {Art("village/popcorn")},
+                                  .spread = 25,
+                                  .speed = {2.4f, 3.2f},
+                                  .life = {0.8f},
+                                  .size = {0.24f},
+                                  .spin = {-300, 300},
+                                  .gravity = {0, -7, 0},
+                                  .fade = 0.15f});
     Repeating(cart, Clip{6}
-        .Squash(cart, {{0, {1, 1}}, {0.1f, {1.03f, 0.96f}}, {0.3f, {1, 1}}})
-        .At(0.1f, Bind(popcorn, &Popcorn::PlayPopcornSound))
-        .At(0.1f, Bind(kernels, &ParticleEmitter::Emit, 6)));
+                        .Squash(cart, {{0, {1, 1}}, {0.1f, {1.03f, 0.96f}}, {0.3f, {1, 1}}})
+                        .At(0.1f, Bind(popcorn, &Popcorn::PlayPopcornSound))
+                        .At(0.1f, Bind(kernels, &ParticleEmitter::Emit, 6)));
 }
 
 void AddCinemaHill(const WorldSet& set) {
     const Plane behind = set.buildings.Behind();
-    const Edge hill = Hills({{-3.5f, HORIZON_Y - 0.1f}, {1.6f, 1.1f}, {4.6f, 1.1f}, {10.5f, HORIZON_Y - 0.1f}});
+    const Edge hill =
+        Hills({{-3.5f, HORIZON_Y - 0.1f}, {1.6f, 1.1f}, {4.6f, 1.1f}, {10.5f, HORIZON_Y - 0.1f}});
     behind.Band({-3.5f, 10.5f}, hill, Level(HORIZON_Y - 0.1f), Color::Hex(0x9ED56C));
-    behind.Polygon(Rounded({{2.6f, 1.2f}, {3.6f, 1.2f}, {3.4f, 0.5f}, {5.2f, 0}, {5.2f, -0.8f}, {4.2f, -1.2f}, {5.4f, -2.2f}, {3, -2.2f},
-                            {2.9f, -0.9f}, {4.6f, -0.4f}, {2.5f, 0.2f}}), palette::SAND);
+    behind.Polygon(Rounded({{2.6f, 1.2f},
+                            {3.6f, 1.2f},
+                            {3.4f, 0.5f},
+                            {5.2f, 0},
+                            {5.2f, -0.8f},
+                            {4.2f, -1.2f},
+                            {5.4f, -2.2f},
+                            {3, -2.2f},
+                            {2.9f, -0.9f},
+                            {4.6f, -0.4f},
+                            {2.5f, 0.2f}}),
+                   palette::SAND);
     behind.Put("nature/clover", {1.1f, 0.3f});
     behind.Put("nature/clover", {7.6f, -1}, -1);
     behind.Put("nature/rose_bush", {0.8f, 0.75f}, 0.5f);
@@ -83,8 +100,10 @@ void AddMole(const Plane& plane, Vec2 at) {
     Object& mole = AddArt(spot, "nature/mole", {0, 0.25f}, 0.9f);
     AddArt(spot, "nature/molehill");
     const Vec2 hidden{0.8f, 0.1f};
-    Repeating(mole, Clip{8}.Squash(mole, {{0, hidden}, {0.4f, {1, 1.1f}}, {0.6f, {1, 1}}, {5.5f, {1, 1}}, {6, hidden}})
-        .Turn(mole, {{1, 0}, {2, 8}, {3.5f, -8}, {4.5f, 0}}));
+    Repeating(mole,
+              Clip{8}
+                  .Squash(mole, {{0, hidden}, {0.4f, {1, 1.1f}}, {0.6f, {1, 1}}, {5.5f, {1, 1}}, {6, hidden}})
+                  .Turn(mole, {{1, 0}, {2, 8}, {3.5f, -8}, {4.5f, 0}}));
 }
 
 void AddGreenery(const WorldSet& set) {

@@ -1,10 +1,10 @@
-#include "world/scenes/regions.h"
-#include "world/scenes/motions.h"
-#include "world/scenes/billboard_places.h"
 #include "app/widgets/kit.h"
 #include "engine/physics/rigidbody.h"
 #include "world/entries/online_entries.h"
 #include "world/scenery/random_rotator.h"
+#include "world/scenes/billboard_places.h"
+#include "world/scenes/motions.h"
+#include "world/scenes/regions.h"
 
 namespace kiro::world {
 
@@ -15,7 +15,8 @@ namespace {
 CanvasGroup& AddOfflineNotice(Object& overlay, const std::string& text) {
     Object& card = AddCard(overlay, "OfflineNotice", anchor::BOTTOM, {0, 130}, {1040, 170});
     AddIcon(card, "wifi_off", palette::CORAL, 110, anchor::LEFT, {105, 0});
-    AddText(card, text, {.size = 48, .color = palette::INK, .bold = true}, anchor::CENTRE, {70, 0}, {820, 140});
+    AddText(card, text, {.size = 48, .color = palette::INK, .bold = true}, anchor::CENTRE, {70, 0},
+            {820, 140});
     auto& notice = card.Add<CanvasGroup>();
     notice.SetShown(false);
     return notice;
@@ -58,7 +59,8 @@ void AddPictureHouse(const WorldSet& set) {
     for (const float side : {1.f, -1.f}) {
         Object& lights = AddArt(house, "village/marquee_lights", {0, 3.32f}, side);
         const float first = side > 0 ? 1 : 0.2f;
-        lights.Add<Animator>(Clip{1.6f}.Loop().Fade(lights, {{0, first}, {0.8f, 1.2f - first}, {1.6f, first}}));
+        lights.Add<Animator>(
+            Clip{1.6f}.Loop().Fade(lights, {{0, first}, {0.8f, 1.2f - first}, {1.6f, first}}));
     }
     set.Opens(house, Upright(4.2f, 5), &MainMenu::OpenAktuelleSendungScene);
 }
@@ -90,7 +92,8 @@ void AddAsteroid(const WorldSet& set) {
     Object& spot = set.touchable.Spot("OpenSensoGame", {21.2f, 1.5f});
     AddArt(spot, "nature/glow", {}, 1, palette::SUN_TINT);
     Sway(Bob(AddArt(spot, "village/asteroid"), {0, 0.18f}), 9, 5);
-    for (const Vec2 at : {Vec2{-1.4f, 0.9f}, Vec2{1.45f, 0.5f}, Vec2{0.5f, 1.55f}, Vec2{-0.6f, -1.6f}, Vec2{0.4f, -2.1f}}) {
+    for (const Vec2& at :
+         {Vec2{-1.4f, 0.9f}, Vec2{1.45f, 0.5f}, Vec2{0.5f, 1.55f}, Vec2{-0.6f, -1.6f}, Vec2{0.4f, -2.1f}}) {
         Object& star = AddArt(spot, "nature/sparkle", at, 1, palette::SUN);
         star.Add<Rigidbody>().isKinematic = true;
         star.Add<RandomRotator>().tumble = 3;

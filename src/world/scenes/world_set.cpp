@@ -28,7 +28,7 @@ void AddShadow(Object& parent, float width) {
 }
 
 void AddGlints(Object& parent, Rect around) {
-    for (const Vec2 fraction : {Vec2{0.05f, 0.8f}, Vec2{0.95f, 0.55f}, Vec2{0.7f, 1}}) {
+    for (const Vec2& fraction : {Vec2{0.05f, 0.8f}, Vec2{0.95f, 0.55f}, Vec2{0.7f, 1}}) {
         Twinkle(AddArt(parent, "nature/sparkle", around.At(fraction), 0.9f));
     }
 }
@@ -43,13 +43,24 @@ ParticleEmitter& AddParticles(Object& parent, Vec2 at, ParticleStyle style) {
 ParticleStyle Notes() {
     return {.sprites = {Art("mountain/note")},
             .colors = {palette::BERRY, palette::CORAL, palette::SUN, palette::SEA},
-            .spread = 40, .speed = {0.7f, 1.2f}, .life = {1.4f, 1.8f}, .size = {0.45f, 0.6f}};
+            .spread = 40,
+            .speed = {0.7f, 1.2f},
+            .life = {1.4f, 1.8f},
+            .size = {0.45f, 0.6f}};
 }
 
 void AddSmoke(const Plane& plane, Vec2 at) {
     AddParticles(plane.Behind().Spot("Smoke", at, 5), {},
-                 {.sprites = {Art("nature/puff")}, .perSecond = 1.2f, .spread = 8, .speed = {0.5f}, .life = {3.5f},
-                  .size = {0.35f}, .spin = {-20, 20}, .gravity = {-0.12f, 0, 0}, .growth = 2.8f, .fade = 0.7f});
+                 {.sprites = {Art("nature/puff")},
+                  .perSecond = 1.2f,
+                  .spread = 8,
+                  .speed = {0.5f},
+                  .life = {3.5f},
+                  .size = {0.35f},
+                  .spin = {-20, 20},
+                  .gravity = {-0.12f, 0, 0},
+                  .growth = 2.8f,
+                  .fade = 0.7f});
 }
 
 void AddButterfly(const Plane& plane, Vec2 at) {
