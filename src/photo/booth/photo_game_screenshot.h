@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::Object> Rahmen;
     /// Shows the capture; its object has an animator.
     engine::Ref<engine::Image> screenshot;
-    /// Hidden while the capture is read.
+    /// Something that may lie over the photo and must not be in it.
     engine::Ref<engine::Image> background;
     engine::Ref<PhotoGameToolbar> toolbar;
     /// The control that is shown again after a reset.

@@ -28,18 +28,18 @@ void AddWalls(Object& stage) {
     AddBox(stage, "Skirting", anchor::CENTRE, {0, -370}, {4000, 26}).Add<Panel>(palette::SAND);
     for (const float side : {-1.f, 1.f}) {
         AddImage(stage, "photo/booth/curtain", anchor::CENTRE, {side * 970, 545}).localScale.x = -side;
-        AddBox(stage, "Drape", anchor::CENTRE, {side * 1468, 0}, {1000, 1100}).Add<Panel>(palette::CORAL);
+        AddBox(stage, "Drape", anchor::CENTRE, {side * 1468, 0}, {1000, 1100}).Add<Panel>(palette::BERRY);
     }
 }
 
-Image& AddFrame(Object& stage, PhotoMainMenu& menu) {
+void AddFrame(Object& stage, PhotoMainMenu& menu) {
     Object& frame = AddBox(stage, "TakePhoto", anchor::CENTRE, FRAME_AT, WINDOW);
     Object& photo = AddFill(frame, "Photo", Margins::All(-3));
     photo.Add<Image>("photo/booth/group_photo", Image::Fit::COVER);
     menu.background = photo;
     menu.deviceCam = photo.Add<PhotoGameCam>();
     menu.deviceCam->background = photo.Add<Image>(Sprite{}, Image::Fit::COVER);
-    Image& border = AddImage(frame, "photo/booth/frame").Get<Image>();
+    AddImage(frame, "photo/booth/frame");
 
     menu.Rahmen = frame.Add<Button>();
     menu.Rahmen->restingAlpha = 1;
@@ -55,7 +55,6 @@ Image& AddFrame(Object& stage, PhotoMainMenu& menu) {
     pose("Schief", 0.92f, 5, {0, 40});
     pose("Gerade", 1.22f, 0, {0, -20});
     pose("Klein", 1, 0, {});
-    return border;
 }
 
 void AddCamControls(Object& controls, PhotoMainMenu& menu) {
@@ -130,9 +129,9 @@ void BuildBooth(Object& scene) {
     Object& stage = scene.AddChild("Booth");
     stage.Add<Canvas>(Canvas::Space::WORLD);
     AddWalls(stage);
-    capture.background = AddFrame(stage, menu);
+    AddFrame(stage, menu);
     capture.Rahmen = menu.Rahmen->Owner();
-    capture.toolbar = AddStickerToolbar(stage, menu);
+    AddStickerToolbar(stage, menu, capture);
 
     Object& controls = stage.AddChild("Controls").SetOrder(CONTROLS_ORDER);
     AddCamControls(controls, menu);

@@ -51,11 +51,11 @@ void AddArrow(Object& bar, ScrollView& scroll, float direction) {
 }
 
 /// The bar comes up, and a hand shows twice what to do with it.
-Animator& AddSlide(Object& bar) {
+Animator& AddSlide(Object& bar, Object& hand) {
     const Vec2 up{0, 300};
     const Vec2 toPhoto{160, 400};
     bar.localPosition -= Vec3{up, 0};
-    Object& hand = AddImage(bar, "app/scenery/pointing_hand", anchor::CENTRE, {-300, 0}, 0.8f);
+
     hand.SetActive(false);
     return bar.Add<Animator>()
         .AddTriggered(
@@ -69,7 +69,7 @@ Animator& AddSlide(Object& bar) {
 
 CanvasGroup& AddBin(Object& stage) {
     Object& cover =
-        AddCard(stage, "DeleteArea", anchor::CENTRE, BAR_AT, BAR_SIZE, palette::CORAL.WithAlpha(0.9f));
+        AddCard(stage, "DeleteArea", anchor::CENTRE, BAR_AT, BAR_SIZE, palette::INK.WithAlpha(0.85f));
     AddImage(cover.SetOrder(BAR_ORDER + 1), "photo/booth/bin", anchor::CENTRE, {}, 0.8f);
     auto& group = cover.Add<CanvasGroup>();
     group.SetShown(false);
@@ -78,7 +78,7 @@ CanvasGroup& AddBin(Object& stage) {
 
 }  // namespace
 
-PhotoGameToolbar& AddStickerToolbar(Object& stage, PhotoMainMenu& menu) {
+void AddStickerToolbar(Object& stage, PhotoMainMenu& menu, PhotoGameScreenshot& capture) {
     Object& bar = AddCard(stage, "Toolbar", anchor::CENTRE, BAR_AT, BAR_SIZE).SetOrder(BAR_ORDER);
     Object& window = AddFill(bar, "PhotoGameToolbar", {.left = ARROW_ROOM, .right = ARROW_ROOM});
     window.tag = PhotoGameToolbar::TAG;
@@ -92,11 +92,12 @@ PhotoGameToolbar& AddStickerToolbar(Object& stage, PhotoMainMenu& menu) {
     AddArrow(bar, scroll, -1);
     AddArrow(bar, scroll, 1);
 
-    menu.toolbar = AddSlide(bar);
+    Object& hand = AddImage(bar, "app/scenery/pointing_hand", anchor::CENTRE, {-300, 0}, 0.8f);
+    capture.background = hand.Get<Image>();
+    menu.toolbar = AddSlide(bar, hand);
     menu.DeleteArea = AddBin(stage);
-    auto& toolbar = window.Add<PhotoGameToolbar>();
-    toolbar.toolbar = scroll;
-    return toolbar;
+    capture.toolbar = window.Add<PhotoGameToolbar>();
+    capture.toolbar->toolbar = scroll;
 }
 
 void AddEditingTools(Object& controls) {
@@ -110,10 +111,10 @@ void AddEditingTools(Object& controls) {
             .Add<PhotoGameEditBtn>()
             .InvokeMethod += Bind(tools, step);
     };
-    tool("ScaleUp", "add", tone::SEA, 250, &PhotoEditingToolbar::ScaleUp);
-    tool("ScaleDown", "remove", tone::SEA, 105, &PhotoEditingToolbar::ScaleDown);
-    tool("RotateLeft", "rotate_left", tone::BERRY, -50, &PhotoEditingToolbar::RotateLeft);
-    tool("RotateRight", "rotate_right", tone::BERRY, -195, &PhotoEditingToolbar::RotateRight);
+    tool("ScaleUp", "add", tone::PAPER, 250, &PhotoEditingToolbar::ScaleUp);
+    tool("ScaleDown", "remove", tone::PAPER, 105, &PhotoEditingToolbar::ScaleDown);
+    tool("RotateLeft", "rotate_left", tone::INK, -50, &PhotoEditingToolbar::RotateLeft);
+    tool("RotateRight", "rotate_right", tone::INK, -195, &PhotoEditingToolbar::RotateRight);
 }
 
 }  // namespace kiro::photo

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "photo/booth/photo_game_screenshot.h"
 #include "photo/booth/photo_main_menu.h"
-#include "photo/booth/stickers.h"
 
 namespace kiro::photo {
 
 /// The row of stickers under the photo, with the bin that covers it while one is dragged.
-PhotoGameToolbar& AddStickerToolbar(Object& stage, PhotoMainMenu& menu);
+void AddStickerToolbar(Object& stage, PhotoMainMenu& menu, PhotoGameScreenshot& capture);
 /// The four tools left of the photo.
 void AddEditingTools(Object& controls);
 

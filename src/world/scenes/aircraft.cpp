@@ -32,7 +32,7 @@ void AddZeppelin(const WorldSet& set) {
 
 void AddAeroplane(const WorldSet& set) {
     Object& route = set.touchable.Spot("Flugzeug", {214, 0});
-    Object& flier = route.AddChild("Flieger", Vec2{3, 4.3f});
+    Object& flier = route.AddChild("Flieger", Vec2{3, 3.9f});
     AddPropeller(Sway(AddArt(flier, "sky/plane", {}, 0.85f), 3, 2.6f), {-1.52f, -0.04f}, 1.1f);
     Object& banner = Sway(AddArt(flier, "sky/banner", {4.5f, 0}), 1.2f, 1.9f);
     banner.name = "OpenFlugzeug";
@@ -42,9 +42,9 @@ void AddAeroplane(const WorldSet& set) {
     // The route begins and ends above the picture.
     auto& flugzeug = route.Add<Flugzeug>();
     flugzeug.Flieger = flier;
-    flugzeug.StartPos = route.AddChild("StartPos", Vec2{16, 6.6f});
-    flugzeug.PeakPos = route.AddChild("PeakPos", Vec2{-4, 3});
-    flugzeug.EndPos = route.AddChild("EndPos", Vec2{-20, 6.6f});
+    flugzeug.StartPos = route.AddChild("StartPos", Vec2{13, 6.5f});
+    flugzeug.PeakPos = route.AddChild("PeakPos", Vec2{-3, 2.3f});
+    flugzeug.EndPos = route.AddChild("EndPos", Vec2{-17, 6.5f});
     flugzeug.speed = 1.3f;
 }
 

@@ -117,8 +117,11 @@ void AddCaveMouth(const Plane& front) {
                            {x - 0.5f, -8.6f},
                            {x - 1.4f, -7}}),
                   palette::STONE_SHADE, palette::INK_TINT);
-    front.Put("sea/starfish", {x, -7.2f}, 0.8f);
-    front.Put("cave/ammonite", {x, -14.2f}, 0.8f);
+    for (const Vec2& at : {Vec2{x, -6.9f}, Vec2{x - 0.1f, -14.6f}}) front.Put("sea/ledges", at);
+    front.Put("sea/ledges", {x, -10.2f}, -0.6f);
+    front.Put("sea/starfish", {x - 0.1f, -8.3f}, 0.7f);
+    Sway(front.Put("sea/kelp", {x - 1, -13.6f}, 0.7f));
+    AddShining(front, "cave/violet_crystals", {x + 1.1f, -13.7f}, 0.7f, palette::BERRY_TINT);
 }
 
 void AddBuriedThings(const Plane& ground) {
@@ -155,7 +158,7 @@ void AddCave(const WorldSet& set) {
     back.Put("cave/timbers", {173, FLOOR_Y}, 0.98f);
     set.props.Put("cave/mine_cart", {168.4f, FLOOR_Y}, 0.9f);
     Bob(back.Put("cave/spider", {183.3f, CAVE_CEILING_Y + 0.3f}), {0, 0.2f}, 4);
-    AddShining(set.props, "cave/green_crystals", {162.3f, FLOOR_Y}, 1, palette::LAGOON);
+    AddShining(set.props, "cave/green_crystals", {162.6f, FLOOR_Y}, 1, palette::LAGOON);
     AddShining(set.props, "cave/glow_mushrooms", {164.8f, FLOOR_Y}, 0.9f, palette::SEA_TINT);
     AddShining(set.props, "cave/violet_crystals", {182, FLOOR_Y}, 1.15f, palette::BERRY_TINT);
     AddShining(set.props, "cave/glow_mushrooms", {184.6f, FLOOR_Y}, 0.8f, palette::SEA_TINT);

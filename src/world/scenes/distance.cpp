@@ -13,12 +13,12 @@ namespace {
 
 /// The ground hides what lies lower.
 constexpr float FOOT_Y = -1.9f;
-constexpr Color ZENITH = Color::Hex(0x8FD3F0);
-constexpr Color HAZE = Color::Hex(0xFDF6E4);
+constexpr Color ZENITH = Color::Hex(0x7CCBF2);
+constexpr Color HAZE = Color::Hex(0xF2FCF8);
 
 void AddSun(Object& sky) {
     constexpr float ARM = 6.2f;
-    Object& arm = sky.AddChild("Sonne", Vec2{0, -2.2f});
+    Object& arm = sky.AddChild("Sonne", Vec2{0, -1.9f});
     arm.Add<Sonne>();
     Object& sun = arm.AddChild("Sun", Vec2{0, -ARM});
     Spin(AddArt(sun, "sky/sun_rays", {}, 0.85f), 50);
@@ -53,7 +53,7 @@ void AddSky(Object& sky) {
 
 void AddFarMountains(const Plane& far) {
     const Plane beyond = far.Behind();
-    beyond.Put("sky/rainbow", {30, -0.6f}, 1.15f);
+
     for (const Vec2& at : {Vec2{-9.5f, 3.2f}, Vec2{13, 4.3f}, Vec2{23, 2.5f}, Vec2{35.5f, 2.2f}}) {
         Bob(beyond.Put("sky/cloud", at, -0.62f, 1), {0.5f, 0}, 23);
     }
@@ -67,6 +67,7 @@ void AddFarMountains(const Plane& far) {
 
 void AddFarSea(const Plane& middle) {
     middle.Band({54, 102}, Level(-0.35f), Level(FOOT_Y), Color::Hex(0x9BDAEC));
+    middle.Behind().Put("sky/rainbow", {72.5f, -0.5f}, 0.95f);
     middle.Put("sky/island", {72.5f, -0.6f});
     middle.Put("sky/island", {88, -0.5f}, -0.7f);
     Sway(middle.Wander("sky/steamer", {63, -0.7f}, 6, 50, 0.8f), 1);

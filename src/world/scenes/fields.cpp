@@ -79,7 +79,7 @@ void AddMeadowFlowers(const WorldSet& set) {
         {.along = meadow, .bottom = -5.45f, .top = -5.1f, .spacing = 1.2f, .scale = 0.85f, .sway = 3.5f});
     set.foreground.Strew(
         {"nature/bush", "nature/berry_bush", "nature/stones", "nature/rose_bush"},
-        {.along = {meadow.west + 2, 57}, .bottom = -5.75f, .top = -5.55f, .spacing = 6, .scale = 1});
+        {.along = {meadow.west + 2, 48}, .bottom = -5.75f, .top = -5.55f, .spacing = 6, .scale = 1});
 }
 
 }  // namespace

@@ -84,12 +84,7 @@ void AddHarbour(const WorldSet& set) {
     }
 
     // Boulders hide where the waves end.
-    for (const float x : {SEA.west, SEA.east}) {
-        const float seaward = x < SEA.Centre() ? 1 : -1;
-        set.foreground.Put("nature/stones", {x - 0.1f * seaward, -3.7f}, 1.35f * seaward);
-        set.foreground.Put("nature/stones", {x + 0.1f * seaward, -4.6f}, 1.7f * -seaward);
-        set.foreground.Put("nature/stones", {x + 0.1f * seaward, -5.6f}, 1.9f * seaward);
-    }
+    for (const float x : {SEA.west, SEA.east}) set.foreground.Put("sea/breakwater", {x, -4.35f}, 0.95f);
     set.water.Strew({"sea/ripple"}, {.along = {121, 158}, .bottom = -5.1f, .top = -4.1f, .spacing = 2.6f});
     Sway(set.water.Wander("sea/shoal", {128, -4.7f}, 12, 22, 0.8f));
     Sway(set.water.Wander("sea/turtle", {143, -4.7f}, 10, 26, 0.6f));

@@ -73,10 +73,10 @@ void AddFirTree(const WorldSet& set) {
 
 void AddMountain(const WorldSet& set) {
     const Plane behind = set.buildings.Behind();
-    behind.Put("mountain/mountain", {48.8f, HOUSES_Y + 0.1f});
-    Sway(set.buildings.Put("mountain/summit_flag", {53, 1.85f}, 0.7f), 4, 1.7f);
-    Hop(set.buildings.Put("mountain/goat", {43.7f, 0.33f}, 0.8f), 0.2f, 6);
-    AddElephant(set, {47.7f, 2.98f});
+    behind.Put("mountain/mountain", {48.8f, HOUSES_Y}).localScale.y = 0.94f;
+    Sway(set.buildings.Put("mountain/summit_flag", {53, 1.55f}, 0.7f), 4, 1.7f);
+    Hop(set.buildings.Put("mountain/goat", {43.6f, 0.14f}, 0.8f), 0.2f, 6);
+    AddElephant(set, {47.7f, 2.58f});
     AddFirTree(set);
     AddSnowman(set);
 
@@ -88,6 +88,8 @@ void AddMountain(const WorldSet& set) {
     set.foreground.Stand("mountain/sledge", {53.8f, -4}, 0.95f);
     set.foreground.Put("mountain/drift", {47.6f, -3.7f});
     set.foreground.Stand("nature/stones", {42.4f, -3.8f});
+    set.foreground.Put("mountain/drift", {57.6f, -4.3f}, -1.1f);
+    set.foreground.Put("mountain/snowy_fir", {56.2f, -5}, 0.55f);
     Sway(set.foreground.Wander("mountain/penguin", {49.3f, -4}, 2.2f, 9, 0.9f), 7, 0.7f);
     AddParticles(set.foreground.Spot("Snowfall", {51, 3}, 14), {},
                  {.sprites = {Art("mountain/snowflake")},
