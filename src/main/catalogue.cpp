@@ -3,8 +3,10 @@
 #include "app/frame/scenes/splash_scene.h"
 #include "app/navigation/scenes/hubs.h"
 #include "app/parents/scenes/parents_scenes.h"
-#include "media/library/scenes/catalogue.h"
+#include "games/pipe/scenes/scenes.h"
+#include "games/race/scenes/scenes.h"
 #include "media/cinema360/scenes/cinema_360.h"
+#include "media/library/scenes/catalogue.h"
 #include "photo/scenes/photo_scenes.h"
 #include "world/scenes/catalogue.h"
 
@@ -19,6 +21,8 @@ engine::SceneCatalogue AllScenes() {
     AddHubScenes(scenes);
     parents::AddScenes(scenes);
     media::AddCinemaScenes(scenes);
+    pipe::AddScenes(scenes);
+    race::AddScenes(scenes);
     return scenes;
 }
 

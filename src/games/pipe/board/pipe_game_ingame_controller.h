@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/static.h"
+#include "engine/scene/object.h"
+
+namespace kiro::pipe {
+
+/// Carries a piece along with the finger that took it, and decides what becomes of it when it is dropped.
+class PipeGameIngameController : public engine::Component {
+public:
+    static inline engine::Static<engine::Ref<PipeGameIngameController>> instance;
+    static PipeGameIngameController& Get() { return **instance; }
+
+    /// Keeps the piece out from under the finger.
+    engine::Vec3 DragOffset{1.25f, 1.25f, 0};
+    /// Shown while a piece is dragged.
+    engine::Ref<engine::Object> GridHolder;
+
+    /// Takes the piece, unless another is still being dragged or decided; says whether it did.
+    bool SetSelectedTile(engine::Object& piece, bool fromToolbar, int finger);
+    engine::Object* GetSelectedTile() const { return selectedTile.Get(); }
+    static engine::Vec3 CalcGridPos(engine::Vec3 position);
+
+private:
+    void OnWake() override { instance = engine::Ref(*this); }
+    void OnFrame() override;
+
+    void Drop();
+    engine::Routine CheckPos();
+    void Decide();
+
+    engine::Ref<engine::Object> selectedTile;
+    engine::Vec3 selectedTileOriginPos;
+    bool selectedTileComesFromToolbar = false;
+    /// Until the piece is dropped.
+    std::optional<int> carryingFinger;
+};
+
+}  // namespace kiro::pipe

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/race/round/card.h"
+
+namespace kiro::race {
+
+/// Hands every finger on the screen, in every frame, to the card under it. No finger belongs to a player.
+class InputController : public Component {
+public:
+    static inline Ref<InputController> instance;
+    static InputController& Get() { return *instance; }
+
+    void RegisterCard(Card& card) { allCards.emplace_back(card); }
+    /// No card takes a tap any more.
+    void LockCards();
+
+private:
+    void OnWake() override { instance = this; }
+    void OnFrame() override;
+
+    std::vector<Ref<Card>> allCards;
+};
+
+}  // namespace kiro::race

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "games/race/round/card.h"
+#include "games/race/round/picture_sets.h"
+
+namespace kiro::race {
+
+/// Runs one round: deals the same shuffled story to both players, times their rows, judges them and reloads
+/// the scene. Cards and holders are its object's children.
+class LevelGenerator : public Component, public PictureSets {
+public:
+    Template cardTemplate;
+    Template holderTemplate;
+    Template cardOriginTemplate;
+
+    /// Counts one more placed card in that row, and gives the row's first free holder.
+    Holder& GetNextHolderFor(Orientation player);
+    void PushBackHolderFor(Orientation player) { --rows[player].placedCards; }
+    /// Whether both rows are full.
+    bool CheckHolder() const { return IsFull(BOTTOM) && IsFull(TOP); }
+
+private:
+    struct Row {
+        std::vector<Ref<Card>> cards;
+        std::vector<Ref<Holder>> holders;
+        int placedCards = 0;
+        /// Seconds for which the row has not been full.
+        float time = 0;
+    };
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    void GenerateLevel();
+    void DealSlot(Orientation player, int slot, int cardID, const std::string& imageSet);
+    Card& CreateCard(const std::string& imagePath);
+    Holder& CreateHolder();
+    Routine FadeInElements(Ref<Graphic> sprite);
+    void OnCountdownComplete();
+
+    bool IsFull(Orientation player) const { return rows[player].placedCards == cardsPerRow; }
+    bool JudgeRow(Orientation player) const;
+    Routine LevelFinishedValidation(float delay);
+
+    int cardsPerRow = 0;
+    PerPlayer<Row> rows;
+};
+
+}  // namespace kiro::race

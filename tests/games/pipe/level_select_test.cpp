@@ -1,0 +1,72 @@
+#include "games/pipe/data/pipe_game_save.h"
+#include "games/pipe/menus/level_ui.h"
+#include "games/pipe/pipe_test.h"
+
+namespace kiro::pipe {
+namespace {
+
+using testing::ElementsAre;
+
+class PipeLevelSelect : public PipeTest {
+protected:
+    /// The numbers of the open signs in view.
+    std::vector<std::string> OpenLevels() {
+        driver->UntilScene("PipeGameLevelSelectScene");
+        driver->Wait(2.1f);
+        std::vector<std::string> open;
+        for (const LevelUI* sign : Stage::Get().Scene().FindAllBelow<LevelUI>()) {
+            const bool inView = std::abs(sign->Owner().Position().x) < 500;
+            if (sign->IsActive() && inView && !sign->LockedImage->Active())
+                open.push_back(sign->NumberUnlocked->text);
+        }
+        std::ranges::sort(open);
+        return open;
+    }
+
+    void Enter(const std::string& digits) {
+        Play(
+            "until target ShowInfo\ntap ShowInfo\nuntil target TriggerKeyboard\ntap TriggerKeyboard\nwait "
+            "0.5");
+        for (char digit : digits) driver->Tap(fmt::format("TypeDigit:{}", digit));
+        Play("tap AcceptProgress\ntap Back");
+    }
+};
+
+TEST_F(PipeLevelSelect, AWinOpensTheNextLevelAlsoAfterARestart) {
+    Start("PipeGameLevelSelectScene");
+    EXPECT_THAT(OpenLevels(), ElementsAre("001"));
+    driver->Tap("StartLevel", 1);
+    EXPECT_EQ(driver->Scene(), "PipeGameLevelSelectScene");
+    driver->Tap("StartLevel", 0);
+    Solve();
+
+    Start("PipeGameLevelSelectScene");
+    EXPECT_THAT(OpenLevels(), ElementsAre("001", "002"));
+}
+
+TEST_F(PipeLevelSelect, TheNumberPadReplacesTheProgress) {
+    Start("PipeGameLevelSelectScene");
+    driver->UntilText("Du warst schon weiter?");
+    Enter("20");
+    EXPECT_THAT(OpenLevels(), ElementsAre("019", "020"));
+    EXPECT_FALSE(driver->Shows("Du warst schon weiter?"));
+
+    for (const char* digits : {"12", "0", "109", ""}) {
+        Enter(digits);
+        EXPECT_THAT(OpenLevels(), ElementsAre("010", "011", "012")) << digits;
+    }
+    EXPECT_EQ(PipeGameSaveController::Load().GetFinishedLevels().size(), 12u);
+}
+
+TEST_F(PipeLevelSelect, ASwipeTurnsOnePageAndStartsNoLevel) {
+    Start("PipeGameLevelSelectScene");
+    Enter("18");
+    EXPECT_EQ(OpenLevels().at(0), "010");
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        driver->Drag({600, 380}, {900, 380}, 0.2f);
+        EXPECT_EQ(OpenLevels().at(0), "001");
+    }
+}
+
+}  // namespace
+}  // namespace kiro::pipe
