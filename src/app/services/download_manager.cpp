@@ -28,6 +28,10 @@ Routine FetchText(std::string url, float timeLimit, std::function<void(const std
     completed(request.Body());
 }
 
+std::string DownloadManager::MegabytesText(double bytes) {
+    return Replace(fmt::format("{:.1f}", bytes / 1e6), ".", ",");
+}
+
 DownloadManager& DownloadManager::Create() {
     return NewObject("").Add<DownloadManager>();
 }
@@ -103,7 +107,7 @@ Routine DownloadManager::DownloadAndSave(std::string url, std::string filename) 
     if (const auto kept = request.KeepFile(); !kept) co_return Fail(kept.Error());
 
     const int bytes = ParseInt(request.Header("Content-Length").value_or("")).value_or(0);
-    const std::string megabytes = Replace(fmt::format("{:.1f}", bytes / 1e6), ".", ",");
+    const std::string megabytes = MegabytesText(bytes);
     Log("Downloadgröße: {} at {}", megabytes, Percent(request));
     Log("Download finished and saved as: {}", options.file.string());
     CallBack(OnDownloadCompleted, megabytes, nullptr);

@@ -21,6 +21,9 @@ public:
     /// Seconds of frame time after which a text download fails with "timeout".
     float TIMEOUT = 10;
 
+    /// A size as the downloads report it, such as "41,3".
+    static std::string MegabytesText(double bytes);
+
     /// On a new object of the running scene.
     static DownloadManager& Create();
 

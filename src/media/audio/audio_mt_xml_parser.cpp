@@ -97,7 +97,7 @@ std::optional<Audiobook> ReadItem(const Xml& item) {
 
     const std::string description = item.ChildText("description");
     const std::string sortTitle = SortTitleOf(title);
-    const bool isFavourite = std::ranges::count(MTSave::Get().GetFavAudioIDs(), id) > 0;
+    const bool isFavourite = MTSave::Get().IsFavAudio(id);
     return Audiobook(TypeOf(title), title, description, item.ChildText("itunesduration"), url,
                      item.Child("itunesimage").Attribute("href"), item.ChildText("beginn"),
                      item.ChildText("ende"), AgeOf(description), LetterOf(sortTitle),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     const std::vector<int>& GetFavFilmIDs() const { return FavFilmIDs; }
     const std::vector<int>& GetFavAudioIDs() const { return FavAudioIDs; }
     const std::vector<int>& GetViewdFilmIDs() const { return ViewdFilmIDs; }
+
+    bool IsFavAudio(int id) const { return std::ranges::count(FavAudioIDs, id) > 0; }
 
     void AddFavFilm(int id) { FavFilmIDs.push_back(id); }
     void AddFavAudio(int id) { FavAudioIDs.push_back(id); }

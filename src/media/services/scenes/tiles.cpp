@@ -7,22 +7,23 @@ namespace {
 
 constexpr float RADIUS = 40;
 
-void AddHeart(Object& card, MediaTile& tile, Vec2 position) {
+}  // namespace
+
+Image& AddHeart(Object& card, Vec2 position, Action like) {
     // Far larger than it looks, since tiles are shown small.
     Object& button = AddBox(card, "Like", anchor::TOP_LEFT, position, {132, 132});
     AddImage(button, "media/tile/heart_empty");
-    tile.likeButtonSelected = AddImage(button, "media/tile/heart").Get<Image>();
-    tile.likeButtonSelected->SetEnabled(false);
+    auto& filled = AddImage(button, "media/tile/heart").Get<Image>();
+    filled.SetEnabled(false);
     auto& beat = button.Add<Animator>();
     beat.AddState("Rest").AddOneShot(
         "Beat", Clip{0.4f}.Scale(button, {{0, 1}, {0.12f, 1.4f}, {0.28f, 0.95f}, {0.4f, 1}}));
 
-    auto& like = button.Add<Button>();
-    like.clicked += Bind(tile, &MediaTile::Like);
-    like.clicked += Bind(beat, &Animator::SetTrigger, "Beat");
+    auto& control = button.Add<Button>();
+    control.clicked += std::move(like);
+    control.clicked += Bind(beat, &Animator::SetTrigger, "Beat");
+    return filled;
 }
-
-}  // namespace
 
 Object& DressTile(MediaTile& tile, Vec2 size, Vec2 pictureSize) {
     tile.Owner().size = size;
@@ -51,7 +52,7 @@ Object& DressTile(MediaTile& tile, Vec2 size, Vec2 pictureSize) {
     tile.titel =
         AddFill(card, "Title", {2 * TILE_RIM, -pictureEnd.y + 4, 2 * TILE_RIM, 6})
             .Add<Label>("", TextStyle{.size = 42, .color = palette::INK, .bold = true, .lineSpacing = 1.08f});
-    AddHeart(card, tile, {pictureEnd.x - 44, -60});
+    tile.likeButtonSelected = AddHeart(card, {pictureEnd.x - 44, -60}, Bind(tile, &MediaTile::Like));
     return card;
 }
 

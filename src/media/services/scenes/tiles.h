@@ -13,6 +13,9 @@ inline constexpr float TILE_RIM = 14;
 /// the card.
 Object& DressTile(MediaTile& tile, Vec2 size, Vec2 pictureSize);
 
+/// The heart button, at `position` from the card's top left. Returns the filled heart, which is off.
+Image& AddHeart(Object& card, Vec2 position, Action like);
+
 /// Makes an object on a canvas a film's tile of `FILM_TILE_SIZE`. Its `gate` is still to be set.
 FilmUI& BuildFilmTile(Object& object);
 

@@ -1,0 +1,127 @@
+#include "media/audio/audio_android_player.h"
+
+#include "app/frame/menu_sound_manager.h"
+#include "app/services/tween.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "media/audio/audio_mt_menu.h"
+#include "media/audio/audio_texts.h"
+
+namespace kiro::media {
+namespace {
+
+constexpr float FADE_SECONDS = 0.5f;
+constexpr float SHARE_BEFORE_PLAYING = 0.1f;
+constexpr float LOADING_POLL = 0.1f;
+constexpr float SECONDS_UNTIL_DIMMING = 5;
+
+}  // namespace
+
+void AudioAndroidPlayer::OnStart() {
+    cg = Owner().Get<CanvasGroup>();
+    cg->SetShown(false);
+}
+
+void AudioAndroidPlayer::StartAudioClip(StreamSource audio, const std::string& title, const Sprite& thumb) {
+    EnableMarker(false);
+    ShowPlaying(true);
+    TitleLabel->text = title;
+    Thumbnail->sprite = thumb;
+    // The layer may have dimmed while the player was hidden.
+    ScreenSaver->SetShown(false);
+    StartDelayedFade(*ScreenSaver, 0);
+    loading.Stop();
+    loading = StartRoutine(StartAudio(std::move(audio)));
+}
+
+Routine AudioAndroidPlayer::StartAudio(StreamSource audio) {
+    auto fadeIn = CanvasGroupAnimations::Fade(cg, 0, 1, FADE_SECONDS);
+    co_await fadeIn;
+    cg->SetShown(true);
+
+    source.emplace(audio, StreamOptions{.video = false, .headStart = SHARE_BEFORE_PLAYING});
+    source->Pause();
+    while (!source->Ready() && !source->Failed()) {
+        Log("{:.2f}", source->BufferedShare());
+        co_await Seconds{LOADING_POLL};
+    }
+    if (source->Failed()) co_return;
+
+    source->Play();
+    TimeLeftLabel->text = ClockText(source->Length());
+    ShowPlaying(true);
+    EnableMarker(true);
+}
+
+void AudioAndroidPlayer::OnFrame() {
+    if (HasClip() && source->Playing()) ShowPosition();
+    listener->SetFlag("Playing", source && source->Playing());
+    failureSign->SetActive(source && source->Failed());
+    if (Device::Get().IsAndroid()) DimWhenLeftAlone();
+    if (HasClip() && source->Ended()) StopAudioClip();
+}
+
+void AudioAndroidPlayer::ShowPosition() {
+    MovePlayhead(CalculatePlayedFraction());
+    CurrentTimeLabel->text = ClockText(source->Time());
+}
+
+void AudioAndroidPlayer::DimWhenLeftAlone() {
+    if (Input::Get().PointerDown() && ScreenSaver->alpha > 0) StartDelayedFade(*ScreenSaver, 0);
+    if (HasBeenLeftAlone(SECONDS_UNTIL_DIMMING) && ScreenSaver->alpha <= 0 && !IsFading()) {
+        StartDelayedFade(*ScreenSaver, 1);
+    }
+}
+
+void AudioAndroidPlayer::Play() {
+    if (source && source->Failed()) return;
+    MenuSoundManager::PlayButtonPressed();
+    if (HasClip()) source->Play();
+    ShowPlaying(true);
+}
+
+void AudioAndroidPlayer::Pause() {
+    MenuSoundManager::PlayButtonPressed();
+    if (HasClip()) source->Pause();
+    ShowPlaying(false);
+}
+
+void AudioAndroidPlayer::ShowPlaying(bool playing) {
+    PlayBtn->SetActive(!playing);
+    PauseBtn->SetActive(playing);
+}
+
+void AudioAndroidPlayer::StopAudioClip() {
+    if (closing.Running()) return;
+    MenuSoundManager::PlayButtonPressed();
+    loading.Stop();
+    source.reset();
+    closing = StartRoutine(StopSequence());
+}
+
+Routine AudioAndroidPlayer::StopSequence() {
+    cg->SetTouchable(false);
+    auto fadeOut = CanvasGroupAnimations::Fade(cg, 1, 0, FADE_SECONDS);
+    co_await fadeOut;
+    menu->FinishVideoAndroid();
+    MovePlayhead(0);
+    CurrentTimeLabel->text.clear();
+    TimeLeftLabel->text.clear();
+}
+
+void AudioAndroidPlayer::CalculateMovedHead(float percentage) {
+    if (HasClip()) JumpToFrame(source->Length() * Clamp01(percentage));
+}
+
+void AudioAndroidPlayer::JumpToFrame(double seconds) {
+    if (!HasClip()) return;
+    source->Seek(seconds);
+    ShowPosition();
+}
+
+void AudioAndroidPlayer::EnableMarker(bool flag) {
+    ProgressMarker->Owner().Get<AudioProgressMarker>().Enable(flag);
+}
+
+}  // namespace kiro::media
