@@ -39,6 +39,19 @@ void SyncFolder(const Path& folder) {
     close(descriptor);
 }
 
+const std::string DRAFT_MARK = ".part-";
+
+/// Those that a kill has left behind; half a download can be large. One still being written is left alone.
+void DeleteAbandonedDrafts(const Path& folder) {
+    namespace fs = std::filesystem;
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes{1};
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const bool isDraft = entry->path().extension().string().starts_with(DRAFT_MARK);
+        if (isDraft && entry->last_write_time(error) < longAgo) DeleteFile(entry->path());
+    }
+}
+
 }  // namespace
 
 bool FileExists(const Path& path) {
@@ -84,7 +97,8 @@ std::string SafeFileName(std::string_view name) {
     return safe.size() > LONGEST_NAME ? Shortened(safe) : safe;
 }
 
-AtomicFile::AtomicFile(Path path) : path(std::move(path)), draft(this->path.string() + ".part-XXXXXX") {
+AtomicFile::AtomicFile(Path path)
+    : path(std::move(path)), draft(this->path.string() + DRAFT_MARK + "XXXXXX") {
     std::error_code ignored;  // opening tells of a missing folder
     std::filesystem::create_directories(this->path.parent_path(), ignored);
     descriptor = mkostemp(draft.data(), O_CLOEXEC);
@@ -132,6 +146,7 @@ DataFolder::DataFolder(const Path& folder) : root(std::filesystem::absolute(fold
     std::error_code error;
     std::filesystem::create_directories(root, error);
     if (error) LogError("cannot make the data folder {}: {}", root.string(), error.message());
+    DeleteAbandonedDrafts(root);
 }
 
 Path DataFolder::Resolve(std::string_view name) const {

@@ -59,7 +59,7 @@ void AudioAndroidPlayer::OnFrame() {
     listener->SetFlag("Playing", source && source->Playing());
     failureSign->SetActive(source && source->Failed());
     if (Device::Get().IsAndroid()) DimWhenLeftAlone();
-    if (HasClip() && source->Ended()) StopAudioClip();
+    if (HasClip() && source->Ended() && !source->Paused()) StopAudioClip();
 }
 
 void AudioAndroidPlayer::ShowPosition() {
@@ -76,6 +76,8 @@ void AudioAndroidPlayer::DimWhenLeftAlone() {
 
 void AudioAndroidPlayer::Play() {
     if (source && source->Failed()) return;
+    // The playhead was dragged to the end during the pause.
+    if (HasClip() && source->Ended()) return StopAudioClip();
     MenuSoundManager::PlayButtonPressed();
     if (HasClip()) source->Play();
     ShowPlaying(true);

@@ -25,8 +25,8 @@ private:
     bool answers = true;
 };
 
-/// The audio library's own player: an overlay that streams an item or plays its downloaded file, and on a phone
-/// dims the screen when it is left alone.
+/// The audio library's own player: an overlay that streams an item or plays its downloaded file, and on a
+/// phone dims the screen when it is left alone.
 class AudioAndroidPlayer : public PlayerControls {
 public:
     Ref<Object> PlayBtn;

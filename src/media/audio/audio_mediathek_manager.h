@@ -7,9 +7,9 @@
 
 namespace kiro::media {
 
-/// The audio wall: it shows the section's feed, or what has been downloaded of it when the downloads view is on or
-/// the feed cannot be had. A podcast features its first item on a slide of its own; the radio plays are sorted and
-/// filtered.
+/// The audio wall: it shows the section's feed, or what has been downloaded of it when the downloads view is
+/// on or the feed cannot be had. A podcast features its first item on a slide of its own; the radio plays are
+/// sorted and filtered.
 class AudioMediathekManager : public LibraryWall, public AudioSection {
 public:
     static constexpr float TOP_ROW = 5;

@@ -84,8 +84,8 @@ void AudioMTMenu::PlayVideo(const std::string& videoUrl, const std::string& titl
     }
 }
 
-void AudioMTMenu::StartVideoAndroid(const std::string& videoUrl, const std::string& title, const Sprite& thumb,
-                                    bool downloaded) {
+void AudioMTMenu::StartVideoAndroid(const std::string& videoUrl, const std::string& title,
+                                    const Sprite& thumb, bool downloaded) {
     SetListening(true);
     CloseOverlay(*BlendeForVideoPlayer);
     NativeAudioSettings::ActivateAudioSessionNative();
@@ -94,8 +94,8 @@ void AudioMTMenu::StartVideoAndroid(const std::string& videoUrl, const std::stri
         return FinishVideoAndroid();
     }
     inputController->SetDragEnabled(false);
-    androidPlayer->StartAudioClip(downloaded ? StreamSource::File(videoUrl) : StreamSource::Web(videoUrl), title,
-                                  thumb);
+    androidPlayer->StartAudioClip(downloaded ? StreamSource::File(videoUrl) : StreamSource::Web(videoUrl),
+                                  title, thumb);
 }
 
 void AudioMTMenu::FinishVideoAndroid() {
@@ -115,7 +115,8 @@ Routine AudioMTMenu::StartPlayVideo(std::string videoUrl) {
 void AudioMTMenu::SetListening(bool listening) {
     Device& device = Device::Get();
     device.targetFrameRate = listening ? LISTENING_FRAME_RATE : USUAL_FRAME_RATE;
-    if (device.IsAndroid()) device.sleepTimeout = listening ? SleepTimeout::NEVER : SleepTimeout::SYSTEM_SETTING;
+    if (device.IsAndroid())
+        device.sleepTimeout = listening ? SleepTimeout::NEVER : SleepTimeout::SYSTEM_SETTING;
 }
 
 }  // namespace kiro::media

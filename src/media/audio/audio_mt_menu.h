@@ -7,8 +7,8 @@
 
 namespace kiro::media {
 
-/// The audio library's screen controller. Beside the favourites it has a view of the downloads, and it plays an
-/// item in the app's own player, the phone's or the full-screen one.
+/// The audio library's screen controller. Beside the favourites it has a view of the downloads, and it plays
+/// an item in the app's own player, the phone's or the full-screen one.
 class AudioMTMenu : public LibraryMenu {
 public:
     AudioMTMenu();
@@ -33,7 +33,8 @@ public:
     void ShowInfo(AudiobookUI& tile, const Sprite& picture) { infoPanel->Show(tile, picture); }
 
     /// `videoUrl` is a web address or, if the item is `downloaded`, the path of its file.
-    void PlayVideo(const std::string& videoUrl, const std::string& title, const Sprite& thumb, bool downloaded);
+    void PlayVideo(const std::string& videoUrl, const std::string& title, const Sprite& thumb,
+                   bool downloaded);
     /// For when the in-app player has closed.
     void FinishVideoAndroid();
 

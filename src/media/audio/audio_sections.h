@@ -18,7 +18,8 @@ struct SectionFacts {
 inline const SectionFacts& CurrentSection() {
     // In the order of `AudioSection::Podcast`.
     static constexpr std::array<SectionFacts, 4> SECTIONS{{
-        {&Addresses::aktuelleSendungFeed, "AktuelleSendung", &WebtrekkManager::TrackAktuelleSendungHoerenStartseite},
+        {&Addresses::aktuelleSendungFeed, "AktuelleSendung",
+         &WebtrekkManager::TrackAktuelleSendungHoerenStartseite},
         {&Addresses::einschlafenFeed, "EinschlafPodcast", &WebtrekkManager::TrackEinschlafPodcastStartseite},
         {&Addresses::kirozoomFeed, "KiroZoom", &WebtrekkManager::TrackKiroZoomStartseite},
         {&Addresses::radioFeed, "Hörgeschichten", &WebtrekkManager::TrackAudiothekStartseite},
@@ -27,7 +28,8 @@ inline const SectionFacts& CurrentSection() {
 }
 
 inline void TrackListeningClick(std::string click) {
-    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel(LISTENING_CHAPTER, "", "", std::move(click));
+    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel(LISTENING_CHAPTER, "", "",
+                                                                  std::move(click));
 }
 
 }  // namespace kiro::media

@@ -19,8 +19,8 @@ std::optional<std::string> ReadTag(std::string_view tag) {
 
 std::optional<std::string> ReadEntity(std::string_view name) {
     static const std::map<std::string_view, std::string> NAMED{
-        {"amp", "&"},  {"lt", "<"},   {"gt", ">"},    {"quot", "\""}, {"apos", "'"},  {"nbsp", " "},
-        {"auml", "ä"}, {"ouml", "ö"}, {"uuml", "ü"},  {"Auml", "Ä"},  {"Ouml", "Ö"},  {"Uuml", "Ü"},
+        {"amp", "&"},   {"lt", "<"},    {"gt", ">"},    {"quot", "\""}, {"apos", "'"},  {"nbsp", " "},
+        {"auml", "ä"},  {"ouml", "ö"},  {"uuml", "ü"},  {"Auml", "Ä"},  {"Ouml", "Ö"},  {"Uuml", "Ü"},
         {"szlig", "ß"}, {"ndash", "–"}, {"bdquo", "„"}, {"ldquo", "“"}, {"hellip", "…"}};
     if (const auto found = NAMED.find(name); found != NAMED.end()) return found->second;
     if (!name.starts_with('#')) return std::nullopt;
@@ -58,7 +58,8 @@ std::string DurationText(std::string_view duration) {
 
 std::string DateText(std::chrono::sys_days date) {
     const std::chrono::year_month_day day{date};
-    return fmt::format("{:02}.{:02}.{:02}", unsigned{day.day()}, unsigned{day.month()}, int{day.year()} % 100);
+    return fmt::format("{:02}.{:02}.{:02}", unsigned{day.day()}, unsigned{day.month()},
+                       int{day.year()} % 100);
 }
 
 std::string DescriptionText(std::string_view description) {

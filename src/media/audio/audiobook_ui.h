@@ -5,8 +5,8 @@
 
 namespace kiro::media {
 
-/// An audio item's tile, or the large one of a podcast's newest episode. It plays the item, opens its details, and
-/// keeps its heart and its downloaded badge.
+/// An audio item's tile, or the large one of a podcast's newest episode. It plays the item, opens its
+/// details, and keeps its heart and its downloaded badge.
 class AudiobookUI : public MediaTile {
 public:
     AudiobookUI() : MediaTile(3) {}

@@ -7,8 +7,8 @@
 
 namespace kiro::media {
 
-/// The details of one audio item, where it is played, liked, downloaded and deleted. One download runs at a time,
-/// and goes on when the panel closes or shows another item.
+/// The details of one audio item, where it is played, liked, downloaded and deleted. One download runs at a
+/// time, and goes on when the panel closes or shows another item.
 class AudiothekInfoPanel : public Component {
 public:
     enum class DownloadStatus { NOT_DOWNLOADED, LOADING, DOWNLOADED };

@@ -26,6 +26,20 @@ TEST(Files, AnUnfinishedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(CountFiles(folder), 1);
 }
 
+TEST(Files, WhatAKillHasLeftIsGoneAtALaterStart) {
+    const TempFolder folder;
+    for (const char* name : {"a.mp3", "b.mp3.part-123456"}) {
+        ASSERT_TRUE(WriteFile(folder / name, "old"));
+        const auto written = std::filesystem::last_write_time(folder / name);
+        std::filesystem::last_write_time(folder / name, written - std::chrono::hours{1});
+    }
+    AtomicFile running(folder / "c.mp3");
+    const DataFolder data(folder.Root());
+    EXPECT_TRUE(running.Commit());
+    EXPECT_TRUE(FileExists(folder / "a.mp3"));
+    EXPECT_EQ(CountFiles(folder), 2);
+}
+
 TEST(Files, AFullDiskIsReportedAndLeavesTheOldFile) {
     const TempFolder folder;
     ASSERT_TRUE(WriteFile(folder / "a", "old"));

@@ -42,19 +42,22 @@ protected:
 
     static std::vector<std::string> Titles(int slide) {
         std::vector<std::string> titles;
-        for (auto* tile : The<AudioMediathekManager>().FilmsOfSlide(slide)) titles.push_back(tile->titel->text);
+        for (auto* tile : The<AudioMediathekManager>().FilmsOfSlide(slide))
+            titles.push_back(tile->titel->text);
         return titles;
     }
     static std::vector<std::string> Recorded() {
         std::vector<std::string> titles;
         Savegame saved = SavegameManager::Load();
-        for (const Audiobook& item : saved.GetDownloadedAudio(AudioSection::hasFeature)) titles.push_back(item.Titel());
+        for (const Audiobook& item : saved.GetDownloadedAudio(AudioSection::hasFeature))
+            titles.push_back(item.Titel());
         return titles;
     }
     static std::vector<std::string> Files() {
         std::vector<std::string> names;
         std::error_code noFolder;
-        for (const auto& file : std::filesystem::directory_iterator(DataFolder::Get().Resolve("/audio/"), noFolder)) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(DataFolder::Get().Resolve("/audio/"), noFolder)) {
             if (file.path().extension() == ".mp3") names.push_back(file.path().filename());
         }
         return names;
@@ -206,8 +209,9 @@ TEST_F(AudioLibrary, ThePlayerSurvivesAnErrorAndDropsALoadWhenItCloses) {
 }
 
 TEST_F(AudioLibrary, AFeedCannotMakeThePlayerOpenAFile) {
-    const std::string feed = fmt::format("<rss><channel><item><enclosure url='file://{}'/></item></channel></rss>",
-                                         AssetPath("demo/podcasts/104/104001_000.mp3").string());
+    const std::string feed =
+        fmt::format("<rss><channel><item><enclosure url='file://{}'/></item></channel></rss>",
+                    AssetPath("demo/podcasts/104/104001_000.mp3").string());
     Enter(Podcast::RADIO, [&] { Host().Override("/podcasts/radio.xml", {.body = feed}); });
     driver->Tap("PlayVideo");
     driver->Until("the refusal", [] { return The<AudioAndroidPlayer>().failureSign->Active(); });
@@ -216,8 +220,8 @@ TEST_F(AudioLibrary, AFeedCannotMakeThePlayerOpenAFile) {
 TEST_F(AudioLibrary, TheExternalPlayerGetsTheStreamAndThePhoneIsRestored) {
     Enter(Podcast::RADIO, [] { EXTERNAL_PLAYER.Toggle(); });
     Play("tap PlayVideo\nuntil target PlayVideo");
-    EXPECT_THAT(Phone().handedOver,
-                ElementsAre(RecordingDevice::HandOver{"PlayAudio", Host().Url("/podcasts/104/104001_000.mp3")}));
+    EXPECT_THAT(Phone().handedOver, ElementsAre(RecordingDevice::HandOver{
+                                        "PlayAudio", Host().Url("/podcasts/104/104001_000.mp3")}));
     EXPECT_TRUE(PhoneIsAsUsual());
 }
 

@@ -57,7 +57,8 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
 }
 
 void AddDownloadsButton(Object& canvas, AudioMTMenu& menu) {
-    const ViewButton downloads = AddViewButton(canvas, "ToggleDownloadedAudio", "media/listening/downloaded", 2);
+    const ViewButton downloads =
+        AddViewButton(canvas, "ToggleDownloadedAudio", "media/listening/downloaded", 2);
     downloads.button.clicked += Bind(menu, &AudioMTMenu::ToggleDownloadedAudio);
     menu.downloadedCanvasGroup = downloads.group;
     menu.MachDownloadedAn = downloads.off;
@@ -77,7 +78,9 @@ void BuildAudioLibrary(Object& scene) {
     auto& wall = scene.AddChild("AudioMediathekManager").Add<AudioMediathekManager>();
     menu.inputController = wall.Owner().Add<AudioMTInputController>();
     const auto tilesOf = [&menu](auto build) {
-        return [&menu, build](Object& object) { build(object).liked += Bind(menu, &AudioMTMenu::UpdateLieblingsfilmeBtn); };
+        return [&menu, build](Object& object) {
+            build(object).liked += Bind(menu, &AudioMTMenu::UpdateLieblingsfilmeBtn);
+        };
     };
     wall.BooksPerSlide = 6;
     wall.filmUITemplate = tilesOf(BuildAudioTile);
@@ -116,7 +119,8 @@ Animator& AddListener(Object& parent, Vec2 anchorPoint, Vec2 feet, float scale) 
     for (const float side : {-1.f, 1.f}) {
         Object& note = AddImage(kiro, "app/scenery/white_note", anchor::CENTRE, {side * 90, 330}, 0.7f);
         note.Get<Image>().color = side < 0 ? palette::SUN : palette::CORAL;
-        nodding.Move(note, {{0, {0, 0}}, {1.6f, {side * 30, 70 + side * 20}}}).Fade(note, {{0, 0}, {0.5f, 1}, {1.6f, 0}});
+        nodding.Move(note, {{0, {0, 0}}, {1.6f, {side * 30, 70 + side * 20}}})
+            .Fade(note, {{0, 0}, {0.5f, 1}, {1.6f, 0}});
         waiting.Fade(note, {{0, 0}});
     }
     return kiro.Add<Animator>()
@@ -135,7 +139,8 @@ void AddNightSky(Object& parent) {
         const Vec2 place{random.Float(0, 1), random.Float(0.4f, 1)};
         Object& star = AddImage(sky, "app/scenery/white_sparkle", place, {0, 0}, random.Float(0.25f, 0.6f));
         star.Get<Image>().color = palette::SUN_TINT.WithAlpha(0.7f);
-        star.Add<Animator>(Clip{4}.Loop().Scale(star, {{0, 1}, {2, 0.4f}, {4, 1}})).startTime = random.Float(0, 4);
+        star.Add<Animator>(Clip{4}.Loop().Scale(star, {{0, 1}, {2, 0.4f}, {4, 1}})).startTime =
+            random.Float(0, 4);
     }
 }
 

@@ -19,8 +19,9 @@ void AddStage(Object& layer, AudioAndroidPlayer& player) {
     player.failureSign = AddCard(frame, "Failure", anchor::CENTRE, {0, 0}, {240, 240}, palette::CORAL);
     player.failureSign->Get<Panel>().radius = Panel::ROUND;
     AddIcon(*player.failureSign, "cloud_off", palette::PAPER, 160);
-    player.TitleLabel = AddText(stage, "", {.size = 58, .color = palette::PAPER, .bold = true, .lineSpacing = 1.1f},
-                                anchor::CENTRE, {0, -308}, {1600, 130});
+    player.TitleLabel =
+        AddText(stage, "", {.size = 58, .color = palette::PAPER, .bold = true, .lineSpacing = 1.1f},
+                anchor::CENTRE, {0, -308}, {1600, 130});
 
     for (const float x : {-670.f, 670.f}) {
         Object& cloud = AddImage(stage, "app/scenery/sky_cloud", anchor::CENTRE, {x, FLOOR + 56}, 0.9f);
@@ -57,7 +58,8 @@ void AddControls(Object& layer, AudioAndroidPlayer& player) {
 }  // namespace
 
 AudioAndroidPlayer& AddAudioPlayer(Object& scene) {
-    Object& layer = AddDialogLayer(AddCanvas(scene, "PlayerCanvas", canvas_order::POP_UP), "AudioPlayer").Owner();
+    Object& layer =
+        AddDialogLayer(AddCanvas(scene, "PlayerCanvas", canvas_order::POP_UP), "AudioPlayer").Owner();
     layer.Get<Panel>().SetEnabled(false);
     AddNightSky(layer);
     auto& player = layer.Add<AudioAndroidPlayer>();

@@ -13,13 +13,15 @@ Object& DressAudioTile(AudiobookUI& tile, Vec2 size, float pictureWidth, float d
     Object& card = DressTile(tile, size, {pictureWidth, pictureWidth * 9 / 16});
     tile.thumbnail->sprite = "media/listening/placeholder";
     Object& picture = tile.thumbnail->Owner();
-    tile.downloadedImage = AddImage(card, "media/listening/downloaded", anchor::TOP_LEFT, Vec2{58, -60} * detail, detail);
+    tile.downloadedImage =
+        AddImage(card, "media/listening/downloaded", anchor::TOP_LEFT, Vec2{58, -60} * detail, detail);
 
-    Object& date = AddBox(picture, "Date", anchor::BOTTOM_RIGHT, Vec2{-104, 38} * detail, Vec2{184, 52} * detail);
+    Object& date =
+        AddBox(picture, "Date", anchor::BOTTOM_RIGHT, Vec2{-104, 38} * detail, Vec2{184, 52} * detail);
     date.Add<Panel>(palette::PAPER, Panel::ROUND);
     tile.PubDateHolder = date;
-    tile.PubDate = AddText(date, "", {.size = 36 * detail, .color = palette::INK, .bold = true}, anchor::CENTRE, {0, 0},
-                           date.size);
+    tile.PubDate = AddText(date, "", {.size = 36 * detail, .color = palette::INK, .bold = true},
+                           anchor::CENTRE, {0, 0}, date.size);
     tile.duration = AddDuration(card, Vec2{52, 54} * detail, 38 * detail);
 
     // Larger than it looks, since tiles are shown small.
@@ -55,11 +57,13 @@ AudiobookUI& BuildFeatureTile(Object& object) {
     tile.titel->Owner().Fill({MARGIN, 700, MARGIN, 330});
     tile.titel->style.size = 76;
     tile.titel->style.alignment = anchor::LEFT;
-    tile.description = AddFill(card, "Description", {MARGIN, 826, 200, 130})
-                           .Add<Label>("", TextStyle{.size = 50, .color = palette::INK, .alignment = anchor::TOP_LEFT});
+    tile.description =
+        AddFill(card, "Description", {MARGIN, 826, 200, 130})
+            .Add<Label>("", TextStyle{.size = 50, .color = palette::INK, .alignment = anchor::TOP_LEFT});
 
     const float beside = (FEATURE_SIZE.x - PICTURE_WIDTH - TILE_RIM) / 2;
-    Button& play = AddRoundButton(card, "PlayVideo", "play_arrow", tone::FOREST, anchor::TOP_RIGHT, {-beside, -346}, 360);
+    Button& play = AddRoundButton(card, "PlayVideo", "play_arrow", tone::FOREST, anchor::TOP_RIGHT,
+                                  {-beside, -346}, 360);
     play.clicked += Bind(tile, &AudiobookUI::PlayVideo);
     play.Owner().Add<Animator>(Clip{2}.Loop().Scale(play.Owner(), {{0, 1}, {1, 1.06f}, {2, 1}}));
     return tile;

@@ -26,10 +26,13 @@ void AddTexts(Object& card, AudiothekInfoPanel& panel) {
                                                            .alignment = anchor::TOP_LEFT,
                                                            .overflow = TextStyle::Overflow::GROW});
 
-    panel.titleLabel = AddFill(card, "Title",
-                               {MARGIN + 8, PICTURE_SIZE.y + MARGIN + 14, CARD_SIZE.x - PICTURE_SIZE.x - MARGIN, FOOT})
-                           .Add<Label>("", TextStyle{.color = palette::INK, .bold = true, .alignment = anchor::LEFT,
-                                                     .lineSpacing = 1.12f});
+    panel.titleLabel =
+        AddFill(card, "Title",
+                {MARGIN + 8, PICTURE_SIZE.y + MARGIN + 14, CARD_SIZE.x - PICTURE_SIZE.x - MARGIN, FOOT})
+            .Add<Label>(
+                "",
+                TextStyle{
+                    .color = palette::INK, .bold = true, .alignment = anchor::LEFT, .lineSpacing = 1.12f});
 }
 
 void AddDownloadButton(Object& card, AudiothekInfoPanel& panel) {
@@ -48,14 +51,16 @@ void AddDownloadButton(Object& card, AudiothekInfoPanel& panel) {
     };
     panel.loadingImage = addFace("autorenew");
     panel.deleteImage = addFace("delete");
-    panel.downloadSizeText = AddText(FaceOf(button), "", {.size = 34, .color = palette::PAPER, .alignment = anchor::RIGHT},
-                                     anchor::RIGHT, {-116, 0}, {160, 60});
+    panel.downloadSizeText =
+        AddText(FaceOf(button), "", {.size = 34, .color = palette::PAPER, .alignment = anchor::RIGHT},
+                anchor::RIGHT, {-116, 0}, {160, 60});
 }
 
 }  // namespace
 
 AudiothekInfoPanel& AddDetailsPanel(Object& scene) {
-    Object& layer = AddDialogLayer(AddCanvas(scene, "DetailsCanvas", canvas_order::DIALOG), "Details").Owner();
+    Object& layer =
+        AddDialogLayer(AddCanvas(scene, "DetailsCanvas", canvas_order::DIALOG), "Details").Owner();
     auto& panel = layer.Add<AudiothekInfoPanel>();
     panel.downloadManager = layer.Add<DownloadManager>();
     Object& card = AddCard(layer, "Card", anchor::CENTRE, {0, 0}, CARD_SIZE);
@@ -69,7 +74,8 @@ AudiothekInfoPanel& AddDetailsPanel(Object& scene) {
         AddHeart(card, {PICTURE_SIZE.x - 24, -MARGIN - 58}, Bind(panel, &AudiothekInfoPanel::Like));
     AddTexts(card, panel);
 
-    AddRoundButton(card, "PlayAudio", "play_arrow", tone::FOREST, anchor::BOTTOM_LEFT, {MARGIN + 95, CONTROLS_Y}, 190)
+    AddRoundButton(card, "PlayAudio", "play_arrow", tone::FOREST, anchor::BOTTOM_LEFT,
+                   {MARGIN + 95, CONTROLS_Y}, 190)
         .clicked += Bind(panel, &AudiothekInfoPanel::PlayAudio);
     panel.durationLabel = AddDuration(card, {310, CONTROLS_Y}, 46);
     AddDownloadButton(card, panel);
