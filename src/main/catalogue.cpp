@@ -9,6 +9,7 @@
 #include "media/library/scenes/catalogue.h"
 #include "photo/scenes/photo_scenes.h"
 #include "world/scenes/catalogue.h"
+#include "games/small/catalogue.h"
 
 namespace kiro {
 
@@ -23,6 +24,7 @@ engine::SceneCatalogue AllScenes() {
     media::AddCinemaScenes(scenes);
     pipe::AddScenes(scenes);
     race::AddScenes(scenes);
+    small::AddScenes(scenes);
     return scenes;
 }
 

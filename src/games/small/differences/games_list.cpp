@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/net/http.h"
 #include "engine/storage/xml.h"
 
 namespace kiro::small {
@@ -47,8 +48,11 @@ std::string getUTCTime() {
     return std::to_string(Clock::Get().UnixSeconds());
 }
 
-std::string FreshListUrl(const std::string& listUrl) {
-    return listUrl + "?t=" + getUTCTime();
+Routine DownloadGamesList(std::string listUrl, std::function<void(Result<std::string>)> done) {
+    WebRequest request = Http::Get().Fetch(listUrl + "?t=" + getUTCTime());
+    while (!request.Done()) co_await NextFrame{};
+    if (request.Failed()) co_return done(Failure{request.Error()});
+    done(request.TakeBody());
 }
 
 }  // namespace kiro::small

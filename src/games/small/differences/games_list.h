@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/result.h"
+#include "engine/scene/routine.h"
 
 namespace kiro::small {
 
@@ -25,7 +27,7 @@ std::vector<std::string> ThemesOf(std::span<const Game> games);
 
 /// Whole seconds since 1970, in decimal.
 std::string getUTCTime();
-/// The list's address with the time, so that no cache answers with an old one.
-std::string FreshListUrl(const std::string& listUrl);
+/// Fetches the list with the time in its address, so that no cache answers with an old one.
+engine::Routine DownloadGamesList(std::string listUrl, std::function<void(engine::Result<std::string>)> done);
 
 }  // namespace kiro::small

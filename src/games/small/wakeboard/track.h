@@ -14,6 +14,9 @@ inline constexpr int FORCED_OBSTACLE = 14;
 inline constexpr int FIRST_FOLLOW_UP = FORCED_OBSTACLE + 1;
 inline constexpr int MONTHLY_TRACK_LENGTH = 24;
 
+inline constexpr float OBSTACLE_Y = -2.29f;
+inline constexpr float ELEPHANT_OBSTACLE_Y = -2.79f;
+
 /// The x of a slot. The goal stands in the slot after the last.
 constexpr float SlotX(int slot) {
     return 20.f * static_cast<float>(slot) + 13.5f;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/physics/rigidbody.h"
+
+namespace kiro::small {
+
+/// What the rider and the elephant share: a body that is driven along the track, jumps when it may, and
+/// ends its run in a fall or at the goal.
+class Jumper : public engine::Component {
+public:
+    /// Units a second.
+    float speed = 0;
+    /// The upward impulse of a jump.
+    float jumpSpeed = 0;
+
+    virtual void SetCanMove(bool val) { canMove = val; }
+    virtual void SetCanJump(bool val) { canJump = val; }
+    virtual void GameOver() { gameOver = true; }
+    virtual void LevelFinished() { gameFinished = true; }
+    bool IsGameOver() const { return gameOver; }
+    bool IsGameFinished() const { return gameFinished; }
+
+protected:
+    enum class Half { LEFT, RIGHT };
+
+    void OnStart() override;
+
+    /// Whether a finger rests on that half of the screen.
+    static bool IsTouched(Half half);
+    /// Asks for a jump in the next physics step, if one is armed.
+    void RequestJump();
+    /// One physics step.
+    void Drive();
+
+    bool _isMultiplayer = false;
+
+private:
+    engine::Ref<engine::Rigidbody> rb;
+    bool jump = false;
+    bool canJump = false;
+    bool canMove = false;
+    bool gameOver = false;
+    bool gameFinished = false;
+};
+
+}  // namespace kiro::small

@@ -1,0 +1,54 @@
+#include "games/small/wakeboard/scenes/obstacle_kinds.h"
+
+#include <span>
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "games/small/wakeboard/contacts.h"
+#include "games/small/wakeboard/object_pool.h"
+#include "games/small/wakeboard/scenes/lanes.h"
+#include "games/small/wakeboard/track.h"
+
+namespace kiro::small {
+
+using namespace engine;
+
+namespace {
+
+void BuildObstacle(Object& obstacle, ObstacleKind kind, Lane lane, float standsAt, int order) {
+    // The box reaches far below the water: the higher it is, the further its death zone keeps from its top.
+    constexpr float DRAUGHT = 1.2f;
+    const float water = lane.waterLine - standsAt;
+    obstacle.name = kind.picture;
+    auto& box = obstacle.Add<BoxCollider2D>(Vec2{kind.width, kind.height + DRAUGHT},
+                                            Vec2{0, water + (kind.height - DRAUGHT) / 2});
+    lane.Admit(box);
+    obstacle.Add<Obstacle>();
+    obstacle.Add<WakeboardObjectPoolItem>();
+
+    Object& look = AddSprite(obstacle, std::string{"small/obstacles/"} + kind.picture, {0, water}).SetOrder(order);
+    const float roll = 2.5f / kind.width;
+    look.Add<Animator>(Clip{2}.Loop()
+                           .Turn(look, {{0, -roll}, {1, roll}, {2, -roll}})
+                           .Move(look, {{0, {0, -0.04f}}, {0.6f, {0, -0.1f}}, {2, {0, -0.04f}}}));
+}
+
+std::vector<Template> TemplatesOf(std::span<const ObstacleKind> kinds, Lane lane, float standsAt, int order) {
+    std::vector<Template> templates;
+    for (const ObstacleKind& kind : kinds) {
+        templates.emplace_back([=](Object& copy) { BuildObstacle(copy, kind, lane, standsAt, order); });
+    }
+    return templates;
+}
+
+}  // namespace
+
+std::vector<Template> RiderObstacleTemplates() {
+    return TemplatesOf(RIDER_OBSTACLES, RIDER_LANE, OBSTACLE_Y, lake_order::OBSTACLES);
+}
+
+std::vector<Template> ElephantObstacleTemplates() {
+    return TemplatesOf(ELEPHANT_OBSTACLES, ELEPHANT_LANE, ELEPHANT_OBSTACLE_Y, lake_order::ELEPHANT);
+}
+
+}  // namespace kiro::small

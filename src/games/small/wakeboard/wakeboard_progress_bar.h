@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/static.h"
+#include "engine/ui/image.h"
+
+namespace kiro::small {
+
+/// Shows how far the rider has come, and how far he came in the last try.
+class WakeboardProgressBar : public engine::Component {
+public:
+    static WakeboardProgressBar& Get() { return *instance; }
+
+    /// The share of the track that the last failed run reached.
+    static inline engine::Static<float> lastTryPercent;
+
+    engine::Ref<engine::Object> bar;
+    // These are tied to the bar's left end.
+    engine::Ref<engine::Object> progress;
+    engine::Ref<engine::Object> currentRun;
+    engine::Ref<engine::Object> lastRun;
+    engine::Ref<engine::Object> StarTarget;
+    engine::Ref<engine::Object> FlagTarget;
+
+    engine::Ref<engine::Image> _imageCurrentRun;
+    engine::Ref<engine::Image> _imageLastRun;
+    engine::Ref<engine::Image> _multiplayerImageCurrentRun;
+    engine::Ref<engine::Image> _multiplayerImageLastRun;
+
+    void UpdateProgress(float kiroPosX);
+    void SetLastTry(float kiroPosX) { lastTryPercent = kiroPosX / currentLevelLength; }
+    void ResetLastTry() { lastTryPercent = 0; }
+    void SetCurrentLevelLength(float length) { currentLevelLength = length; }
+
+private:
+    void OnWake() override { instance = this; }
+    void OnStart() override;
+
+    static inline engine::Ref<WakeboardProgressBar> instance;
+
+    float currentLevelLength = 1;
+};
+
+}  // namespace kiro::small
