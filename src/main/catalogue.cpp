@@ -5,11 +5,11 @@
 #include "app/parents/scenes/parents_scenes.h"
 #include "games/pipe/scenes/scenes.h"
 #include "games/race/scenes/scenes.h"
+#include "games/small/catalogue.h"
 #include "media/cinema360/scenes/cinema_360.h"
 #include "media/library/scenes/catalogue.h"
 #include "photo/scenes/photo_scenes.h"
 #include "world/scenes/catalogue.h"
-#include "games/small/catalogue.h"
 
 namespace kiro {
 

@@ -13,7 +13,8 @@ protected:
     std::vector<int> Watch(int length) {
         const auto asteroids = The<SensoGameManager>().asteroids;
         const auto lit = [&] {
-            return std::ranges::find_if(asteroids, [](const auto& one) { return one->m_light->color.a > 0.5f; });
+            return std::ranges::find_if(asteroids,
+                                        [](const auto& one) { return one->m_light->color.a > 0.5f; });
         };
         std::vector<int> chain;
         driver->Wait(0.5f);
@@ -42,7 +43,8 @@ protected:
         const auto& satellite = The<Satellit>();
         std::string shown;
         for (const auto& digits : {satellite.ziffernFirst, satellite.ziffernSecond}) {
-            for (int digit = 0; digit < 10; ++digit) shown += digits[digit]->Active() ? std::to_string(digit) : "";
+            for (int digit = 0; digit < 10; ++digit)
+                shown += digits[digit]->Active() ? std::to_string(digit) : "";
         }
         return shown + " " + satellite.highscoreFirst->text + satellite.highscoreSecond->text;
     }

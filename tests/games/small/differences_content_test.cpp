@@ -28,7 +28,8 @@ TEST(GamesList, ReadsWhatIsThereAndDefaultsTheRest) {
 DifferenceMask MaskWithReds(std::vector<std::uint8_t> reds) {
     Picture picture = Picture::Filled(600, 800, WHITE);
     auto pixel = picture.rgba.begin() + (399 * 600 + 300) * 4;
-    for (std::uint8_t red : reds) pixel = std::ranges::copy(std::array<std::uint8_t, 4>{red, 0, 0, 255}, pixel).out;
+    for (std::uint8_t red : reds)
+        pixel = std::ranges::copy(std::array<std::uint8_t, 4>{red, 0, 0, 255}, pixel).out;
     return DifferenceMask(std::move(picture));
 }
 

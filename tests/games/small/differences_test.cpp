@@ -13,7 +13,9 @@ protected:
 
     void UntilPlaying() {
         driver->UntilScene("SpotTheDifferenceSpiel");
-        driver->Until("the pictures", [] { return !Round()._loadingIndicator->Active() && Round().sides[0].group->alpha == 1; });
+        driver->Until("the pictures", [] {
+            return !Round()._loadingIndicator->Active() && Round().sides[0].group->alpha == 1;
+        });
     }
 
     /// A point well inside each difference, from the picture's centre.
@@ -60,7 +62,8 @@ TEST_F(Differences, TheThreeGamesOfAThemeAreWonInARow) {
         Win();
     }
     EXPECT_THAT(Host().Requests("*_mask.png"),
-                testing::UnorderedElementsAre("/fehlersuche/reef_mask.png", "/fehlersuche/beach_mask.png", "/fehlersuche/ice_mask.png"));
+                testing::UnorderedElementsAre("/fehlersuche/reef_mask.png", "/fehlersuche/beach_mask.png",
+                                              "/fehlersuche/ice_mask.png"));
     EXPECT_THAT(Host().Requests(LIST), testing::ElementsAre(testing::MatchesRegex(R"(.*\?t=[0-9]{10})")));
 
     // Back clears the theme, or the select screen would pass straight on.
@@ -80,7 +83,8 @@ TEST_F(Differences, AFoundDifferenceIsAMissOnBothPicturesAndOnlyTheRightTapsKeep
     driver->Wait(1.5f);
     EXPECT_EQ(Round()._trysLabel->text, "4");
     EXPECT_EQ(Round()._foundsLabel->text, std::to_string(spots.size() - 1));
-    EXPECT_EQ(std::ranges::count_if(Stage::Get().Scene().FindAllBelow<StDSelection>(), &Component::IsActive), 1);
+    EXPECT_EQ(std::ranges::count_if(Stage::Get().Scene().FindAllBelow<StDSelection>(), &Component::IsActive),
+              1);
     EXPECT_EQ(StDGameManager::ConvertTimeToString(75300), "01:15");
 }
 
@@ -103,7 +107,7 @@ TEST_F(Differences, NeitherImpatientTapsNorASlowGameSpoilTheNextOne) {
 
 TEST_F(Differences, WhateverFailsShowsTheErrorAndTheButtonTriesAgain) {
     const std::pair<const char*, demo::Answer> faults[]{
-        {LIST, {.status = 500}},       {LIST, {.body = "<games><game>"}},       {LIST, {.body = "<games/>"}},
+        {LIST, {.status = 500}},      {LIST, {.body = "<games><game>"}},      {LIST, {.body = "<games/>"}},
         {"*_b.png", {.status = 404}}, {"*_mask.png", {.body = "no picture"}},
     };
     for (const auto& fault : faults) {

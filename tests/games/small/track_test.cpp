@@ -32,7 +32,9 @@ TEST(WakeboardTrack, FollowUpsComeAfterTheForcedObstacleAndNowhereElse) {
 
 TEST(WakeboardTrack, TheTrackOfAMonthIsTheSameOnEveryMachine) {
     Random random(MonthlySeed({.year = 2024, .month = 5}));
-    EXPECT_THAT(DrawTrack(MONTHLY_TRACK_LENGTH, TEMPLATES, random), testing::ElementsAre(-1));
+    EXPECT_THAT(DrawTrack(MONTHLY_TRACK_LENGTH, TEMPLATES, random),
+                testing::ElementsAre(11, 11, 2, 9, 9, 9, 4, 3, 14, 17, 14, 15, 12, 10, 3, 7, 14, 16, 6, 6, 2,
+                                     12, 12, 9));
 }
 
 }  // namespace

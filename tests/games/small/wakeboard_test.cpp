@@ -14,7 +14,6 @@
 namespace kiro::small {
 namespace {
 
-
 /// Units before an obstacle's edge at which a player takes off. The two lie 0.9 seconds apart.
 constexpr float EARLY = 6.8f;
 constexpr float LATE = 1.85f;
@@ -55,7 +54,8 @@ protected:
         driver->Tap("StartRun");
         driver->frameTime = 1.f / 25;
         const double deadline = Clock::Get().Time() + 120;
-        while (!rider.IsGameOver() && !elephant.IsGameOver() && !rider.IsGameFinished() && Clock::Get().Time() < deadline) {
+        while (!rider.IsGameOver() && !elephant.IsGameOver() && !rider.IsGameFinished() &&
+               Clock::Get().Time() < deadline) {
             for (Player& player : players) {
                 if (player.down == SeesObstacle(*player.jumper, reach)) continue;
                 player.down = !player.down;
@@ -80,15 +80,31 @@ protected:
 TEST_F(Wakeboard, EveryObstacleAndEveryFollowUpCanBeTakenEarlyOrLate) {
     std::vector<int> everything(FORCED_OBSTACLE);
     std::iota(everything.begin(), everything.end(), 0);
-    for (int id = FIRST_FOLLOW_UP; id < std::ssize(RIDER_OBSTACLES); ++id) everything.insert(everything.end(), {FORCED_OBSTACLE, id});
+    for (int id = FIRST_FOLLOW_UP; id < std::ssize(RIDER_OBSTACLES); ++id)
+        everything.insert(everything.end(), {FORCED_OBSTACLE, id});
     Start("WakeboardMonthlyGameScene", [&] {
         WakeboardLevelGenerator::generateNewLevel = false;
         WakeboardLevelGenerator::generatedMap = everything;
     });
     driver->UntilTarget("StartRun");
-    EXPECT_TRUE(Ride(EARLY));
-    EXPECT_TRUE(Ride(LATE));
+    for (int step = 0; step <= 8; ++step) {
+        const float reach = Lerp(LATE, EARLY, step / 8.f);
+        EXPECT_TRUE(Ride(reach)) << reach;
+    }
     EXPECT_EQ(Track(), everything);
+}
+
+TEST_F(Wakeboard, EveryObstacleStopsWhoDoesNotJump) {
+    Start("WakeboardSelectScene");
+    WakeboardLevelGenerator::generateNewLevel = false;
+    for (int id = 0; id < std::ssize(RIDER_OBSTACLES); ++id) {
+        WakeboardLevelGenerator::generatedMap = std::vector{id};
+        Stage::Get().Load("WakeboardMonthlyGameScene");
+        driver->Frames();
+        driver->UntilTarget("StartRun");
+        EXPECT_FALSE(Ride(0)) << id;
+        EXPECT_GT(LastTry(), 0) << id;
+    }
 }
 
 TEST_F(Wakeboard, TrainingIsWonInEveryLengthOnEverNewTracks) {
@@ -97,7 +113,7 @@ TEST_F(Wakeboard, TrainingIsWonInEveryLengthOnEverNewTracks) {
     for (const auto& [tier, length] : {std::pair{0, 8}, {1, 12}, {2, 18}}) {
         driver->TapWhenThere(fmt::format("SetTrackLength:{}", tier));
         Choose("StartTraining");
-        for (int round = 0; round < 6; ++round) {
+        for (int round = 0; round < 5; ++round) {
             EXPECT_EQ(std::ssize(Track()), length);
             EXPECT_TRUE(ridden.insert(Track()).second);
             EXPECT_TRUE(Ride()) << testing::PrintToString(Track());

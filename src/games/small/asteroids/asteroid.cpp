@@ -14,7 +14,8 @@ void Asteroid::OnStart() {
     m_fromIntensity = m_light->color.a;
     m_renderer = Owner().FindBelow<MeshRenderer>();
     ShowLit(0, m_fromIntensity);
-    for (int axis = 0; axis < 3; ++axis) m_rotation[axis] = static_cast<float>(RandomInt(-FASTEST_SPIN, FASTEST_SPIN));
+    for (int axis = 0; axis < 3; ++axis)
+        m_rotation[axis] = static_cast<float>(RandomInt(-FASTEST_SPIN, FASTEST_SPIN));
 }
 
 void Asteroid::OnFrame() {

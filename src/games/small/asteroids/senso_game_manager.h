@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/frame/basics.h"
+#include "app/services/game_tracking.h"
 #include "engine/animation/animator.h"
 #include "games/small/asteroids/asteroid.h"
 #include "games/small/asteroids/satellit.h"
-#include "app/services/game_tracking.h"
 #include "world/zones/ambient_sound_manager.h"
 
 namespace kiro::small {

@@ -25,7 +25,8 @@ void SensoMenu::MyBack() {
 
 void SensoMenu::FadePanel(bool show) {
     InfoPanelAnimation.Stop();
-    InfoPanelAnimation = StartRoutine(CanvasGroupAnimations::Fade(InfoPanel, InfoPanel->alpha, show ? 1 : 0, 0.25f));
+    InfoPanelAnimation =
+        StartRoutine(CanvasGroupAnimations::Fade(InfoPanel, InfoPanel->alpha, show ? 1 : 0, 0.25f));
     InfoPanel->SetTouchable(show);
     InfoButton->interactable = !show;
 }

@@ -6,7 +6,8 @@ using namespace engine;
 
 bool SameMaskColor(Color a, Color b) {
     constexpr float TOLERANCE = 0.01f;
-    return std::abs(a.r - b.r) < TOLERANCE && std::abs(a.g - b.g) < TOLERANCE && std::abs(a.b - b.b) < TOLERANCE;
+    return std::abs(a.r - b.r) < TOLERANCE && std::abs(a.g - b.g) < TOLERANCE &&
+           std::abs(a.b - b.b) < TOLERANCE;
 }
 
 DifferenceMask::DifferenceMask(Picture pixels) : picture(std::move(pixels)) {
@@ -23,13 +24,15 @@ DifferenceMask::DifferenceMask(Picture pixels) : picture(std::move(pixels)) {
 Color DifferenceMask::ColorAt(Vec2 point) const {
     const Vec2 pixel = point + PICTURE_SIZE / 2.f;
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= picture.width || pixel.y >= picture.height) return WHITE;
-    const Color* known = Known(picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y)));
+    const Color* known =
+        Known(picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y)));
     return known ? *known : WHITE;
 }
 
 const Color* DifferenceMask::Known(Color color) const {
     if (SameMaskColor(color, WHITE)) return &WHITE;
-    const auto known = std::ranges::find_if(_differentColors, [&](Color c) { return SameMaskColor(c, color); });
+    const auto known =
+        std::ranges::find_if(_differentColors, [&](Color c) { return SameMaskColor(c, color); });
     return known == _differentColors.end() ? nullptr : &*known;
 }
 

@@ -29,7 +29,8 @@ void StDImageTouchHandler::Tap() {
 }
 
 Object* StDImageTouchHandler::GetMarker() const {
-    const auto free = std::ranges::find_if(_markerPool, [](const Ref<Object>& marker) { return !marker->Active(); });
+    const auto free =
+        std::ranges::find_if(_markerPool, [](const Ref<Object>& marker) { return !marker->Active(); });
     return free == _markerPool.end() ? nullptr : free->Get();
 }
 

@@ -36,7 +36,8 @@ void WakeboardLevelGenerator::OnFrame() {
 
 void WakeboardLevelGenerator::GeneratePool() {
     for (const Template& build : ObstacleTemplates) obstaclePool.emplace_back(build, poolDuplicates, Owner());
-    for (const Template& build : ObstacleElefantTemplates) obstacleElefantPool.emplace_back(build, poolDuplicates, Owner());
+    for (const Template& build : ObstacleElefantTemplates)
+        obstacleElefantPool.emplace_back(build, poolDuplicates, Owner());
 }
 
 void WakeboardLevelGenerator::GenerateLevel() {

@@ -1,7 +1,7 @@
 #include "games/small/wakeboard/wakeboard_menu.h"
 
-#include "engine/animation/animator.h"
 #include "app/services/game_tracking.h"
+#include "engine/animation/animator.h"
 #include "games/small/wakeboard/wakeboard_game_sound_manager.h"
 #include "games/small/wakeboard/wakeboard_level_generator.h"
 #include "games/small/wakeboard/wakeboard_progress_bar.h"
@@ -13,8 +13,8 @@ namespace {
 
 void ReportClick(std::string click) {
     const GameTracking run{WakeboardSettings::isMonthly        ? "Wakeboardspiel Strecke des Monats"
-                          : WakeboardSettings::_isMultiplayer ? "WakeboardspielTrainingMultiplayer"
-                                                              : "WakeboardspielTraining"};
+                           : WakeboardSettings::_isMultiplayer ? "WakeboardspielTrainingMultiplayer"
+                                                               : "WakeboardspielTraining"};
     run.Navigation("", std::move(click));
 }
 

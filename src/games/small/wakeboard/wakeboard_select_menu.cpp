@@ -1,8 +1,8 @@
 #include "games/small/wakeboard/wakeboard_select_menu.h"
 
+#include "app/services/game_tracking.h"
 #include "app/services/preference_keys.h"
 #include "engine/storage/preferences.h"
-#include "app/services/game_tracking.h"
 #include "games/small/wakeboard/wakeboard_level_generator.h"
 #include "games/small/wakeboard/wakeboard_settings.h"
 #include "games/small/wakeboard/won_months.h"

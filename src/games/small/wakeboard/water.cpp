@@ -24,12 +24,14 @@ void WaterGenerator::GenerateWater() {
 
 void WaterGenerator::OnLateFrame() {
     const float horizon = kiro->Position().x + LAID_AHEAD;
-    while (lastTilePos < horizon && waterTiles.Place({lastTilePos + TILE_WIDTH, TILE_Y})) lastTilePos += TILE_WIDTH;
+    while (lastTilePos < horizon && waterTiles.Place({lastTilePos + TILE_WIDTH, TILE_Y}))
+        lastTilePos += TILE_WIDTH;
 
     if (!lastPlacedMovingWaterTile) {
         lastPlacedMovingWaterTile = movingWaterTiles.Place({FIRST_TILE_X, TILE_Y});
     } else if (const float lastX = lastPlacedMovingWaterTile->Position().x; lastX < horizon) {
-        if (Object* tile = movingWaterTiles.Place({lastX + TILE_WIDTH, TILE_Y})) lastPlacedMovingWaterTile = tile;
+        if (Object* tile = movingWaterTiles.Place({lastX + TILE_WIDTH, TILE_Y}))
+            lastPlacedMovingWaterTile = tile;
     }
 }
 

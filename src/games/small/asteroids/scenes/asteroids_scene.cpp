@@ -30,17 +30,24 @@ Satellit& AddSatellite(Object& canvas) {
     const Vec2 away{1500, 500};
     object.Add<Animator>()
         .AddState("Away")
-        .AddTriggered("MoveIn", Clip{1.3f}.Easing(Ease::OUT).Show(hull, {{0, true}})
-                                    .Move(object, {{0, away}, {1.3f, {0, 0}}}).Turn(object, {{0, -40}, {1.3f, 0}}))
-        .AddOneShot("MoveOut", Clip{1}.Easing(Ease::IN).Show(hull, {{0, true}, {1, false}})
-                                   .Move(object, {{0, {0, 0}}, {1, away}}).Turn(object, {{0, 0}, {1, -40}}));
+        .AddTriggered("MoveIn", Clip{1.3f}
+                                    .Easing(Ease::OUT)
+                                    .Show(hull, {{0, true}})
+                                    .Move(object, {{0, away}, {1.3f, {0, 0}}})
+                                    .Turn(object, {{0, -40}, {1.3f, 0}}))
+        .AddOneShot("MoveOut", Clip{1}
+                                   .Easing(Ease::IN)
+                                   .Show(hull, {{0, true}, {1, false}})
+                                   .Move(object, {{0, {0, 0}}, {1, away}})
+                                   .Turn(object, {{0, 0}, {1, -40}}));
     return satellite;
 }
 
 /// An asteroid with a picture of what to do with it, and the words for that.
 Object& AddLesson(Object& card, float x, std::string text) {
     Object& lesson = AddCard(card, "Lesson", anchor::CENTRE, {x, 110}, {520, 440}, palette::NIGHT_TINT);
-    AddText(lesson, std::move(text), {.size = 46, .color = palette::INK, .bold = true}, anchor::BOTTOM, {0, -100}, {540, 140});
+    AddText(lesson, std::move(text), {.size = 46, .color = palette::INK, .bold = true}, anchor::BOTTOM,
+            {0, -100}, {540, 140});
     return lesson;
 }
 
@@ -51,13 +58,15 @@ void AddInfoPanel(Object& canvas, SensoMenu& menu) {
     Object& watch = AddLesson(card, -300, "Merk dir, welche\nAsteroiden leuchten.");
     menu.m_light = AddImage(watch, "small/asteroids/glow", anchor::CENTRE, {40, 20}).Get<Image>();
     menu.m_light->color = palette::SUN_TINT;
-    menu.m_renderer = AddImage(watch, "small/asteroids/lesson_asteroid", anchor::CENTRE, {40, 20}).Get<Image>();
+    menu.m_renderer =
+        AddImage(watch, "small/asteroids/lesson_asteroid", anchor::CENTRE, {40, 20}).Get<Image>();
     menu.fromColor = palette::AMBER;
     menu.toColor = palette::SUN_TINT;
     AddImage(watch, "small/asteroids/lesson_eye", anchor::BOTTOM_LEFT, {110, 80});
 
     Object& repeat = AddLesson(card, 300, "Tippe sie in derselben\nReihenfolge an!");
-    AddImage(repeat, "small/asteroids/lesson_asteroid", anchor::CENTRE, {-40, 40}).Get<Image>().color = palette::AMBER;
+    AddImage(repeat, "small/asteroids/lesson_asteroid", anchor::CENTRE, {-40, 40}).Get<Image>().color =
+        palette::AMBER;
     Object& hand = AddImage(repeat, "app/scenery/pointing_hand", anchor::CENTRE, {0, 20}).SetAngle(25);
     hand.Add<Animator>(Clip{1.4f}.Loop().Move(hand, {{0, {30, -20}}, {0.5f, {0, 0}}, {1.4f, {30, -20}}}));
 
@@ -85,7 +94,8 @@ void BuildAsteroids(Object& scene) {
     restart.clicked += Bind(game, &SensoGameManager::Restart);
     game.restartBtn = restart.Owner();
 
-    Button& info = AddRoundButton(canvas, "ShowInfo", "help_outline", tone::SUN, anchor::TOP_RIGHT, Vec2{-CORNER_INSET});
+    Button& info =
+        AddRoundButton(canvas, "ShowInfo", "help_outline", tone::SUN, anchor::TOP_RIGHT, Vec2{-CORNER_INSET});
     info.clicked += Bind(menu, &SensoMenu::PlayButtonSound);
     info.clicked += Bind(menu, &SensoMenu::ShowInfo);
     menu.InfoButton = info;

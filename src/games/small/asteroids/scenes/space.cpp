@@ -64,9 +64,11 @@ void AddSky(Object& scene) {
     Object& stars = scene.AddChild("Stars").SetOrder(STARS);
     for (int i = 0; i < 260; ++i) {
         const Vec3 place{random.Float(-75, 75), random.Float(-42, 42), random.Float(20, 60)};
-        Object& star = AddFar(stars, "twinkle", place, random.Float(0.7f, 1.9f), i % 3 == 0 ? palette::SUN_TINT : palette::SKY);
+        Object& star = AddFar(stars, "twinkle", place, random.Float(0.7f, 1.9f),
+                              i % 3 == 0 ? palette::SUN_TINT : palette::SKY);
         if (i % 2 == 0) continue;
-        star.Add<Animator>(Clip{3}.Loop().Scale(star, {{0, 1}, {1.5f, 0.3f}, {3, 1}})).startTime = random.Float(0, 3);
+        star.Add<Animator>(Clip{3}.Loop().Scale(star, {{0, 1}, {1.5f, 0.3f}, {3, 1}})).startTime =
+            random.Float(0, 3);
     }
 
     Object& planets = scene.AddChild("Planets").SetOrder(PLANETS);
@@ -77,9 +79,11 @@ void AddSky(Object& scene) {
 /// Kiro flies ahead of the camera through the opening, and then watches.
 void AddSaucer(Object& scene) {
     Object& flight = scene.AddChild("Flight", Vec3{6, 4.8f, 4}).SetOrder(PLANETS);
-    flight.Add<Animator>(Clip{5.5f}.Move3D(flight, {{0, {-30, -6, -42}}, {2, {-11, -4, -26}}, {5.5f, {0, 0, 0}}}));
+    flight.Add<Animator>(
+        Clip{5.5f}.Move3D(flight, {{0, {-30, -6, -42}}, {2, {-11, -4, -26}}, {5.5f, {0, 0, 0}}}));
     Object& saucer = AddFar(flight, "saucer_kiro", {}, 0.62f);
-    saucer.Add<Animator>(Clip{4}.Loop()
+    saucer.Add<Animator>(Clip{4}
+                             .Loop()
                              .Move(saucer, {{0, {0, 0}}, {2, {0, -0.25f}}, {4, {0, 0}}})
                              .Turn(saucer, {{0, -6}, {2, 4}, {4, -6}}));
 }
@@ -90,10 +94,14 @@ Animator& AddConstellation(Object& scene) {
     auto& picture = object.Get<SpriteRenderer>();
     return object.Add<Animator>()
         .AddState("Faint")
-        .AddOneShot("Activate", Clip{1.4f}.Tint(picture, {{0, faint}, {0.25f, bright}, {0.8f, bright}, {1.4f, faint}})
-                                    .Scale(object, {{0, 1}, {0.25f, 1.15f}, {1.4f, 1}}))
-        .AddTriggered("An", Clip{1}.Tint(picture, {{0, faint}, {1, bright}}).Scale(object, {{0, 1}, {1, 1.6f}}))
-        .AddOneShot("Aus", Clip{1}.Tint(picture, {{0, bright}, {1, faint}}).Scale(object, {{0, 1.6f}, {1, 1}}));
+        .AddOneShot("Activate",
+                    Clip{1.4f}
+                        .Tint(picture, {{0, faint}, {0.25f, bright}, {0.8f, bright}, {1.4f, faint}})
+                        .Scale(object, {{0, 1}, {0.25f, 1.15f}, {1.4f, 1}}))
+        .AddTriggered("An",
+                      Clip{1}.Tint(picture, {{0, faint}, {1, bright}}).Scale(object, {{0, 1}, {1, 1.6f}}))
+        .AddOneShot("Aus",
+                    Clip{1}.Tint(picture, {{0, bright}, {1, faint}}).Scale(object, {{0, 1.6f}, {1, 1}}));
 }
 
 /// A white lump with craters all round, for the renderer to tint.
@@ -104,7 +112,8 @@ Mesh CrateredRock(int seed) {
     Random random(seed);
     Mesh rock = SphereMesh(ASTEROID_RADIUS, WHITE, 30);
     for (int i = 0; i < CRATERS; ++i) {
-        const Vec3 centre = Euler({glm::degrees(std::acos(1 - (2 * i + 1.f) / CRATERS)), GOLDEN_ANGLE * i, 0}) * UP;
+        const Vec3 centre =
+            Euler({glm::degrees(std::acos(1 - (2 * i + 1.f) / CRATERS)), GOLDEN_ANGLE * i, 0}) * UP;
         const float width = random.Float(0.22f, 0.42f);
         const float swell = random.Float(-0.14f, 0.2f);
         for (Mesh::Vertex& vertex : rock.vertices) {
@@ -121,10 +130,13 @@ Mesh CrateredRock(int seed) {
 Asteroid& AddAsteroid(Object& scene, SensoGameManager& game, int id) {
     const AsteroidLook& look = LOOKS[id];
     Object& place = scene.AddChild(fmt::format("AsteroidTouch:{}", id), look.position).SetOrder(ASTEROIDS);
-    place.Add<TouchArea>(ASTEROID_RADIUS * 1.2f).pressed += [touch = Bind(game, &SensoGameManager::AsteroidTouch, id)](const Pointer&) { touch(); };
-    place.Add<Animator>(Clip{5}.Loop().Move(place, {{0, {0, -0.1f}}, {2.5f, {0, 0.1f}}, {5, {0, -0.1f}}})).startTime = id;
+    place.Add<TouchArea>(ASTEROID_RADIUS * 1.2f).pressed +=
+        [touch = Bind(game, &SensoGameManager::AsteroidTouch, id)](const Pointer&) { touch(); };
+    place.Add<Animator>(Clip{5}.Loop().Move(place, {{0, {0, -0.1f}}, {2.5f, {0, 0.1f}}, {5, {0, -0.1f}}}))
+        .startTime = id;
 
-    Object& halo = AddFar(place, "glow", {0, 0, ASTEROID_RADIUS}, 1.9f, Lerp(look.color, WHITE, 0.3f)).SetOrder(HALOS);
+    Object& halo =
+        AddFar(place, "glow", {0, 0, ASTEROID_RADIUS}, 1.9f, Lerp(look.color, WHITE, 0.3f)).SetOrder(HALOS);
     Object& body = place.AddChild("Asteroid");
     body.AddChild("Rock").Add<MeshRenderer>(CrateredRock(id + 1));
     auto& asteroid = body.Add<Asteroid>();

@@ -4,7 +4,8 @@
 namespace kiro::small {
 
 CanvasGroup& AddDifferencesHelp(Object& canvas, Action show, Action hide) {
-    Button& open = AddRoundButton(canvas, "ShowHelpUI", "help_outline", tone::SUN, anchor::TOP_RIGHT, Vec2{-CORNER_INSET});
+    Button& open = AddRoundButton(canvas, "ShowHelpUI", "help_outline", tone::SUN, anchor::TOP_RIGHT,
+                                  Vec2{-CORNER_INSET});
     open.clicked += MenuSoundManager::PlayButtonPressed;
     open.clicked += std::move(show);
 

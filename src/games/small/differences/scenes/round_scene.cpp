@@ -26,8 +26,10 @@ Object& AddMarker(Object& picture) {
     auto& selection = marker.Add<StDSelection>();
     marker.Add<Animator>()
         .AddState("Blank")
-        .AddTriggered("ShowAndStay", Clip{0.4f}.Show(ring, {{0, true}}).Scale(ring, {{0, 0.3f}, {0.22f, 1.25f}, {0.4f, 1}}))
-        .AddTriggered("ShowAndHide", Clip{0.9f}.Show(cross, {{0, true}})
+        .AddTriggered("ShowAndStay",
+                      Clip{0.4f}.Show(ring, {{0, true}}).Scale(ring, {{0, 0.3f}, {0.22f, 1.25f}, {0.4f, 1}}))
+        .AddTriggered("ShowAndHide", Clip{0.9f}
+                                         .Show(cross, {{0, true}})
                                          .Scale(cross, {{0, 0.4f}, {0.15f, 1}, {0.65f, 1}, {0.9f, 0}})
                                          .At(0.9f, Bind(selection, &StDSelection::DisableAfterAnimation)));
     marker.SetActive(false);
@@ -52,15 +54,18 @@ StDGameManager::Side AddSide(Object& table, Vec2 anchorPoint, AudioSource& audio
 
 void AddPictures(Object& canvas, StDGameManager& game) {
     Object& room = AddFill(canvas, "Room", {SIDE_COLUMN, 176, SIDE_COLUMN, 30});
-    Object& table = AddBox(room, "Table", anchor::CENTRE, {}, {2 * PICTURE_SIZE.x + 6 * FRAME, PICTURE_SIZE.y + 2 * FRAME});
+    Object& table = AddBox(room, "Table", anchor::CENTRE, {},
+                           {2 * PICTURE_SIZE.x + 6 * FRAME, PICTURE_SIZE.y + 2 * FRAME});
     table.Add<ScaleToFit>();
-    game.sides = {AddSide(table, anchor::LEFT, *game._audioSource), AddSide(table, anchor::RIGHT, *game._audioSource)};
+    game.sides = {AddSide(table, anchor::LEFT, *game._audioSource),
+                  AddSide(table, anchor::RIGHT, *game._audioSource)};
 }
 
 Label& AddCounter(Object& canvas, float y, std::string icon, Color color, std::string text, float textSize) {
     Object& card = AddCard(canvas, "Counter", anchor::RIGHT, {-SIDE_COLUMN / 2, y}, {190, 90 + textSize});
     AddIcon(card, std::move(icon), color, 64, anchor::TOP, {0, -44});
-    return AddText(card, std::move(text), {.size = textSize, .color = palette::INK, .bold = true}, anchor::BOTTOM, {0, 12 + textSize / 2}, {180, textSize * 1.4f});
+    return AddText(card, std::move(text), {.size = textSize, .color = palette::INK, .bold = true},
+                   anchor::BOTTOM, {0, 12 + textSize / 2}, {180, textSize * 1.4f});
 }
 
 void BindNewGame(Button& button, StDGameManager& game) {
@@ -72,7 +77,8 @@ void AddStatusPanel(Object& canvas, StDGameManager& game) {
     Object& card = AddCard(canvas, "Status", anchor::CENTRE, {0, 0}, {1240, 500});
     card.Add<Blocker>();
     AddImage(card, "app/cast/kiro_sad", anchor::LEFT, {230, -140}, 1.05f);
-    game._statusLabel = AddText(card, "", {.size = 46, .color = palette::INK, .alignment = anchor::LEFT}, anchor::RIGHT, {-420, 30}, {740, 340});
+    game._statusLabel = AddText(card, "", {.size = 46, .color = palette::INK, .alignment = anchor::LEFT},
+                                anchor::RIGHT, {-420, 30}, {740, 340});
     BindNewGame(AddStartButton(card, "StartNewRandomGame", anchor::BOTTOM, {}, "replay"), game);
     card.SetActive(false);
     game._statusPanel = card;
@@ -82,11 +88,13 @@ void AddWinPanel(Object& canvas, StDGameManager& game) {
     game._winCG = AddDialogLayer(canvas, "Win");
     game._winCG->Owner().Get<Panel>().color.a = 0.35f;
     Object& card = AddCard(game._winCG->Owner(), "Card", anchor::CENTRE, {0, 20}, {860, 660});
-    AddText(card, "Alles gefunden!", {.size = 80, .color = palette::INK, .bold = true}, anchor::TOP, {0, -90}, {800, 120});
+    AddText(card, "Alles gefunden!", {.size = 80, .color = palette::INK, .bold = true}, anchor::TOP, {0, -90},
+            {800, 120});
     AddLivingKiro(card, {0, -200}, 100, &KiroPuppet::Cheering);
     for (float side : {-1.f, 1.f}) {
         Object& star = AddImage(card, "small/wakeboard/star", anchor::CENTRE, {side * 290, -30}, 0.9f);
-        star.Add<Animator>(Clip{1.2f}.Loop().Turn(star, {{0, side * 12}, {0.6f, side * -12}, {1.2f, side * 12}}));
+        star.Add<Animator>(
+            Clip{1.2f}.Loop().Turn(star, {{0, side * 12}, {0.6f, side * -12}, {1.2f, side * 12}}));
     }
     BindNewGame(AddStartButton(card, "StartNewRandomGame", anchor::BOTTOM, {0, -10}), game);
 }
@@ -107,13 +115,17 @@ void BuildDifferencesRound(Object& scene) {
     AddPictures(canvas, game);
     game._foundsLabel = AddCounter(canvas, 200, "search", palette::CORAL, "?", 120);
     game._trysLabel = AddCounter(canvas, -4, "touch_app", palette::BERRY, "0", 60);
-    game._timerLabel = AddCounter(canvas, -176, "timer", palette::SEA, StDGameManager::ConvertTimeToString(0), 56);
-    BindNewGame(AddRoundButton(canvas, "StartNewRandomGame", "skip_next", tone::FOREST, anchor::BOTTOM_RIGHT, {-SIDE_COLUMN / 2, CORNER_INSET + 20}), game);
+    game._timerLabel =
+        AddCounter(canvas, -176, "timer", palette::SEA, StDGameManager::ConvertTimeToString(0), 56);
+    BindNewGame(AddRoundButton(canvas, "StartNewRandomGame", "skip_next", tone::FOREST, anchor::BOTTOM_RIGHT,
+                               {-SIDE_COLUMN / 2, CORNER_INSET + 20}),
+                game);
 
     game._loadingIndicator = AddLoadingIcon(canvas);
     AddStatusPanel(canvas, game);
     AddWinPanel(canvas, game);
-    game._helpCG = AddDifferencesHelp(canvas, Bind(game, &StDGameManager::ShowHelpUI), Bind(game, &StDGameManager::HideHelpUI));
+    game._helpCG = AddDifferencesHelp(canvas, Bind(game, &StDGameManager::ShowHelpUI),
+                                      Bind(game, &StDGameManager::HideHelpUI));
 
     Button& back = AddBackButton(canvas);
     back.clicked += MenuSoundManager::PlayButtonPressed;

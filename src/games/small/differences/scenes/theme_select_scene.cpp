@@ -14,10 +14,11 @@ namespace {
 
 constexpr Vec2 THEME_CARD{480, 450};
 
-/// The list has no pictures for its themes, and children cannot read their names: a word in the name picks one.
+/// The list has no pictures for its themes, and children cannot read their names: a word in the name picks
+/// one.
 Sprite PictureOfTheme(const std::string& theme) {
     constexpr std::pair<const char*, const char*> BY_WORD[]{
-        {"land", "country"}, {"tier", "country"}, {"natur", "country"}, {"meer", "sea"},
+        {"land", "country"}, {"tier", "country"}, {"natur", "country"},  {"meer", "sea"},
         {"wasser", "sea"},   {"reise", "travel"}, {"weltall", "travel"},
     };
     for (const auto& [word, picture] : BY_WORD) {
@@ -27,7 +28,8 @@ Sprite PictureOfTheme(const std::string& theme) {
 }
 
 Object& AddThemeButton(Object& holder, const std::string& theme) {
-    Button& button = AddPictureButton(holder, "StartGame", PictureOfTheme(theme), theme, anchor::CENTRE, {}, THEME_CARD);
+    Button& button =
+        AddPictureButton(holder, "StartGame", PictureOfTheme(theme), theme, anchor::CENTRE, {}, THEME_CARD);
     auto& choice = button.Owner().Add<StDSelectThemeBtn>();
     choice._label = button.Owner().FindBelow<Label>();
     button.clicked += MenuSoundManager::PlayButtonPressed;
@@ -49,7 +51,8 @@ void AddThemes(Object& canvas, StDParameterController& controller) {
     controller._themesHolder = holder;
     controller.addThemeButton = AddThemeButton;
 
-    Button& all = AddPillButton(themes, "StartGame", "shuffle", "Alle Bilder", tone::BERRY, anchor::CENTRE, {0, -340}, {520, MAIN_CONTROL});
+    Button& all = AddPillButton(themes, "StartGame", "shuffle", "Alle Bilder", tone::BERRY, anchor::CENTRE,
+                                {0, -340}, {520, MAIN_CONTROL});
     all.clicked += MenuSoundManager::PlayButtonPressed;
     all.clicked += Bind(controller, &StDParameterController::StartGame);
 }
@@ -71,7 +74,8 @@ void BuildThemeSelect(Object& scene) {
 
     AddThemes(canvas, controller);
     controller._loadingCG = AddLoadingIcon(canvas).Add<CanvasGroup>();
-    controller._helpCG = AddDifferencesHelp(canvas, Bind(controller, &Controller::ShowHelpUI), Bind(controller, &Controller::HideHelpUI));
+    controller._helpCG = AddDifferencesHelp(canvas, Bind(controller, &Controller::ShowHelpUI),
+                                            Bind(controller, &Controller::HideHelpUI));
 
     Button& back = AddBackButton(canvas);
     back.clicked += MenuSoundManager::PlayButtonPressed;

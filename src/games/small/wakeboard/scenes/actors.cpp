@@ -90,8 +90,21 @@ void AnimateKiro(KiroPuppet& kiro) {
     fly.nearArm = -120;
     fly.tail = -24;
     fly.mouth = Mouth::LAUGH;
-    const KiroPose startled{.shift = {-0.9f, 1}, .lean = 50, .gills = 22, .nearArm = -130, .farArm = 130, .nearLeg = 50, .farLeg = 70, .mouth = Mouth::WONDER};
-    const KiroPose afloat{.shift = {-2, -1.3f}, .lean = 10, .gills = -16, .nearArm = -110, .farArm = 110, .eyes = Eyes::HAPPY, .mouth = Mouth::LAUGH};
+    const KiroPose startled{.shift = {-0.9f, 1},
+                            .lean = 50,
+                            .gills = 22,
+                            .nearArm = -130,
+                            .farArm = 130,
+                            .nearLeg = 50,
+                            .farLeg = 70,
+                            .mouth = Mouth::WONDER};
+    const KiroPose afloat{.shift = {-2, -1.3f},
+                          .lean = 10,
+                          .gills = -16,
+                          .nearArm = -110,
+                          .farArm = 110,
+                          .eyes = Eyes::HAPPY,
+                          .mouth = Mouth::LAUGH};
 
     auto& animator = kiro.Owner().Add<Animator>();
     animator.AddState("Ride", kiro.Sway(0.9f, ride, crouch))
@@ -114,7 +127,9 @@ Object& DressRider(WakeboardPlayerControler& rider) {
     body.Add<Animator>(Clip{1.1f}.Loop().Turn(deck, {{0, 0}, {0.55f, 3}, {1.1f, 0}}));
     AddSprite(deck, "small/wakeboard/board");
     AnimateKiro(AddKiroPuppet(deck, {0, 0.04f}));
-    rider.splashEffect = body.AddChild("Spray", Vec2{-0.7f, -BODY_RADIUS}).SetOrder(lake_order::SPRAY).Add<ParticleEmitter>(Spray());
+    rider.splashEffect = body.AddChild("Spray", Vec2{-0.7f, -BODY_RADIUS})
+                             .SetOrder(lake_order::SPRAY)
+                             .Add<ParticleEmitter>(Spray());
     return deck.AddChild("Hand", Vec2{0.84f, 1.02f});
 }
 
@@ -143,7 +158,8 @@ Object& DressElephant(ElefantMotor& elephant) {
     if (alone) AddSprite(course, "small/wakeboard/bow_wave", {0, -0.2f});
 
     const auto rocking = [&](float seconds, float bow, float foam) {
-        return Clip{seconds}.Loop()
+        return Clip{seconds}
+            .Loop()
             .Turn(boat, {{0, bow}, {seconds / 2, bow + 2}, {seconds, bow}})
             .Turn(head, {{0, 3}, {seconds / 2, -3}, {seconds, 3}})
             .Scale(wake, {{0, foam}, {seconds / 2, foam * 1.25f}, {seconds, foam}});
@@ -154,7 +170,9 @@ Object& DressElephant(ElefantMotor& elephant) {
     for (int i = 0; i <= 30; ++i) shudder.push_back({REVVING * i / 30, {0, i % 2 * 0.06f}});
     keel.Add<Animator>()
         .AddState("Idle", rocking(2.4f, -1, 0.6f))
-        .AddTriggered("Start", Clip{REVVING}.Move(boat, shudder).Turn(boat, {{0, 0}, {REVVING, 5}})
+        .AddTriggered("Start", Clip{REVVING}
+                                   .Move(boat, shudder)
+                                   .Turn(boat, {{0, 0}, {REVVING, 5}})
                                    .Turn(head, {{0, 0}, {0.5f, 22}, {1.4f, 22}, {REVVING, 0}})
                                    .Scale(wake, {{0, 0.6f}, {REVVING, 2}}))
         .AddState("Drive", rocking(0.7f, 2, 1.8f))

@@ -29,7 +29,8 @@ Sprite Art(const std::string& id) {
 void AddBand(Object& parent, float z, float top, float bottom, Color topColor, Color bottomColor) {
     constexpr float LEFT = LAKE_START - 200, RIGHT = LAKE_END + 200;
     parent.AddChild("Band", Vec3{0, 0, z})
-        .Add<Shape>(std::vector<Vec2>{{LEFT, bottom}, {RIGHT, bottom}, {RIGHT, top}, {LEFT, top}}, topColor, bottomColor);
+        .Add<Shape>(std::vector<Vec2>{{LEFT, bottom}, {RIGHT, bottom}, {RIGHT, top}, {LEFT, top}}, topColor,
+                    bottomColor);
 }
 
 void AddFar(Object& parent, const std::string& id, Vec3 position, float scale) {
@@ -60,7 +61,8 @@ void AddShore(Object& scene, Random& random) {
     for (float x = -30; x < LAKE_END; x += random.Float(3, 7)) {
         AddFar(surface, "glitter", {x, WATER, random.Float(2, 20)}, 1);
     }
-    for (float x = 26; x < LAKE_END; x += random.Float(60, 100)) AddFar(surface, "sailboat", {x, WATER, 22}, 2.6f);
+    for (float x = 26; x < LAKE_END; x += random.Float(60, 100))
+        AddFar(surface, "sailboat", {x, WATER, 22}, 2.6f);
 }
 
 /// As an obstacle too deep to run into, the water arms the jump of whoever lands on it.
@@ -87,7 +89,9 @@ void AddWater(Object& scene, Object& rider) {
 
     auto& water = scene.AddChild("WaterGenerator").Add<WaterGenerator>();
     water.kiro = rider;
-    water.waterTemplate = [](Object& tile) { BuildTile(tile, "still_water", STILL_CREST, lake_order::STILL_WATER); };
+    water.waterTemplate = [](Object& tile) {
+        BuildTile(tile, "still_water", STILL_CREST, lake_order::STILL_WATER);
+    };
     water.movingWaterTemplate = [](Object& tile) {
         BuildTile(tile, "moving_water", MOVING_CREST, lake_order::MOVING_WATER);
         tile.Add<Water>();
@@ -132,7 +136,8 @@ Object& AddGoal(Object& scene) {
     RIDER_LANE.Admit(zone);
 
     auto& trigger = goal.Add<WakeboardGoalTrigger>();
-    trigger.effect = goal.AddChild("Confetti", Vec2{7, 7}).SetOrder(lake_order::SPRAY).Add<ParticleEmitter>(Confetti());
+    trigger.effect =
+        goal.AddChild("Confetti", Vec2{7, 7}).SetOrder(lake_order::SPRAY).Add<ParticleEmitter>(Confetti());
     Object& star = AddSprite(goal, Art("star"), {1, 1.9f});
     star.Add<Animator>(Clip{1.6f}.Loop().Turn(star, {{0, -10}, {0.8f, 10}, {1.6f, -10}}));
     trigger.Star = star;

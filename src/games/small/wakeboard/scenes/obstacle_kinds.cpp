@@ -16,19 +16,23 @@ using namespace engine;
 namespace {
 
 void BuildObstacle(Object& obstacle, ObstacleKind kind, Lane lane, float standsAt, int order) {
-    // The box reaches far below the water: the higher it is, the further its death zone keeps from its top.
-    constexpr float DRAUGHT = 1.2f;
+    // The death zone ends a tenth of the box below its top. The box reaches so deep that only the foot of an
+    // obstacle is deadly, and a jump that grazes its far corner is safe.
+    constexpr float DEADLY_HEIGHT = 0.45f;
+    const float boxHeight = 10 * (kind.height - DEADLY_HEIGHT);
     const float water = lane.waterLine - standsAt;
     obstacle.name = kind.picture;
-    auto& box = obstacle.Add<BoxCollider2D>(Vec2{kind.width, kind.height + DRAUGHT},
-                                            Vec2{0, water + (kind.height - DRAUGHT) / 2});
+    auto& box = obstacle.Add<BoxCollider2D>(Vec2{kind.width, boxHeight},
+                                            Vec2{0, water + kind.height - boxHeight / 2});
     lane.Admit(box);
     obstacle.Add<Obstacle>();
     obstacle.Add<WakeboardObjectPoolItem>();
 
-    Object& look = AddSprite(obstacle, std::string{"small/obstacles/"} + kind.picture, {0, water}).SetOrder(order);
+    Object& look =
+        AddSprite(obstacle, std::string{"small/obstacles/"} + kind.picture, {0, water}).SetOrder(order);
     const float roll = 2.5f / kind.width;
-    look.Add<Animator>(Clip{2}.Loop()
+    look.Add<Animator>(Clip{2}
+                           .Loop()
                            .Turn(look, {{0, -roll}, {1, roll}, {2, -roll}})
                            .Move(look, {{0, {0, -0.04f}}, {0.6f, {0, -0.1f}}, {2, {0, -0.04f}}}));
 }

@@ -64,7 +64,8 @@ void AddJumpHint(Object& parent, const char* face, Vec2 anchorPoint, Vec2 positi
     Object& card = AddCard(parent, "Hint", anchorPoint, position, {400, 200});
     Object& jumper = AddImage(card, face, anchor::CENTRE, {70, -30}, 0.55f);
     Object& hand = AddImage(card, "app/scenery/pointing_hand", anchor::CENTRE, {-130, 72}, 0.64f);
-    card.Add<Animator>(Clip{1.6f}.Loop()
+    card.Add<Animator>(Clip{1.6f}
+                           .Loop()
                            .Scale(hand, {{0, 1}, {0.2f, 0.82f}, {0.45f, 1}})
                            .Move(jumper, {{0.2f, {0, 0}}, {0.6f, {0, 70}}, {1, {0, 0}}}));
 }
@@ -73,7 +74,9 @@ Object& AddStart(Object& canvas, WakeboardMenu& menu, bool twoPlayers) {
     constexpr float Y = 160;
     Object& start = AddFill(canvas, twoPlayers ? "TwoPlayers" : "OnePlayer");
     if (twoPlayers) {
-        AddFill(start, "Middle").Stretch({anchor::BOTTOM, anchor::TOP}, {-4, 150, -4, 0}).Add<Panel>(WHITE.WithAlpha(0.7f));
+        AddFill(start, "Middle")
+            .Stretch({anchor::BOTTOM, anchor::TOP}, {-4, 150, -4, 0})
+            .Add<Panel>(WHITE.WithAlpha(0.7f));
         AddJumpHint(start, "app/cast/elephant_face", {0.75f, 0.5f}, {0, Y});
     }
     AddJumpHint(start, "app/cast/kiro_face", {0.25f, 0.5f}, {0, Y});
@@ -90,7 +93,8 @@ void AddControls(Object& scene, Actors actors) {
     AddProgressBar(canvas);
     menu.StartBtn = AddStart(canvas, menu, false);
     menu.StartBtnMultiplayer = AddStart(canvas, menu, true);
-    AddRoundButton(canvas, "NewTrack", WakeboardSettings::isMonthly ? "replay" : "shuffle", tone::SUN, anchor::TOP_RIGHT, Vec2{-CORNER_INSET})
+    AddRoundButton(canvas, "NewTrack", WakeboardSettings::isMonthly ? "replay" : "shuffle", tone::SUN,
+                   anchor::TOP_RIGHT, Vec2{-CORNER_INSET})
         .clicked += Bind(menu, &WakeboardMenu::NewTrack);
     AddBackButton(canvas, menu).clicked += Bind(menu, &WakeboardMenu::TrackBack);
 }

@@ -21,8 +21,10 @@ Sprite Art(const std::string& id) {
     return "small/wakeboard_menu/" + id;
 }
 
-Object& AddMode(Object& panel, Menu& menu, int column, std::string name, void (Menu::*start)(), const char* picture, std::string caption) {
-    Button& button = AddPictureButton(panel, std::move(name), Art(picture), std::move(caption), anchor::CENTRE, {(column - 1) * MODE_SPACING, MODE_Y}, MODE_CARD);
+Object& AddMode(Object& panel, Menu& menu, int column, std::string name, void (Menu::*start)(),
+                const char* picture, std::string caption) {
+    Button& button = AddPictureButton(panel, std::move(name), Art(picture), std::move(caption),
+                                      anchor::CENTRE, {(column - 1) * MODE_SPACING, MODE_Y}, MODE_CARD);
     button.clicked += Bind(menu, start);
     return FaceOf(button);
 }
@@ -37,24 +39,30 @@ void AddLengths(Object& panel, Menu& menu) {
         Object& marker = AddBox(shelf, "Marker", anchor::LEFT, position - Vec2{0, 3}, KEY + Vec2{22, 26});
         marker.Add<Panel>(palette::SUN, 40);
         menu._trackLengthMarker[tier] = marker;
-        Button& button = AddBlankButton(shelf, fmt::format("SetTrackLength:{}", tier), {palette::SKY_TINT, palette::SKY_SHADE}, anchor::LEFT, position, KEY, 30);
+        Button& button =
+            AddBlankButton(shelf, fmt::format("SetTrackLength:{}", tier),
+                           {palette::SKY_TINT, palette::SKY_SHADE}, anchor::LEFT, position, KEY, 30);
         AddImage(FaceOf(button), Art(PICTURES[tier]));
         button.clicked += Bind(menu, &Menu::SetTrackLength, tier);
     }
-    menu._trackLengthLabel = AddText(shelf, "", {.size = 50, .color = palette::INK, .bold = true}, anchor::RIGHT, {-222, 0}, {410, 140});
+    menu._trackLengthLabel = AddText(shelf, "", {.size = 50, .color = palette::INK, .bold = true},
+                                     anchor::RIGHT, {-222, 0}, {410, 140});
 }
 
 void AddMonthly(Object& panel, Menu& menu) {
-    Object& card = AddMode(panel, menu, 2, "StartMonthlyTrack", &Menu::StartMonthlyTrack, "monthly", "Strecke des Monats");
+    Object& card = AddMode(panel, menu, 2, "StartMonthlyTrack", &Menu::StartMonthlyTrack, "monthly",
+                           "Strecke des Monats");
     // On the calendar in the picture.
-    menu.monthText = AddText(card, "", {.size = 130, .color = palette::INK, .bold = true}, anchor::CENTRE, {-112, 24}, {200, 170});
+    menu.monthText = AddText(card, "", {.size = 130, .color = palette::INK, .bold = true}, anchor::CENTRE,
+                             {-112, 24}, {200, 170});
     Object& badge = AddImage(card, Art("new_badge"), anchor::TOP_RIGHT, {-30, -24});
     badge.Add<Animator>(Clip{1.4f}.Loop().Scale(badge, {{0, 1}, {0.7f, 1.12f}, {1.4f, 1}}));
     menu.NewMonthlyTrackImage = badge.Get<Image>();
 
     Object& shelf = AddCard(panel, "Stars", anchor::CENTRE, {MODE_SPACING, SHELF_Y}, {MODE_CARD.x, SHELF.y});
     AddImage(shelf, "small/wakeboard/star", anchor::CENTRE, {-90, 2}, 0.76f);
-    menu.stars = AddText(shelf, "", {.size = 100, .color = palette::INK, .bold = true}, anchor::CENTRE, {90, 0}, {190, 150});
+    menu.stars = AddText(shelf, "", {.size = 100, .color = palette::INK, .bold = true}, anchor::CENTRE,
+                         {90, 0}, {190, 150});
 }
 
 }  // namespace
@@ -71,7 +79,8 @@ void BuildWakeboardSelect(Object& scene) {
     Object& panel = AddFill(fading, "Modes");
     menu.panelAnimatorMove = AddPanelAnimator(panel, false);
     AddMode(panel, menu, 0, "StartTraining", &Menu::StartTraining, "training", "Training");
-    AddMode(panel, menu, 1, "StartMultiplayerTraining", &Menu::StartMultiplayerTraining, "two_players", "Zu zweit");
+    AddMode(panel, menu, 1, "StartMultiplayerTraining", &Menu::StartMultiplayerTraining, "two_players",
+            "Zu zweit");
     AddMonthly(panel, menu);
     AddLengths(panel, menu);
     AddBackButton(canvas, menu);
