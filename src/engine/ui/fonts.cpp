@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 constexpr const char* FILES[]{"Andika-Regular.ttf", "Andika-Bold.ttf", "Andika-Italic.ttf",
-                              "MaterialIcons-Regular.ttf"};
+                              "MaterialIcons-Regular.ttf", "DejaVuSans.ttf"};
+/// For the letters of other languages that Andika lacks.
+constexpr Face FALLBACK{std::size(FILES) - 1};
 constexpr int MEASURING_SIZE = 512;
 constexpr int PAGE_SIZE = 1024;
 
@@ -65,8 +67,13 @@ struct Fonts::Cache {
         return open.font.get();
     }
 
-    Glyph Render(Face face, const std::u32string& text, int size) {
+    TTF_Font* OpenFor(char32_t character, Face face, int size) {
         TTF_Font* font = Open(face, size);
+        return TTF_GlyphIsProvided32(font, character) ? font : Open(FALLBACK, size);
+    }
+
+    Glyph Render(Face face, const std::u32string& text, int size) {
+        TTF_Font* font = face == Face::ICONS ? Open(face, size) : OpenFor(text[0], face, size);
         const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
             TTF_RenderUTF8_Shaded(font, ToUtf8(text).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}),
             SDL_FreeSurface};
@@ -126,7 +133,7 @@ Fonts::~Fonts() {
 float Fonts::Advance(Face face, char32_t character) {
     const auto [entry, isNew] = cache->advances.try_emplace({face, character}, 0.f);
     if (isNew) {
-        TTF_Font* font = cache->Open(face, MEASURING_SIZE);
+        TTF_Font* font = cache->OpenFor(character, face, MEASURING_SIZE);
         int advance = 0;
         if (TTF_GlyphIsProvided32(font, character))
             TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);

@@ -37,7 +37,7 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
     for (const float x : {-520.f, 520.f}) {
         AddBox(radio, "Foot", anchor::BOTTOM, {x, -14}, {160, 90}).Add<Panel>(palette::INK, 30);
     }
-    AddFill(radio, "Shade", {.bottom = -10}).Add<Panel>(look.radio.rim, 70);
+    AddBox(radio, "Shade", anchor::BOTTOM, {0, 60}, {RADIO_SIZE.x, 140}).Add<Panel>(look.radio.rim, 70);
     AddFill(radio, "Body").Add<Panel>(look.radio.face, 70);
 
     Object& dial = AddBox(radio, "Dial", anchor::TOP, {0, -DIAL_HEIGHT / 2 - 2}, {760, 82});
