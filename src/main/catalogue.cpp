@@ -21,7 +21,6 @@ engine::SceneCatalogue AllScenes() {
     photo::AddScenes(scenes);
     AddHubScenes(scenes);
     parents::AddScenes(scenes);
-    media::AddCinemaScenes(scenes);
     pipe::AddScenes(scenes);
     race::AddScenes(scenes);
     small::AddScenes(scenes);
