@@ -56,7 +56,7 @@ TEST_F(PipeBoard, APieceThatCannotStayGoesBack) {
           {"BLOCK", 0, 4, 4, 0},
           {"REQUIRED", 0, 5, 4, 3},
           {"REQUIRED", 0, 6, 4, 7}});
-    for (const Cell taken : {Cell{1, 1}, {3, 1}, {4, 4}, {5, 4}, {6, 4}}) {
+    for (const Cell& taken : {Cell{1, 1}, {3, 1}, {4, 4}, {5, 4}, {6, 4}}) {
         const std::string resident = TypeAt(taken);
         Lay(STRAIGHT, taken);
         EXPECT_EQ(Count(STRAIGHT), "1");

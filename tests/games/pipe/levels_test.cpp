@@ -1,5 +1,7 @@
 #include <set>
 
+#include "analytics/tracking_keys.h"
+#include "engine/storage/preferences.h"
 #include "games/pipe/data/pipe_game_save.h"
 #include "games/pipe/pipe_test.h"
 
@@ -9,7 +11,8 @@ namespace {
 using PipeLevels = PipeTest;
 
 TEST_F(PipeLevels, AllAreSolvedByDraggingAndTheLastLeadsToTheFirst) {
-    Start("PipeGameScene");
+    // While an analytics request is open, the driver keeps to real time.
+    Start("PipeGameScene", [] { engine::Preferences::Get().SetInt(TrackingKeys::TRACKING_DISABLED, 1); });
     driver->frameTime = 0.25f;
     for (int number = 1; number <= 108; ++number) {
         SCOPED_TRACE(number);

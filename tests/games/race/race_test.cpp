@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "games/race/round/gui_menu.h"
 #include "games/race/round/level_generator.h"

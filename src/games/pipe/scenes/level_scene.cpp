@@ -122,7 +122,7 @@ CanvasGroup& AddDonePanel(Object& canvas, PipeGameMenu& menu) {
         star.Get<Image>().color = side == 0 ? palette::SUN : palette::AMBER;
         star.Add<Animator>(Clip{2}.Loop().Turn(star, {{0, -8}, {1, 8}, {2, -8}})).startTime = (side + 1) / 2;
     }
-    AddText(panel, "Geschafft!", {.size = 60, .color = palette::INK, .bold = true}, anchor::CENTRE, {0, 60},
+    AddText(panel, "Geschafft!", {.size = 54, .color = palette::INK, .bold = true}, anchor::CENTRE, {0, 60},
             {320, 90});
     Button& next =
         AddRoundButton(panel, "Next", "arrow_forward", tone::FOREST, anchor::CENTRE, {0, -200}, 240);

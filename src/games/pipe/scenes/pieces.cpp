@@ -66,7 +66,7 @@ Object& BuildTerminal(Object& piece, const std::string& figure, Vec2 symbolPosit
     auto& terminal = piece.Add<PipeGameAnschlussTile>();
     terminal.colors = TERMINAL_COLORS;
     AddArt(piece, "nozzle");
-    Object& front = AddUpright(piece).AddChild("Figure").SetScale(0.94f);
+    Object& front = AddUpright(piece).AddChild("Figure").SetScale(0.84f);
     terminal.Device = AddArt(front, figure);
     piece.Add<Staging>([&terminal, &front, symbolPosition, symbolScale] {
         if (!terminal.HasColor()) return;

@@ -98,17 +98,16 @@ Routine LevelGenerator::FadeInElements(Ref<Graphic> sprite) {
 }
 
 void LevelGenerator::OnCountdownComplete() {
-    constexpr float FASTEST_FLIGHT = 0.4f;
-    constexpr float SLOWEST_FLIGHT = 0.6f;
     Game123SoundManager::Get().PlayDreher();
-    for (Orientation player : BOTH_PLAYERS) {
-        for (const auto& card : rows[player].cards) {
-            const Object& object = card->Owner();
-            const Vec3 slot = object.localPosition - AsSeenBy(player, WAITING_OFFSET);
-            StartRoutine(card->AnimateMoveAndScale(slot, object.localScale,
-                                                   RandomFloat(FASTEST_FLIGHT, SLOWEST_FLIGHT)));
-        }
-    }
+    for (const auto& card : rows[TOP].cards) StartRoutine(StartAnimationTop(*card));
+    for (const auto& card : rows[BOTTOM].cards) StartRoutine(StartAnimationBottom(*card));
+}
+
+Routine LevelGenerator::FlyIn(Card& card, Orientation from) {
+    constexpr float FASTEST = 0.4f;
+    constexpr float SLOWEST = 0.6f;
+    const Vec3 slot = card.Owner().localPosition - AsSeenBy(from, WAITING_OFFSET);
+    return card.AnimateMoveAndScale(slot, card.Owner().localScale, RandomFloat(FASTEST, SLOWEST));
 }
 
 Holder& LevelGenerator::GetNextHolderFor(Orientation player) {
@@ -125,7 +124,7 @@ bool LevelGenerator::JudgeRow(Orientation player) const {
     const bool correct = std::ranges::all_of(rows[player].holders, [](const auto& holder) {
         return holder->GetCard()->GetCardID() == holder->GetID();
     });
-    if (!correct) Log("{} loose", player == TOP ? "Top" : "Bottom");
+    if (!correct) Log("{}", player == TOP ? "Top loose" : "Bottom loose");
     return correct;
 }
 

@@ -37,6 +37,9 @@ private:
     Holder& CreateHolder();
     Routine FadeInElements(Ref<Graphic> sprite);
     void OnCountdownComplete();
+    static Routine StartAnimationTop(Card& card) { return FlyIn(card, TOP); }
+    static Routine StartAnimationBottom(Card& card) { return FlyIn(card, BOTTOM); }
+    static Routine FlyIn(Card& card, Orientation from);
 
     bool IsFull(Orientation player) const { return rows[player].placedCards == cardsPerRow; }
     bool JudgeRow(Orientation player) const;

@@ -6,52 +6,29 @@
 #include "engine/core/text.h"
 
 namespace kiro::race {
+namespace {
 
-std::vector<std::string> PictureSets::CombinedImageSet(int cardCount) {
+using Names = std::vector<std::string>;
+
+const Names imageSet_3_season = {"season/apfelbluete", "season/baum-fruehling", "season/hase", "season/kueken", "season/osterei-pinsel", "season/raupe", "season/tulpe", "season/wiese"};
+const Names imageSet_3 = {"apfel", "banane", "blume", "brille", "fussball", "huhn", "maulwurf", "regenbogen", "schnecke", "streichholz"};
+const Names imageSet_4_season = {"season/ei-muster", "season/frosch", "season/keimling", "season/osterglocke", "season/schmetterling", "season/schneemann"};
+const Names imageSet_4 = {"aepfel", "bleistift", "formen", "orange"};
+const Names imageSet_5_season = {"season/blatt-raupe", "season/knospen", "season/marienkaefer", "season/nest", "season/storch", "season/voegel"};
+const Names imageSet_5 = {"brot", "buchstaben", "dose", "kloetze", "shirt", "zahlen"};
+
+Names Joined(Names first, const Names& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}  // namespace
+
+Names PictureSets::CombinedImageSet(int cardCount) {
     switch (cardCount) {
-        case 3:
-            return {"season/apfelbluete",
-                    "season/baum-fruehling",
-                    "season/hase",
-                    "season/kueken",
-                    "season/osterei-pinsel",
-                    "season/raupe",
-                    "season/tulpe",
-                    "season/wiese",
-                    "apfel",
-                    "banane",
-                    "blume",
-                    "brille",
-                    "fussball",
-                    "huhn",
-                    "maulwurf",
-                    "regenbogen",
-                    "schnecke",
-                    "streichholz"};
-        case 4:
-            return {"season/ei-muster",
-                    "season/frosch",
-                    "season/keimling",
-                    "season/osterglocke",
-                    "season/schmetterling",
-                    "season/schneemann",
-                    "aepfel",
-                    "bleistift",
-                    "formen",
-                    "orange"};
-        case 5:
-            return {"season/blatt-raupe",
-                    "season/knospen",
-                    "season/marienkaefer",
-                    "season/nest",
-                    "season/storch",
-                    "season/voegel",
-                    "brot",
-                    "buchstaben",
-                    "dose",
-                    "kloetze",
-                    "shirt",
-                    "zahlen"};
+        case 3: return Joined(imageSet_3_season, imageSet_3);
+        case 4: return Joined(imageSet_4_season, imageSet_4);
+        case 5: return Joined(imageSet_5_season, imageSet_5);
         default: return {};
     }
 }

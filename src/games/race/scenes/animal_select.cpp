@@ -23,7 +23,7 @@ Button& AddAnimalButton(Object& panel, Game123ColorSelectMenu& menu, Orientation
                        anchor::CENTRE, {SPACING * static_cast<float>(animal - ELEFANT), -66}, {390, 330}, 56);
     button.restingAlpha = 0.25f;
     button.clicked += Bind(menu, CHOICES[animal].select, isBottom);
-    AddFill(FaceOf(button), "Paper", Margins::All(16)).Add<Panel>(palette::PAPER, 42);
+    AddFill(FaceOf(button), "Paper", Margins::All(16)).Add<Panel>(palette::SKY, 42);
     AddAnimal(FaceOf(button), animal, anchor::BOTTOM, {0, 30}, 0.85f);
     return button;
 }
