@@ -18,7 +18,8 @@ ParticleEmitter& AddConfetti(Object& parent) {
                           .size = {30, 64},
                           .spin = {-240, 240},
                           .gravity = {0, -650, 0},
-                          .drag = 0.9f});
+                          .drag = 0.9f,
+                          .followObject = true});
 }
 
 }  // namespace kiro

@@ -7,7 +7,7 @@
 namespace kiro::pipe {
 namespace {
 
-const std::vector<Color> TERMINAL_COLORS = {palette::CORAL, palette::SUN, palette::SEA, palette::MEADOW,
+const std::vector<Color> TERMINAL_COLORS = {palette::CORAL, palette::SUN, palette::SEA_TINT, palette::MEADOW,
                                             palette::BERRY};
 
 /// One pipe of a piece.

@@ -10,11 +10,16 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names imageSet_3_season = {"season/apfelbluete", "season/baum-fruehling", "season/hase", "season/kueken", "season/osterei-pinsel", "season/raupe", "season/tulpe", "season/wiese"};
-const Names imageSet_3 = {"apfel", "banane", "blume", "brille", "fussball", "huhn", "maulwurf", "regenbogen", "schnecke", "streichholz"};
-const Names imageSet_4_season = {"season/ei-muster", "season/frosch", "season/keimling", "season/osterglocke", "season/schmetterling", "season/schneemann"};
+const Names imageSet_3_season = {"season/apfelbluete", "season/baum-fruehling", "season/hase",
+                                 "season/kueken",      "season/osterei-pinsel", "season/raupe",
+                                 "season/tulpe",       "season/wiese"};
+const Names imageSet_3 = {"apfel", "banane",   "blume",      "brille",   "fussball",
+                          "huhn",  "maulwurf", "regenbogen", "schnecke", "streichholz"};
+const Names imageSet_4_season = {"season/ei-muster",   "season/frosch",        "season/keimling",
+                                 "season/osterglocke", "season/schmetterling", "season/schneemann"};
 const Names imageSet_4 = {"aepfel", "bleistift", "formen", "orange"};
-const Names imageSet_5_season = {"season/blatt-raupe", "season/knospen", "season/marienkaefer", "season/nest", "season/storch", "season/voegel"};
+const Names imageSet_5_season = {"season/blatt-raupe", "season/knospen", "season/marienkaefer",
+                                 "season/nest",        "season/storch",  "season/voegel"};
 const Names imageSet_5 = {"brot", "buchstaben", "dose", "kloetze", "shirt", "zahlen"};
 
 Names Joined(Names first, const Names& second) {

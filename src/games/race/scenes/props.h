@@ -17,8 +17,8 @@ struct AnimalLook {
 
 inline constexpr PerAnimal<AnimalLook> ANIMAL_LOOKS = {{
     {"app/cast/kiro", "app/cast/kiro_face", Backdrop::SEABED, tone::LAGOON},
-    {"app/cast/elephant", "app/cast/elephant_face", Backdrop::BEACH, tone::BERRY},
-    {"app/cast/duck", "app/cast/duck_face", Backdrop::MEADOW, tone::SUN},
+    {"race/table/elephant", "app/cast/elephant_face", Backdrop::BEACH, tone::BERRY},
+    {"race/table/duck", "app/cast/duck_face", Backdrop::MEADOW, tone::SUN},
 }};
 
 enum class Mood { WAITING, CHEERING };

@@ -118,7 +118,7 @@ void BuildRace(Object& scene) {
         Object& half = AddHalf(ground, player);
         for (Animal animal : ANIMALS) {
             Object& home = AddHome(half, animal);
-            AddAnimal(home, animal, anchor::TOP, {-660, -510}, 0.72f);
+            AddAnimal(home, animal, anchor::BOTTOM, {-660, 34}, 0.72f);
             progress.backgrounds[player][animal] = home;
         }
         gui.halves[player] = AddMessages(AddHalf(canvas, player));

@@ -46,9 +46,9 @@ void AddWinnerLayout(Object& panel, Game123SelectMenu& menu, Orientation player)
     Object& ribbon = AddCard(layout, "Ribbon", anchor::CENTRE, {0, 380}, {1100, 170});
     menu.siegerTexts[player] =
         AddFill(ribbon, "Text").Add<Label>("", TextStyle{.size = 96, .color = palette::INK, .bold = true});
-    Object& cup = AddImage(layout, "race/table/cup", anchor::CENTRE, {400, 90}, 1.4f);
+    Object& cup = AddImage(layout, "race/table/cup", anchor::BOTTOM, {-110, 220}, 1.3f);
     cup.Add<Animator>(Clip{2}.Loop().Turn(cup, {{0, -5}, {1, 5}, {2, -5}}));
-    AddControls(layout, menu, {400, -260});
+    AddControls(layout, menu, {400, 60});
     AddConfetti(layout).style.playOnStart = true;
     menu.winnerPanels[player] = layout;
 }
@@ -66,7 +66,7 @@ void BuildStartScreen(Object& scene) {
     for (Orientation player : BOTH_PLAYERS) AddWinnerLayout(panel, menu, player);
     for (Animal animal : ANIMALS) {
         Object& place = AddFill(panel, "Winner");
-        AddAnimal(place, animal, anchor::CENTRE, {-480, -400}, 1.7f, Mood::CHEERING);
+        AddAnimal(place, animal, anchor::BOTTOM, {-540, 80}, 1.7f, Mood::CHEERING);
         place.SetActive(false);
         menu.winningAnimals[animal] = place;
     }
