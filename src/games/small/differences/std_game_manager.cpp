@@ -119,6 +119,7 @@ Routine StDGameManager::NewGame() {
     if (arrived < std::ssize(sides) || !mask || CalcErrorCount(*mask) == 0) {
         HandleError("a picture or the mask is missing");
         _themeLabel->text = "Das hat nicht geklappt";
+        _foundsLabel->text = "?";
         co_return;
     }
 

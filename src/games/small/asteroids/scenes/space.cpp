@@ -3,8 +3,8 @@
 #include "app/frame/furniture.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/mesh_shapes.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "games/small/asteroids/scenes/cratered_rock.h"
 
 namespace kiro::small {
 
@@ -104,29 +104,6 @@ Animator& AddConstellation(Object& scene) {
                     Clip{1}.Tint(picture, {{0, bright}, {1, faint}}).Scale(object, {{0, 1.6f}, {1, 1}}));
 }
 
-/// A white lump with craters all round, for the renderer to tint.
-Mesh CrateredRock(int seed) {
-    constexpr int CRATERS = 12;
-    constexpr float GOLDEN_ANGLE = 137.5f;
-    constexpr Color FLOOR{0.74f, 0.7f, 0.8f};
-    Random random(seed);
-    Mesh rock = SphereMesh(ASTEROID_RADIUS, WHITE, 30);
-    for (int i = 0; i < CRATERS; ++i) {
-        const Vec3 centre =
-            Euler({glm::degrees(std::acos(1 - (2 * i + 1.f) / CRATERS)), GOLDEN_ANGLE * i, 0}) * UP;
-        const float width = random.Float(0.22f, 0.42f);
-        const float swell = random.Float(-0.14f, 0.2f);
-        for (Mesh::Vertex& vertex : rock.vertices) {
-            const float distance = glm::distance(vertex.normal, centre);
-            const float bowl = 1 - Eased(Ease::IN_OUT, InverseLerp(width * 0.55f, width, distance));
-            const float hill = 1 - Eased(Ease::IN_OUT, distance);
-            vertex.position += vertex.normal * (hill * swell - bowl * width * 0.5f);
-            if (bowl > 0.4f) vertex.color = FLOOR;
-        }
-    }
-    return Faceted(rock);
-}
-
 Asteroid& AddAsteroid(Object& scene, SensoGameManager& game, int id) {
     const AsteroidLook& look = LOOKS[id];
     Object& place = scene.AddChild(fmt::format("AsteroidTouch:{}", id), look.position).SetOrder(ASTEROIDS);
@@ -138,12 +115,12 @@ Asteroid& AddAsteroid(Object& scene, SensoGameManager& game, int id) {
     Object& halo =
         AddFar(place, "glow", {0, 0, ASTEROID_RADIUS}, 1.9f, Lerp(look.color, WHITE, 0.3f)).SetOrder(HALOS);
     Object& body = place.AddChild("Asteroid");
-    body.AddChild("Rock").Add<MeshRenderer>(CrateredRock(id + 1));
+    body.AddChild("Rock").Add<MeshRenderer>(CrateredRock(ASTEROID_RADIUS, id + 1));
     auto& asteroid = body.Add<Asteroid>();
     asteroid.m_light = halo.Get<SpriteRenderer>();
     asteroid.fromColor = Lerp(look.color, palette::NIGHT_TINT, 0.15f);
     // Brighter than the light alone could make it.
-    asteroid.toColor = (Lerp(look.color, WHITE, 0.3f) * 1.45f).WithAlpha(1);
+    asteroid.toColor = (Lerp(look.color, WHITE, 0.18f) * 1.55f).WithAlpha(1);
     asteroid.sound = AudioClip{std::string{"small/asteroids/"} + look.tone};
     return asteroid;
 }
