@@ -15,7 +15,8 @@ Mesh Smoothed(Mesh mesh) {
     for (Mesh::Vertex& vertex : mesh.vertices) vertex.normal *= 1e-6f;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](int k) -> Mesh::Vertex& { return mesh.vertices[mesh.indices[i + k]]; };
-        const Vec3 normal = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vec3 normal =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         for (int k = 0; k < 3; ++k) corner(k).normal += normal;
     }
     for (Mesh::Vertex& vertex : mesh.vertices) vertex.normal = glm::normalize(vertex.normal);
@@ -33,7 +34,8 @@ struct Crater {
         return 1 - Eased(Ease::IN_OUT, InverseLerp(width * 0.6f, width, glm::distance(way, direction)));
     }
     float LiftAt(Vec3 way) const {
-        return swell * (1 - Eased(Ease::IN_OUT, glm::distance(way, direction))) - DepthAt(way) * width * 0.32f;
+        return swell * (1 - Eased(Ease::IN_OUT, glm::distance(way, direction))) -
+               DepthAt(way) * width * 0.32f;
     }
 };
 
