@@ -1,5 +1,6 @@
 #include "engine/video/frame_painter.h"
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -40,7 +41,7 @@ void FramePainter::Wake() {
 }
 
 void FramePainter::Run(std::stop_token stop) {
-    IVec2 painted;
+    std::optional<IVec2> painted;
     std::unique_lock lock(mutex);
     while (woken.wait(lock, stop, [this] { return due && size.x > 0 && size.y > 0; }) &&
            !stop.stop_requested()) {
@@ -48,7 +49,8 @@ void FramePainter::Run(std::stop_token stop) {
         const IVec2 wanted = size;
         lock.unlock();
         const bool newFrame = MpvLibrary::Get().update(context) & MPV_RENDER_UPDATE_FRAME;
-        if (std::exchange(painted, wanted) != wanted || newFrame) Paint(wanted);
+        // Before the first frame there is nothing to paint but black.
+        if (newFrame || (painted && painted != wanted)) Paint(painted.emplace(wanted));
         lock.lock();
     }
 }
