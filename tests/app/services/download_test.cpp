@@ -1,0 +1,91 @@
+#include "app/services/download_manager.h"
+#include "engine/graphics/picture.h"
+#include "support/app_test.h"
+
+namespace kiro {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class DownloadTest : public AppTest {
+protected:
+    DownloadTest() { Start("HelpScene"); }
+
+    auto Noting(std::string prefix) {
+        return [this, prefix](const std::string& text, auto&&...) { outcome = prefix + text; };
+    }
+
+    std::string Outcome() {
+        driver->Until("outcome", [&] { return outcome.has_value(); });
+        driver->UntilIdle();
+        return *std::exchange(outcome, {});
+    }
+
+    std::string Text(const demo::Answer& answer, float limit = 10) {
+        Host().Override("/text", answer);
+        DownloadManager& manager = DownloadManager::Create();
+        manager.TIMEOUT = limit;
+        manager.DownloadFileFromURL(Host().Url("/text"), Noting("got "), Noting("failed "));
+        return Outcome();
+    }
+
+    DownloadManager& StartSaving(const demo::Answer& answer, const std::string& name) {
+        Host().Override("/audio", answer);
+        DownloadManager& manager = DownloadManager::Create();
+        manager.StartDownloadAndSave(Host().Url("/audio"), name, Noting("got "), Noting("failed "), [](const std::string&) {});
+        return manager;
+    }
+
+    std::string CachedPicture() {
+        const auto loaded = [this](const Sprite& picture) { outcome = fmt::format("{} wide", picture.size.x); };
+        NewObject("View").Add<Component>().StartRoutine(LoadPicture({Host().Url("/still"), cacheFile, 8}, loaded, Noting("failed ")));
+        return Outcome();
+    }
+
+    const Path cacheFile = folder / "stills/1.jpg";
+    std::optional<std::string> outcome;
+};
+
+TEST_F(DownloadTest, ATextArrivesFailsOrTimesOut) {
+    EXPECT_EQ(Text({.body = "Hallo"}), "got Hallo");
+    EXPECT_THAT(Text({.status = 500}), HasSubstr("failed 500"));
+    EXPECT_EQ(Text({.never = true}, 0.3f), "failed timeout");
+}
+
+TEST_F(DownloadTest, AudioIsOnDiskOnlyWhenItIsWhole) {
+    const std::string body(1'300'000, 'a');
+    StartSaving({.body = body, .cutOff = true}, "1.mp3");
+    EXPECT_THAT(Outcome(), HasSubstr("failed "));
+    StartSaving({.body = body}, "2.mp3").AbortDownloadAndSave();
+    EXPECT_EQ(Outcome(), "failed Abgebrochen");
+
+    StartSaving({.body = body}, "../3.mp3");
+    EXPECT_EQ(Outcome(), "got 1,3");
+    EXPECT_EQ(*ReadFile(folder / "audio" / SafeFileName("../3.mp3")), body);
+    driver->Until("clean-up", [&] { return std::distance(std::filesystem::directory_iterator{folder / "audio"}, {}) == 1; });
+}
+
+TEST_F(DownloadTest, APictureIsFetchedOnceAndAgainOnlyIfItsFileIsBad) {
+    Host().Override("/still", {.body = "<html>Bitte anmelden</html>"});
+    EXPECT_THAT(CachedPicture(), HasSubstr("failed "));
+    EXPECT_FALSE(FileExists(cacheFile));
+
+    Host().Override("/still", {.body = *EncodePng(Picture::Filled(32, 16, WHITE))});
+    EXPECT_EQ(CachedPicture(), "8 wide");
+    EXPECT_EQ(CachedPicture(), "8 wide");
+    EXPECT_THAT(Host().Requests("/still"), SizeIs(2));
+
+    ASSERT_TRUE(WriteFile(cacheFile, "\x89PNG and no more"));
+    EXPECT_EQ(CachedPicture(), "8 wide");
+    EXPECT_EQ(DecodePicture(*ReadFile(cacheFile))->width, 32);
+}
+
+TEST_F(DownloadTest, AMissingPictureFileIsNamed) {
+    DownloadManager::Create().LoadImageFromFile(cacheFile, {}, Noting(""));
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(Outcome(), "File not found: << " + cacheFile.string() + " >>");
+}
+
+}  // namespace
+}  // namespace kiro

@@ -1,0 +1,56 @@
+#include "engine/animation/animator.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class AnimatorTest : public EngineTest {
+protected:
+    Object& object = Scene().AddChild("Puppet", {10, 0});
+    Animator& animator = object.Add<Animator>();
+    int events = 0;
+};
+
+TEST_F(AnimatorTest, AOneShotMovesFromTheFirstPoseFiresItsEventsAndReturns) {
+    animator.AddOneShot("Hop", Clip{1}.Easing(Ease::LINEAR).Move(object, {{0, {0, 0}}, {1, {4, 0}}}).At(1, [this] { ++events; }));
+    animator.speed = 2;
+    animator.SetTrigger("Hop");
+    driver.Wait(0.25f);
+    EXPECT_NEAR(object.localPosition.x, 12, 1e-3f);
+
+    driver.Wait(1);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(animator.State(), "Rest");
+    EXPECT_EQ(object.localPosition.x, 10);
+    EXPECT_THROW(animator.SetTrigger("Hopp"), std::logic_error);
+}
+
+TEST_F(AnimatorTest, ATriggerWaitsForItsStateUnlessItIsReset) {
+    animator.AddState("Off").AddState("On", Clip{0.5f}.Loop().At(0.25f, [this] { ++events; })).AddState("Flash");
+    animator.AddTransition({.from = "Off", .to = "On", .flag = "Power"})
+        .AddTransition({.to = "Off", .flag = "Power", .flagIs = false})
+        .AddTransition({.from = "On", .to = "Flash", .trigger = "Flash"});
+
+    animator.SetTrigger("Flash");
+    animator.ResetTrigger("Flash");
+    animator.SetFlag("Power", true);
+    driver.Wait(1.5f);
+    EXPECT_EQ(events, 3);
+
+    animator.SetFlag("Power", false);
+    driver.Frames();
+    animator.SetTrigger("Flash");
+    driver.Wait(1);
+    EXPECT_EQ(animator.State(), "Off");
+    animator.SetFlag("Power", true);
+    driver.Frames(2);
+    EXPECT_EQ(animator.State(), "Flash");
+
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(animator.State(), "Off");
+}
+
+}  // namespace
+}  // namespace engine

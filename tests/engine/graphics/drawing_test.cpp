@@ -1,0 +1,147 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/line.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/mesh_shapes.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/shape.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+/// 200 x 200: red on the top left, green on the top right, blue below.
+Sprite Flag() {
+    Picture picture = Picture::Filled(200, 200, BLUE);
+    for (int i = 0; i < 200 * 100; ++i) {
+        picture.rgba[i * 4 + (i % 200 < 100 ? 0 : 1)] = 255;
+        picture.rgba[i * 4 + 2] = 0;
+    }
+    return Texture::FromPicture(std::move(picture));
+}
+
+/// Its camera shows 50 pixels to a world unit, with the origin at (480, 270).
+class DrawingTest : public EngineTest {
+protected:
+    Camera& camera = Scene().AddChild("Camera", {0, 0, -10}).Add<Camera>();
+};
+
+TEST_F(DrawingTest, SpritesAreUprightMirroredTintedAndSorted) {
+    AddSprite(Scene(), Flag(), {-4, 0});
+    AddSprite(Scene(), Flag(), {0, 0}).Get<SpriteRenderer>().flipX = true;
+    AddSprite(Scene(), Flag(), {4, 0}, WHITE.WithAlpha(0.5f)).SetOrder(1);
+    Scene().AddChild("Below", {4, 0}).Add<Shape>(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, WHITE);
+
+    const Picture screen = Look();
+    EXPECT_THAT(screen.At(255, 245), IsAbout(RED));
+    EXPECT_THAT(screen.At(305, 245), IsAbout(GREEN));
+    EXPECT_THAT(screen.At(280, 295), IsAbout(BLUE));
+    EXPECT_THAT(screen.At(455, 245), IsAbout(GREEN));
+    EXPECT_THAT(screen.At(655, 245), IsAbout(Color{1, 0.5f, 0.5f}));
+    EXPECT_THAT(screen.At(380, 270), IsAbout(BLACK));
+
+    const Picture corner = Screen::Get().Capture({{-50, 270}, {270, 300}});
+    EXPECT_EQ(corner.width, 270);
+    EXPECT_THAT(corner.At(255, 5), IsAbout(RED));
+}
+
+TEST_F(DrawingTest, ThingsShareADrawCallOnlyWhereTheirOrderCannotShow) {
+    const Sprite flag = Flag();
+    const Sprite white = Texture::FromPicture(Picture::Filled(50, 50, WHITE));
+    for (float x : {-6.f, -3.f, 0.f, 3.f}) {
+        AddSprite(Scene(), flag, {x, 0});
+        AddSprite(Scene(), white, {x, 0});
+    }
+    EXPECT_THAT(Look().At(480, 270), IsAbout(WHITE));
+    EXPECT_EQ(Screen::Get().DrawCalls(), 2);
+
+    AddSprite(Scene(), flag, {0, 0.5f});
+    EXPECT_THAT(Look().At(480, 270), IsAbout(BLUE));
+}
+
+TEST_F(DrawingTest, AHollowShapeLinesTrailsAndParticlesLieWhereTheyShould) {
+    Scene().AddChild("U").Add<Shape>(std::vector<Vec2>{{-2, 2}, {-1, 2}, {-1, 0}, {1, 0}, {1, 2}, {2, 2}, {2, -1}, {-2, -1}}, RED);
+    auto& line = Scene().AddChild("Line", {0, -3}).Add<Line>();
+    line.points = {{-2, 0, 0}, {2, 0, 0}};
+    Object& comet = Scene().AddChild("Comet", {-8, 4});
+    comet.Add<Trail>().time = 100;
+    Scene().AddChild("Dot", {6, 0}).Add<ParticleEmitter>(ParticleStyle{.colors = {GREEN}, .speed = {2}, .life = {9}, .size = {0.5f}}).Emit(1);
+    driver.Frames();
+    comet.localPosition.x = -4;
+    driver.Wait(1);
+
+    const Picture screen = Look();
+    EXPECT_THAT(screen.At(405, 220), IsAbout(RED));
+    EXPECT_THAT(screen.At(480, 220), IsAbout(BLACK));
+    EXPECT_THAT(screen.At(480, 420), IsAbout(WHITE));
+    EXPECT_THAT(screen.At(180, 70), IsAbout(WHITE));
+    EXPECT_THAT(screen.At(780, 170), IsAbout(GREEN));
+}
+
+TEST_F(DrawingTest, MeshesAreLitAndHideEachOtherByDepth) {
+    camera.perspective = true;
+    camera.Owner().localPosition.y = 4;
+    camera.Owner().LookAt({0, 0, 0});
+    Scene().AddChild("Near").Add<MeshRenderer>(BoxMesh(Vec3{2}, RED));
+    Scene().AddChild("Far", {0, 0, 4}).SetOrder(1).Add<MeshRenderer>(BoxMesh({8, 8, 1}, BLUE));
+
+    const Picture screen = Look();
+    const auto at = [&](Vec3 world) {
+        const IVec2 pixel{drive::Driver::Flipped(camera.WorldToScreen(world))};
+        return screen.At(pixel.x, pixel.y);
+    };
+    EXPECT_GT(at({0, 0, -1}).r, 0.5f);
+    EXPECT_GT(at({0, 1, 0}).r, at({0, 0, -1}).r + 0.05f);
+    EXPECT_GT(at({3, 0, 3.5f}).b, 0.5f);
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(camera.WorldToScreen({3, 1, 2}), 2), Vec3{3, 1, 2}), 1e-2f);
+}
+
+TEST_F(DrawingTest, ASecondCameraDrawsItsLayerIntoATexture) {
+    AddSprite(Scene(), Flag()).layer = 3;
+    camera.layerMask = 1;
+    auto& second = Scene().AddChild("Second").Add<Camera>();
+    second.layerMask = 1 << 3;
+    second.halfHeight = 1;
+    second.target = Texture::Target({64, 64});
+    AddBox(AddCanvas(Scene()), "Monitor", anchor::TOP_LEFT, {100, -100}, {200, 200}).Add<Image>(second.target);
+
+    const Picture screen = Look();
+    EXPECT_THAT(screen.At(25, 25), IsAbout(RED));
+    EXPECT_THAT(screen.At(50, 75), IsAbout(BLUE));
+    EXPECT_THAT(screen.At(480, 280), IsAbout(BLACK));
+}
+
+TEST_F(DrawingTest, ThePanoramaLiesAroundTheCamera) {
+    camera.perspective = true;
+    camera.sky = PanoramaSky{Flag()};
+    for (const auto& [angles, color] : {std::pair{Vec3{-30, -90, 0}, RED}, {{-30, 90, 0}, GREEN}, {{30, 180, 0}, BLUE}}) {
+        camera.Owner().localRotation = Euler(angles);
+        EXPECT_THAT(Look().At(480, 270), IsAbout(color));
+    }
+}
+
+TEST_F(DrawingTest, ACanvasClipsFadesAndRoundsItsCorners) {
+    Object& window = AddBox(AddCanvas(Scene()), "Window", anchor::BOTTOM_RIGHT, {-200, 200}, {200, 200});
+    window.Add<ClipBox>();
+    window.Add<CanvasGroup>().alpha = 0.5f;
+    AddBox(window, "Disc", anchor::TOP_LEFT, {0, 0}, {360, 360}).Add<Panel>(RED, Panel::ROUND);
+
+    const Picture screen = Look();
+    EXPECT_THAT(screen.At(813, 393), IsAbout(Color{0.5f, 0, 0}));
+    EXPECT_THAT(screen.At(807, 393), IsAbout(BLACK));
+    EXPECT_THAT(screen.At(813, 387), IsAbout(BLACK));
+    EXPECT_THAT(screen.At(890, 470), IsAbout(BLACK));
+}
+
+TEST_F(DrawingTest, MissingArtIsAnError) {
+    EXPECT_THROW(Sprite{"app/cast/unicorn"}, std::runtime_error);
+    EXPECT_THROW(Sprite{"no/such/sheet"}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine

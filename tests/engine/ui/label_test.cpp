@@ -1,0 +1,79 @@
+#include "engine/ui/label.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class LabelTest : public EngineTest {
+protected:
+    /// The pixels around all that is not black.
+    static Rect Inked() {
+        const Picture screen = Look();
+        Rect ink{Vec2{INFINITY}, Vec2{-INFINITY}};
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                if (screen.At(x, y).r > 0.2f) ink = ink.Union({{x, y}, {x + 1, y + 1}});
+            }
+        }
+        return ink;
+    }
+
+    Object& canvas = AddCanvas(Scene());
+    Object& box = AddBox(canvas, "Box", anchor::CENTRE, {0, 0}, {400, 200});
+    const Rect boxPixels{{380, 220}, {580, 320}};
+};
+
+TEST_F(LabelTest, TextStaysInItsBoxHoweverLongItIs) {
+    auto& label = box.Add<Label>("", TextStyle{.color = WHITE});
+    for (const std::string& text : {std::string{"Größe, Übermut und ein Jojo"}, std::string(300, 'W'), "Donaudampfschifffahrt " + std::string(90, '\n') + "x"}) {
+        label.text = text;
+        const Rect ink = Inked();
+        EXPECT_GT(ink.Size().x, 100) << text;
+        EXPECT_EQ(ink.Intersection(boxPixels), ink) << text;
+    }
+}
+
+TEST_F(LabelTest, AGrowingBoxTakesTheHeightOfItsLines) {
+    box.Add<Label>("Eins zwei drei vier fünf sechs\n\nsieben", TextStyle{.size = 40, .overflow = TextStyle::Overflow::GROW});
+    driver.Frames();
+    EXPECT_FLOAT_EQ(box.size.y, 4 * 50);
+}
+
+TEST_F(LabelTest, MarkupIsReadAndAnythingElseIsText) {
+    const std::pair<const char*, const char*> cases[]{
+        {"<b>a<i>b</i></b><color=#ff0000>c</color><size=9>d</size>", "abcd"},
+        {"1 < 2 <x> <b", "1 < 2 <x> <b"},
+        {"</b></color><color=><size=1e99>a", "a"},
+        {"\xff", "\uFFFD"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(Label{text}.PlainText(), plain);
+
+    const auto letters = ReadMarkup("<color=#00ff00><b>a</b>b</color>c", {});
+    EXPECT_EQ(letters[0].face, Face::BOLD);
+    EXPECT_EQ(letters[1].color, (Color{0, 1, 0}));
+    EXPECT_FALSE(letters[2].color);
+}
+
+TEST_F(LabelTest, AnIconSitsInTheMiddleAndAnUnknownOneIsAFault) {
+    auto& icon = box.Add<Icon>("circle");
+    EXPECT_LT(glm::distance(Inked().Centre(), boxPixels.Centre()), 1.5f);
+    icon.name = "not_an_icon";
+    EXPECT_THROW(driver.Shot(folder / "shot.png"), std::runtime_error);
+}
+
+TEST_F(LabelTest, OnlyTextsThatCanBeSeenAreReported) {
+    box.Add<Label>("covered");
+    AddFill(box, "Cover").Add<Panel>();
+    AddFill(box, "Text").Add<Label>("<b>shown</b>");
+    AddFill(box, "Text").Add<Label>("faded").Owner().Add<CanvasGroup>().alpha = 0;
+    AddBox(canvas, "Text", anchor::RIGHT, {500, 0}, {400, 100}).Add<Label>("outside");
+    EXPECT_THAT(driver.Texts(), ElementsAre("shown"));
+}
+
+}  // namespace
+}  // namespace engine
