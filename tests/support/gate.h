@@ -7,7 +7,8 @@ namespace kiro {
 
 /// Reads the gate's number words off the screen, as a parent does; 0 stands for "Eins".
 inline std::vector<int> ReadGateCode(drive::Driver& driver) {
-    const std::vector<std::string> words{"Eins", "Zwei", "Drei", "Vier", "Fünf", "Sechs", "Sieben", "Acht", "Neun"};
+    const std::vector<std::string> words{"Eins",  "Zwei",   "Drei", "Vier", "Fünf",
+                                         "Sechs", "Sieben", "Acht", "Neun"};
     driver.UntilText("antippen");
     std::vector<int> code;
     for (const std::string& text : driver.Texts()) {

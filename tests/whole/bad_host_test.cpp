@@ -34,7 +34,8 @@ protected:
         std::set<std::string> kinds;
         for (const std::string& request : Host().Requests()) {
             const Path path = Split(request, "?").front();
-            kinds.insert(fmt::format("/{}*{}*", path.relative_path().begin()->string(), path.extension().string()));
+            kinds.insert(
+                fmt::format("/{}*{}*", path.relative_path().begin()->string(), path.extension().string()));
         }
         return kinds;
     }
@@ -42,7 +43,8 @@ protected:
     std::vector<Path> CachedPictures() {
         std::vector<Path> pictures;
         for (const auto& entry : std::filesystem::recursive_directory_iterator{folder.Root()}) {
-            if (entry.is_regular_file() && entry.path().parent_path() != folder.Root()) pictures.push_back(entry);
+            if (entry.is_regular_file() && entry.path().parent_path() != folder.Root())
+                pictures.push_back(entry);
         }
         return pictures;
     }
@@ -66,10 +68,12 @@ TEST_P(BadHost, TheCurtainOpensBackWorksAndNothingBadIsKept) {
             }
             answer.never ? driver->UntilTarget("Back", 1) : Visit();
             driver->Tap("Back");
-            driver->Until("way out", [&] { return driver->Scene() != GetParam(); }, 3);
+            driver->Until(
+                "way out", [&] { return driver->Scene() != GetParam(); }, 3);
 
             app.reset();
-            for (const Path& picture : CachedPictures()) EXPECT_TRUE(DecodePicture(*ReadFile(picture))) << picture;
+            for (const Path& picture : CachedPictures())
+                EXPECT_TRUE(DecodePicture(*ReadFile(picture))) << picture;
         }
     }
 
@@ -79,8 +83,10 @@ TEST_P(BadHost, TheCurtainOpensBackWorksAndNothingBadIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadHost,
-                         testing::Values("Mediathek", "AudioMediathek", "AktuelleSendungScene", "AktuellesScene", "Zufallssendung",
-                                         "HolodeckScene", "KiroZeitmaschine", "SpotTheDifferenceSelect", "SpotTheDifferenceSpiel"),
+                         testing::Values("Mediathek", "AudioMediathek", "AktuelleSendungScene",
+                                         "AktuellesScene", "Zufallssendung", "HolodeckScene",
+                                         "KiroZeitmaschine", "SpotTheDifferenceSelect",
+                                         "SpotTheDifferenceSpiel"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -56,8 +56,9 @@ TEST_P(Monkey, BreaksNothingWhileTheNetworkComesAndGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey,
-                         testing::Values("StartScene", "Mediathek", "AudioMediathek", "AktuelleSendungScene", "HolodeckScene",
-                                         "KiroZeitmaschine", "PhotoGameScene", "PipeGameScene", "123GameScene", "DizoZodoLevel08",
+                         testing::Values("StartScene", "Mediathek", "AudioMediathek", "AktuelleSendungScene",
+                                         "HolodeckScene", "KiroZeitmaschine", "PhotoGameScene",
+                                         "PipeGameScene", "123GameScene", "DizoZodoLevel08",
                                          "WakeboardSelectScene", "SensoGameScene", "SpotTheDifferenceSpiel"),
                          NameOf);
 

@@ -60,7 +60,9 @@ double MegabytesInTheWorld() {
 struct FreshApp {
     explicit FreshApp(const std::string& scene)
         : app({.dataFolder = folder.Root(), .scene = scene},
-              {.device = std::make_unique<RecordingDevice>(DeviceSettings{}), .audio = AudioOutput::LOOPBACK, .seed = 1}) {
+              {.device = std::make_unique<RecordingDevice>(DeviceSettings{}),
+               .audio = AudioOutput::LOOPBACK,
+               .seed = 1}) {
         driver.drawsEveryFrame = true;
     }
 
@@ -100,7 +102,8 @@ void MeasureScene(const std::string& scene, SceneFigures& worst) {
     std::ranges::sort(all, std::greater{});
 
     const double drawing = Percentile(shown.drawing, 99) * 1000, logic = Percentile(shown.logic, 99) * 1000;
-    fmt::print("{:28}{:9.1f}{:9.1f}{:9.2f}{:9.1f}{:9}\n", scene, building, drawing, logic, all[0] * 1000, shown.mostDrawCalls);
+    fmt::print("{:28}{:9.1f}{:9.1f}{:9.2f}{:9.1f}{:9}\n", scene, building, drawing, logic, all[0] * 1000,
+               shown.mostDrawCalls);
     worst.building.Note(building, scene);
     worst.drawing.Note(drawing, scene);
     worst.logic.Note(logic, scene);
@@ -109,7 +112,8 @@ void MeasureScene(const std::string& scene, SceneFigures& worst) {
 }
 
 double GrowthOver200Changes() {
-    const char* const round[]{"StartScene", "Mediathek", "GameSelectScene", "DizoZodoLevel01", "HolodeckScene"};
+    const char* const round[]{"StartScene", "Mediathek", "GameSelectScene", "DizoZodoLevel01",
+                              "HolodeckScene"};
     FreshApp fresh{round[0]};
     fresh.app.Open();
     const auto change = [&](int times) {
@@ -144,7 +148,8 @@ int main(int argc, char** argv) {
         const FreshApp fresh{""};
         for (const SceneEntry& entry : Stage::Get().Catalogue().Entries()) scenes.push_back(entry.name);
     }
-    fmt::print("{:28}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "milliseconds", "building", "drawing", "logic", "longest", "calls");
+    fmt::print("{:28}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "milliseconds", "building", "drawing", "logic", "longest",
+               "calls");
     SceneFigures worst;
     for (const std::string& scene : scenes) MeasureScene(scene, worst);
 
@@ -155,7 +160,8 @@ int main(int argc, char** argv) {
     Report("longest logic of any other frame", worst.nextLongestFrame, 16, "ms");
     Report("building a scene", worst.building, 100, "ms");
     if (!whole) return EXIT_SUCCESS;
-    Report("launch to the first picture", {TypicalLaunch("kiro-drive --draw", "wait 0.02\\n")}, 1.5 * TypicalLaunch("kiro-bare-loop"), "ms");
+    Report("launch to the first picture", {TypicalLaunch("kiro-drive --draw", "wait 0.02\\n")},
+           1.5 * TypicalLaunch("kiro-bare-loop"), "ms");
     Report("resident memory in the world", {MegabytesInTheWorld()}, bareMegabytes + 90, "MB");
     Report("growth over 200 scene changes", {GrowthOver200Changes()}, 5, "MB");
 }

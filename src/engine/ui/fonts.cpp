@@ -79,10 +79,10 @@ struct Fonts::Cache {
             SDL_FreeSurface};
         if (!surface) return {};
         const Ink ink{*surface};
-        if (ink.texels.empty()) return {};
-        if (ink.size.x > PAGE_SIZE || (face == Face::ICONS && ink.size.x > size * 3 / 2)) {
+        // A name that is no ligature is set letter by letter.
+        if (face == Face::ICONS && surface->w > size * 3 / 2)
             throw std::runtime_error("there is no icon \"" + ToUtf8(text) + '"');
-        }
+        if (ink.texels.empty() || ink.size.x > PAGE_SIZE) return {};
 
         // A letter that reaches left of its pen has been shifted into the surface.
         int left = 0;

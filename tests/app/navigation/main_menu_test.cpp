@@ -13,7 +13,8 @@ class MainMenuTest : public AppTest {
 protected:
     /// Presses the back key until the world is there, and returns where Kiro stands.
     float XOnReturn() {
-        for (int presses = 0; driver->Scene() != "StartScene" && presses < 4; ++presses) Play("wait 0.3\n back\n wait 1");
+        for (int presses = 0; driver->Scene() != "StartScene" && presses < 4; ++presses)
+            Play("wait 0.3\n back\n wait 1");
         driver->UntilTarget("ToggleShowNavigation", 1);
         return Stage::Get().FindWithTag("Player")->Position().x;
     }
@@ -24,11 +25,16 @@ TEST_F(MainMenuTest, EveryEntryOfThePanelLeadsToItsSceneAndBack) {
         const char *entry, *scene;
         float returnX;
     } entries[]{
-        {"OpenGames", "GameSelectScene", 142},         {"OpenPhotoGame", "PhotoGameScene", 165},
-        {"OpenMediathek", "MediathekSelectScene", 112}, {"OpenThemen", "HolodeckScene", -12},
-        {"OpenFilme", "Mediathek", 112},               {"OpenAudio", "AudioMediathek", 114},
-        {"OpenAktuelles", "AktuellesScene", 0},        {"OpenMailScene", "MailScene", 123},
-        {"OpenHelp", "HelpScene", 123},                {"OpenZeitmaschine", "KiroZeitmaschine", 0},
+        {"OpenGames", "GameSelectScene", 142},
+        {"OpenPhotoGame", "PhotoGameScene", 165},
+        {"OpenMediathek", "MediathekSelectScene", 112},
+        {"OpenThemen", "HolodeckScene", -12},
+        {"OpenFilme", "Mediathek", 112},
+        {"OpenAudio", "AudioMediathek", 114},
+        {"OpenAktuelles", "AktuellesScene", 0},
+        {"OpenMailScene", "MailScene", 123},
+        {"OpenHelp", "HelpScene", 123},
+        {"OpenZeitmaschine", "KiroZeitmaschine", 0},
         {"OpenAktuelleSendung", "MediathekSelectScene", 0},
     };
     Start("StartScene");
@@ -40,7 +46,8 @@ TEST_F(MainMenuTest, EveryEntryOfThePanelLeadsToItsSceneAndBack) {
         EXPECT_NEAR(XOnReturn(), returnX, 0.01f);
     }
 
-    for (const auto& [entry, scene] : {std::pair{"OpenSettings", "SettingsScene"}, {"OpenInfos", "InfoScene"}}) {
+    for (const auto& [entry, scene] :
+         {std::pair{"OpenSettings", "SettingsScene"}, {"OpenInfos", "InfoScene"}}) {
         driver->Tap("ToggleShowNavigation");
         driver->TapWhenThere(entry);
         PassGate(*driver);
@@ -51,15 +58,25 @@ TEST_F(MainMenuTest, EveryEntryOfThePanelLeadsToItsSceneAndBack) {
 
 TEST_F(MainMenuTest, EveryLinkKeywordLeadsToItsScene) {
     const std::pair<const char*, const char*> links[]{
-        {"roehrenspiel", "PipeGameLevelSelectScene"}, {"wakeboardspiel", "WakeboardSelectScene"},
-        {"fehlersuchespiel", "SpotTheDifferenceSelect"}, {"roboterspiel", "DizoZodoSplashScreen"},
-        {"123spiel", "123GameSelectScene"}, {"asteroidenspiel", "SensoGameScene"},
-        {"aktuellesendung", "AktuelleSendungScene"}, {"trovellen", "Mediathek"},
-        {"sendungsmixer", "Zufallssendung"}, {"aktuellesendunghoeren", "AudioMediathek"},
-        {"hoergeschichten", "AudioMediathek"}, {"einschlafpodcast", "AudioMediathek"},
-        {"kirozoom", "AudioMediathek"}, {"aktuelles", "AktuellesScene"},
-        {"fotoapparat", "PhotoGameScene"}, {"schreibderkiro", "MailScene"},
-        {"themen", "HolodeckScene"}, {"Themen", "StartScene"}, {"filme", "StartScene"},
+        {"roehrenspiel", "PipeGameLevelSelectScene"},
+        {"wakeboardspiel", "WakeboardSelectScene"},
+        {"fehlersuchespiel", "SpotTheDifferenceSelect"},
+        {"roboterspiel", "DizoZodoSplashScreen"},
+        {"123spiel", "123GameSelectScene"},
+        {"asteroidenspiel", "SensoGameScene"},
+        {"aktuellesendung", "AktuelleSendungScene"},
+        {"trovellen", "Mediathek"},
+        {"sendungsmixer", "Zufallssendung"},
+        {"aktuellesendunghoeren", "AudioMediathek"},
+        {"hoergeschichten", "AudioMediathek"},
+        {"einschlafpodcast", "AudioMediathek"},
+        {"kirozoom", "AudioMediathek"},
+        {"aktuelles", "AktuellesScene"},
+        {"fotoapparat", "PhotoGameScene"},
+        {"schreibderkiro", "MailScene"},
+        {"themen", "HolodeckScene"},
+        {"Themen", "StartScene"},
+        {"filme", "StartScene"},
     };
     Start("StartScene");
     for (const auto& [keyword, scene] : links) {

@@ -18,7 +18,8 @@ class ParentsTest : public AppTest {};
 TEST_F(ParentsTest, TheGatesOpenToTheRightNumbersAndSendAWrongOneBack) {
     const struct {
         const char *gate, *behind, *before;
-    } gates[]{{"ParentalGate", "SettingsScene", "StartScene"}, {"KiroKinoGate", "360VideoSelectScene", "MediathekSelectScene"}};
+    } gates[]{{"ParentalGate", "SettingsScene", "StartScene"},
+              {"KiroKinoGate", "360VideoSelectScene", "MediathekSelectScene"}};
     for (const auto& [gate, behind, before] : gates) {
         ++seed;
         Start(gate);
@@ -27,7 +28,8 @@ TEST_F(ParentsTest, TheGatesOpenToTheRightNumbersAndSendAWrongOneBack) {
 
         Start(gate);
         const std::vector<int> code = ReadGateCode(*driver);
-        for (int number : {code[0], code[1], (code[2] + 1) % 9}) driver->Tap("EnterCode:" + std::to_string(number));
+        for (int number : {code[0], code[1], (code[2] + 1) % 9})
+            driver->Tap("EnterCode:" + std::to_string(number));
         EXPECT_THAT(driver->Targets(), IsEmpty());
         driver->UntilScene(before, 1);
     }
@@ -41,7 +43,8 @@ TEST_F(ParentsTest, TheMailAndThePrivacyPageGoToTheDevice) {
     Start("MailScene");
     PassGate(*driver);
     PassGate(*driver);
-    EXPECT_THAT(Phone().handedOver, ElementsAre(HandOver{"OpenURL", "mailto:post@example.org?subject=Flaschenpost"}));
+    EXPECT_THAT(Phone().handedOver,
+                ElementsAre(HandOver{"OpenURL", "mailto:post@example.org?subject=Flaschenpost"}));
 
     Start("InfoScene");
     driver->TapWhenThere("OpenDatenschutz");
@@ -73,7 +76,8 @@ TEST_F(ParentsTest, SwitchesAndResetsSurviveARestart) {
 
     launch.settings.device.platform = Platform::OTHER;
     Start("SettingsScene");
-    for (const char* resting : {"ResetFavFilms", "ResetFavHoerspiele", "ToggleExternVideoplayer"}) EXPECT_FALSE(driver->Has(resting)) << resting;
+    for (const char* resting : {"ResetFavFilms", "ResetFavHoerspiele", "ToggleExternVideoplayer"})
+        EXPECT_FALSE(driver->Has(resting)) << resting;
     Play("tap ToggleNutzung\n tap ToggleVideos");
     driver->UntilIdle();
     EXPECT_THAT(Host().Requests(), SizeIs(2));

@@ -33,13 +33,17 @@ protected:
     DownloadManager& StartSaving(const demo::Answer& answer, const std::string& name) {
         Host().Override("/audio", answer);
         DownloadManager& manager = DownloadManager::Create();
-        manager.StartDownloadAndSave(Host().Url("/audio"), name, Noting("got "), Noting("failed "), [](const std::string&) {});
+        manager.StartDownloadAndSave(Host().Url("/audio"), name, Noting("got "), Noting("failed "),
+                                     [](const std::string&) {});
         return manager;
     }
 
     std::string CachedPicture() {
-        const auto loaded = [this](const Sprite& picture) { outcome = fmt::format("{} wide", picture.size.x); };
-        NewObject("View").Add<Component>().StartRoutine(LoadPicture({Host().Url("/still"), cacheFile, 8}, loaded, Noting("failed ")));
+        const auto loaded = [this](const Sprite& picture) {
+            outcome = fmt::format("{} wide", picture.size.x);
+        };
+        NewObject("View").Add<Component>().StartRoutine(
+            LoadPicture({Host().Url("/still"), cacheFile, 8}, loaded, Noting("failed ")));
         return Outcome();
     }
 
@@ -63,7 +67,9 @@ TEST_F(DownloadTest, AudioIsOnDiskOnlyWhenItIsWhole) {
     StartSaving({.body = body}, "../3.mp3");
     EXPECT_EQ(Outcome(), "got 1,3");
     EXPECT_EQ(*ReadFile(folder / "audio" / SafeFileName("../3.mp3")), body);
-    driver->Until("clean-up", [&] { return std::distance(std::filesystem::directory_iterator{folder / "audio"}, {}) == 1; });
+    driver->Until("clean-up", [&] {
+        return std::distance(std::filesystem::directory_iterator{folder / "audio"}, {}) == 1;
+    });
 }
 
 TEST_F(DownloadTest, APictureIsFetchedOnceAndAgainOnlyIfItsFileIsBad) {

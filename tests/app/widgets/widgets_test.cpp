@@ -17,12 +17,14 @@ protected:
     /// Its pages are 1000 units wide, which is 500 pixels.
     template <class Pager>
     Pager& AddPager() {
-        auto& pager = Stage::Get().Instantiate([this](Object& object) {
-            auto& added = object.Add<Pager>();
-            added.holder = canvas.AddChild("Pages");
-            added.dragMoveDistance = {1000, 0, 0};
-            added.ButtonPressBlocker = AddFill(canvas, "Blocker").Add<Blocker>();
-        }).template Get<Pager>();
+        auto& pager = Stage::Get()
+                          .Instantiate([this](Object& object) {
+                              auto& added = object.Add<Pager>();
+                              added.holder = canvas.AddChild("Pages");
+                              added.dragMoveDistance = {1000, 0, 0};
+                              added.ButtonPressBlocker = AddFill(canvas, "Blocker").Add<Blocker>();
+                          })
+                          .template Get<Pager>();
         return pager;
     }
 
@@ -37,7 +39,8 @@ protected:
 TEST_F(WidgetTest, ASwipeTurnsOnePageAndNeverLeavesTheRow) {
     auto& pager = AddPager<SimpleSlideInputController>();
     pager.SlideCount = 3;
-    const std::pair<float, int> swipes[]{{200, 0}, {-90, 0}, {-900, 1}, {600, 1}, {-100, 2}, {-100, 2}, {100, 1}};
+    const std::pair<float, int> swipes[]{{200, 0},  {-90, 0},  {-900, 1}, {600, 1},
+                                         {-100, 2}, {-100, 2}, {100, 1}};
     for (const auto& [pixels, page] : swipes) {
         Swipe(pixels);
         EXPECT_EQ(pager.stageNumber, page) << pixels;
@@ -73,10 +76,12 @@ TEST_F(WidgetTest, AWallKeepsTwoSlidesOnEachSideBuilt) {
     EXPECT_EQ(pager.stageNumber, 0);
 
     for (float pixels : {-20, -20, -20, -20, -20, 20}) Swipe(pixels);
-    for (int slide = 0; slide < 10; ++slide) EXPECT_THAT(wall.TilesOfSlide<Button>(slide), SizeIs(slide >= 2 && slide <= 6)) << slide;
+    for (int slide = 0; slide < 10; ++slide)
+        EXPECT_THAT(wall.TilesOfSlide<Button>(slide), SizeIs(slide >= 2 && slide <= 6)) << slide;
     EXPECT_TRUE(wall.TilesOfSlide<Button>(4)[0]->interactable);
     EXPECT_FALSE(wall.TilesOfSlide<Button>(5)[0]->interactable);
-    EXPECT_EQ(wall.IndexerLayout->Owner().Child(4).Get<Graphic>().color, wall.IndexerLayout->IndexHighlightColor);
+    EXPECT_EQ(wall.IndexerLayout->Owner().Child(4).Get<Graphic>().color,
+              wall.IndexerLayout->IndexHighlightColor);
 }
 
 TEST_F(WidgetTest, AGamepadMovesWithinTheGroupsAndSwitchesMenus) {
@@ -88,7 +93,9 @@ TEST_F(WidgetTest, AGamepadMovesWithinTheGroupsAndSwitchesMenus) {
             Object& group = *menu.m_cols.emplace_back(menu.Owner().AddChild("Group"));
             for (int i = 0; i < count; ++i) {
                 auto& button = group.AddChild("Button").Add<Button>();
-                button.clicked += [&, what = fmt::format("{} {} {}", name, menu.m_cols.size() - 1, i)] { clicks.push_back(what); };
+                button.clicked += [&, what = fmt::format("{} {} {}", name, menu.m_cols.size() - 1, i)] {
+                    clicks.push_back(what);
+                };
                 button.clicked += Bind(manager, &MenuGamepadManager::SwitchToSelect);
             }
         }
@@ -97,7 +104,8 @@ TEST_F(WidgetTest, AGamepadMovesWithinTheGroupsAndSwitchesMenus) {
     manager.main = addMenu("main", {3, 2});
     manager.select = addMenu("select", {1});
 
-    const std::pair<const char*, float> presses[]{{"Horizontal", 1}, {"Horizontal", 1}, {"Horizontal", 1}, {"Vertical", -1}, {"Fire1", 1}, {"Fire1", 1}};
+    const std::pair<const char*, float> presses[]{{"Horizontal", 1}, {"Horizontal", 1}, {"Horizontal", 1},
+                                                  {"Vertical", -1},  {"Fire1", 1},      {"Fire1", 1}};
     for (const auto& [axis, value] : presses) {
         for (float now : {value, 0.f}) {
             Input::Get().FeedAxis(axis, now);
@@ -126,7 +134,8 @@ TEST_F(WidgetTest, ASoundWithAnAnimationRestsUntilItIsReset) {
 TEST_F(WidgetTest, AMoveWaitsAtItsStartEasesAndArrivesExactly) {
     Object& object = canvas.AddChild("Thing");
     auto& runner = object.Add<Component>();
-    runner.StartRoutine(TransformAnimations::Move(object, Vec2{0.1f, 0}, Vec2{100.3f, 0}, Ease::OUT, 1, 0.5f));
+    runner.StartRoutine(
+        TransformAnimations::Move(object, Vec2{0.1f, 0}, Vec2{100.3f, 0}, Ease::OUT, 1, 0.5f));
     runner.StartRoutine(TransformAnimations::Rotate(object, {0, 0, 30}, Ease::IN, 0.2f, 0, 2));
     driver.Wait(0.5f);
     EXPECT_EQ(object.localPosition.x, 0.1f);

@@ -13,7 +13,9 @@ protected:
 };
 
 TEST_F(AnimatorTest, AOneShotMovesFromTheFirstPoseFiresItsEventsAndReturns) {
-    animator.AddOneShot("Hop", Clip{1}.Easing(Ease::LINEAR).Move(object, {{0, {0, 0}}, {1, {4, 0}}}).At(1, [this] { ++events; }));
+    animator.AddOneShot(
+        "Hop",
+        Clip{1}.Easing(Ease::LINEAR).Move(object, {{0, {0, 0}}, {1, {4, 0}}}).At(1, [this] { ++events; }));
     animator.speed = 2;
     animator.SetTrigger("Hop");
     driver.Wait(0.25f);
@@ -27,7 +29,9 @@ TEST_F(AnimatorTest, AOneShotMovesFromTheFirstPoseFiresItsEventsAndReturns) {
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsForItsStateUnlessItIsReset) {
-    animator.AddState("Off").AddState("On", Clip{0.5f}.Loop().At(0.25f, [this] { ++events; })).AddState("Flash");
+    animator.AddState("Off")
+        .AddState("On", Clip{0.5f}.Loop().At(0.25f, [this] { ++events; }))
+        .AddState("Flash");
     animator.AddTransition({.from = "Off", .to = "On", .flag = "Power"})
         .AddTransition({.to = "Off", .flag = "Power", .flagIs = false})
         .AddTransition({.from = "On", .to = "Flash", .trigger = "Flash"});

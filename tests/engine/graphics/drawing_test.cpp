@@ -35,7 +35,9 @@ TEST_F(DrawingTest, SpritesAreUprightMirroredTintedAndSorted) {
     AddSprite(Scene(), Flag(), {-4, 0});
     AddSprite(Scene(), Flag(), {0, 0}).Get<SpriteRenderer>().flipX = true;
     AddSprite(Scene(), Flag(), {4, 0}, WHITE.WithAlpha(0.5f)).SetOrder(1);
-    Scene().AddChild("Below", {4, 0}).Add<Shape>(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, WHITE);
+    Scene()
+        .AddChild("Below", {4, 0})
+        .Add<Shape>(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, WHITE);
 
     const Picture screen = Look();
     EXPECT_THAT(screen.At(255, 245), IsAbout(RED));
@@ -65,12 +67,16 @@ TEST_F(DrawingTest, ThingsShareADrawCallOnlyWhereTheirOrderCannotShow) {
 }
 
 TEST_F(DrawingTest, AHollowShapeLinesTrailsAndParticlesLieWhereTheyShould) {
-    Scene().AddChild("U").Add<Shape>(std::vector<Vec2>{{-2, 2}, {-1, 2}, {-1, 0}, {1, 0}, {1, 2}, {2, 2}, {2, -1}, {-2, -1}}, RED);
+    Scene().AddChild("U").Add<Shape>(
+        std::vector<Vec2>{{-2, 2}, {-1, 2}, {-1, 0}, {1, 0}, {1, 2}, {2, 2}, {2, -1}, {-2, -1}}, RED);
     auto& line = Scene().AddChild("Line", {0, -3}).Add<Line>();
     line.points = {{-2, 0, 0}, {2, 0, 0}};
     Object& comet = Scene().AddChild("Comet", {-8, 4});
     comet.Add<Trail>().time = 100;
-    Scene().AddChild("Dot", {6, 0}).Add<ParticleEmitter>(ParticleStyle{.colors = {GREEN}, .speed = {2}, .life = {9}, .size = {0.5f}}).Emit(1);
+    Scene()
+        .AddChild("Dot", {6, 0})
+        .Add<ParticleEmitter>(ParticleStyle{.colors = {GREEN}, .speed = {2}, .life = {9}, .size = {0.5f}})
+        .Emit(1);
     driver.Frames();
     comet.localPosition.x = -4;
     driver.Wait(1);
@@ -108,7 +114,8 @@ TEST_F(DrawingTest, ASecondCameraDrawsItsLayerIntoATexture) {
     second.layerMask = 1 << 3;
     second.halfHeight = 1;
     second.target = Texture::Target({64, 64});
-    AddBox(AddCanvas(Scene()), "Monitor", anchor::TOP_LEFT, {100, -100}, {200, 200}).Add<Image>(second.target);
+    AddBox(AddCanvas(Scene()), "Monitor", anchor::TOP_LEFT, {100, -100}, {200, 200})
+        .Add<Image>(second.target);
 
     const Picture screen = Look();
     EXPECT_THAT(screen.At(25, 25), IsAbout(RED));
@@ -119,7 +126,8 @@ TEST_F(DrawingTest, ASecondCameraDrawsItsLayerIntoATexture) {
 TEST_F(DrawingTest, ThePanoramaLiesAroundTheCamera) {
     camera.perspective = true;
     camera.sky = PanoramaSky{Flag()};
-    for (const auto& [angles, color] : {std::pair{Vec3{-30, -90, 0}, RED}, {{-30, 90, 0}, GREEN}, {{30, 180, 0}, BLUE}}) {
+    for (const auto& [angles, color] :
+         {std::pair{Vec3{-30, -90, 0}, RED}, {{-30, 90, 0}, GREEN}, {{30, 180, 0}, BLUE}}) {
         camera.Owner().localRotation = Euler(angles);
         EXPECT_THAT(Look().At(480, 270), IsAbout(color));
     }

@@ -42,10 +42,12 @@ class Stepper : public Component {
 
 SceneCatalogue TwoScenes() {
     SceneCatalogue scenes;
-    scenes.Add({"First", [](Object& scene) {
-        for (const char* name : {"a", "b", "hidden"}) scene.AddChild(name).Add<Witness>();
-        scene.FindNamed("hidden")->SetActive(false);
-    }, 7});
+    scenes.Add({"First",
+                [](Object& scene) {
+                    for (const char* name : {"a", "b", "hidden"}) scene.AddChild(name).Add<Witness>();
+                    scene.FindNamed("hidden")->SetActive(false);
+                },
+                7});
     scenes.Add({"Second", [](Object& scene) { scene.AddChild("c").Add<Witness>(); }});
     return scenes;
 }
@@ -73,8 +75,8 @@ TEST_F(StageTest, AFrameRunsItsPhasesInOrder) {
 
     running.Step(0.045f, false);
 
-    EXPECT_THAT(*diary, ElementsAre("start", "fixed", "fixed", "touch", "frame", "routine", "animation", "late",
-                                    "end of frame", "remove", "wake c", "start c"));
+    EXPECT_THAT(*diary, ElementsAre("start", "fixed", "fixed", "touch", "frame", "routine", "animation",
+                                    "late", "end of frame", "remove", "wake c", "start c"));
 }
 
 TEST_F(StageTest, AllWakeBeforeAnyStartsAndLatecomersWakeAtOnce) {
@@ -127,7 +129,8 @@ TEST_F(StageTest, AHeldSceneIsReadyButAsleepUntilItIsAllowed) {
 
 TEST_F(StageTest, AnExceptionEndsOnlyItsStep) {
     class Clumsy : public Component {
-        void OnFrame() override { Ref<Object>{}->Destroy(); }
+        void OnFrame() override {
+            Ref<Object> { } -> Destroy(); }
     };
     Scene().Add<Clumsy>();
     Scene().Add<Stepper>();

@@ -30,7 +30,8 @@ protected:
 
 TEST_F(LabelTest, TextStaysInItsBoxHoweverLongItIs) {
     auto& label = box.Add<Label>("", TextStyle{.color = WHITE});
-    for (const std::string& text : {std::string{"Größe, Übermut und ein Jojo"}, std::string(300, 'W'), "Donaudampfschifffahrt " + std::string(90, '\n') + "x"}) {
+    for (const std::string& text : {std::string{"Größe, Übermut und ein Jojo"}, std::string(300, 'W'),
+                                    "Donaudampfschifffahrt " + std::string(90, '\n') + "x"}) {
         label.text = text;
         const Rect ink = Inked();
         EXPECT_GT(ink.Size().x, 100) << text;
@@ -39,7 +40,8 @@ TEST_F(LabelTest, TextStaysInItsBoxHoweverLongItIs) {
 }
 
 TEST_F(LabelTest, AGrowingBoxTakesTheHeightOfItsLines) {
-    box.Add<Label>("Eins zwei drei vier fünf sechs\n\nsieben", TextStyle{.size = 40, .overflow = TextStyle::Overflow::GROW});
+    box.Add<Label>("Eins zwei drei vier fünf sechs\n\nsieben",
+                   TextStyle{.size = 40, .overflow = TextStyle::Overflow::GROW});
     driver.Frames();
     EXPECT_FLOAT_EQ(box.size.y, 4 * 50);
 }

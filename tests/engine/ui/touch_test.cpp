@@ -63,7 +63,8 @@ TEST_F(TouchTest, GroupsDecideWhetherTouchesAreAnsweredSwallowedOrLetThrough) {
 }
 
 TEST_F(TouchTest, ADraggedThingIsDroppedOnWhatLiesUnderIt) {
-    AddButton(canvas, "slot", {400, 0}).dropped += [this](const Pointer& pointer) { events.push_back("got " + pointer.dragged->name); };
+    AddButton(canvas, "slot", {400, 0}).dropped +=
+        [this](const Pointer& pointer) { events.push_back("got " + pointer.dragged->name); };
     Button& tile = AddButton(canvas, "tile", {-400, 0});
     tile.dragged += [&](const Pointer& pointer) { tile.Owner().SetPosition(pointer.WorldOn(canvas)); };
     tile.dragEnded += [this](const Pointer&) { events.push_back("ended"); };
