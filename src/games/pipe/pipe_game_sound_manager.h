@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/static.h"
 
 namespace kiro::pipe {
 
@@ -10,8 +9,8 @@ enum class Sound { TakePipe, PlacePipe, Win, FREUDENSPRUNG, LevelSelectIntro, Wi
 /// A scene's player of the pipe game's sounds. It brings its own audio source.
 class PipeGameSoundManager : public engine::Component {
 public:
-    static inline engine::Static<engine::Ref<PipeGameSoundManager>> instance;
-    static PipeGameSoundManager& Get() { return **instance; }
+    static inline engine::Ref<PipeGameSoundManager> instance;
+    static PipeGameSoundManager& Get() { return *instance; }
 
     engine::AudioClip TakePipe{"pipe/game/take"};
     engine::AudioClip PlacePipe{"pipe/game/place"};
@@ -24,7 +23,7 @@ public:
 
 private:
     void OnAdded() override;
-    void OnWake() override { instance = engine::Ref(*this); }
+    void OnWake() override { instance = this; }
 
     engine::Ref<engine::AudioSource> player;
 };

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/static.h"
 #include "engine/scene/object.h"
 
 namespace kiro::pipe {
@@ -10,8 +9,8 @@ namespace kiro::pipe {
 /// Carries a piece along with the finger that took it, and decides what becomes of it when it is dropped.
 class PipeGameIngameController : public engine::Component {
 public:
-    static inline engine::Static<engine::Ref<PipeGameIngameController>> instance;
-    static PipeGameIngameController& Get() { return **instance; }
+    static inline engine::Ref<PipeGameIngameController> instance;
+    static PipeGameIngameController& Get() { return *instance; }
 
     /// Keeps the piece out from under the finger.
     engine::Vec3 DragOffset{1.25f, 1.25f, 0};
@@ -24,7 +23,7 @@ public:
     static engine::Vec3 CalcGridPos(engine::Vec3 position);
 
 private:
-    void OnWake() override { instance = engine::Ref(*this); }
+    void OnWake() override { instance = this; }
     void OnFrame() override;
 
     void Drop();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/static.h"
 #include "engine/ui/label.h"
 #include "games/pipe/data/pipe_game_level.h"
 #include "games/pipe/data/shapes.h"
@@ -34,8 +33,8 @@ private:
 /// Counts the parked pieces by shape and turn, and hands them out.
 class PipeGameToolbar : public engine::Component {
 public:
-    static inline engine::Static<engine::Ref<PipeGameToolbar>> instance;
-    static PipeGameToolbar& Get() { return **instance; }
+    static inline engine::Ref<PipeGameToolbar> instance;
+    static PipeGameToolbar& Get() { return *instance; }
 
     /// The board, whose children are the pieces.
     engine::Ref<engine::Object> tilesHolder;
@@ -47,7 +46,7 @@ public:
     bool CreateItem(const PipeGameToolbarItem& counter, int finger);
 
 private:
-    void OnWake() override { instance = engine::Ref(*this); }
+    void OnWake() override { instance = this; }
 };
 
 }  // namespace kiro::pipe

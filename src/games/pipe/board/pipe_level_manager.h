@@ -48,7 +48,7 @@ private:
     void CheckNext(PipeGameSpriteTile& part, engine::Color color);
     void FinishLevel();
 
-    /// The terminals and the pipes, in load order.
+    /// Every part that has pipe ends, the terminals among them, in load order.
     Parts spriteTiles;
     Parts anschluesse;
     std::vector<engine::Ref<engine::Object>> activateDelayed;

@@ -5,7 +5,6 @@
 #include "games/pipe/data/level_store.h"
 #include "games/pipe/data/pipe_game_save.h"
 #include "games/pipe/pipe_game_sound_manager.h"
-#include "games/pipe/tracking.h"
 
 namespace kiro::pipe {
 namespace {
@@ -65,15 +64,6 @@ void PipeGameInfoMenu::SetProgress(int number) {
 Routine PipeGameInfoMenu::MoveOutDelayed(float delay) {
     co_await Seconds{delay};
     ShowKeyboard(false);
-}
-
-void PipeGameInfoMenu::TrackBack() {
-    TRACKING.Navigation("Info", "Zurück");
-}
-
-void PipeGameInfoMenu::OnBackKey() {
-    TrackBack();
-    Back();
 }
 
 }  // namespace kiro::pipe

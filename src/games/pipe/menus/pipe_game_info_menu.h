@@ -1,14 +1,17 @@
 #pragma once
 
-#include "app/frame/default_menu.h"
+#include "app/frame/tracked_game_menu.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
+#include "games/pipe/tracking.h"
 
 namespace kiro::pipe {
 
 /// The info scene's controller: a level number typed on its number pad sets the progress.
-class PipeGameInfoMenu : public DefaultMenu {
+class PipeGameInfoMenu : public TrackedGameMenu {
 public:
+    PipeGameInfoMenu() : TrackedGameMenu(TRACKING, "Info") {}
+
     static constexpr int HIGHEST_LEVEL = 108;
 
     Ref<Animator> keyboardHolderAnim;
@@ -21,11 +24,9 @@ public:
     void TypeDigit(int digit);
     void EraseDigit();
     void AcceptProgress();
-    void TrackBack();
 
 private:
     void StartScreen() override;
-    void OnBackKey() override;
 
     void SetProgress(int number);
     void ShowKeyboard(bool show);

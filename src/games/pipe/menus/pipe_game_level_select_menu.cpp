@@ -2,7 +2,6 @@
 
 #include "app/services/preference_keys.h"
 #include "engine/storage/preferences.h"
-#include "games/pipe/tracking.h"
 
 namespace kiro::pipe {
 
@@ -22,15 +21,6 @@ void PipeGameLevelSelectMenu::ShowInfo() {
     m_preloader->FadeInBlende(Preloader::BLEND);
     CallLater(DELAY, [this] { LoadInfoScene(); });
     PlayButtonSound();
-}
-
-void PipeGameLevelSelectMenu::TrackBack() {
-    TRACKING.Navigation("Startseite", "Zurück");
-}
-
-void PipeGameLevelSelectMenu::OnBackKey() {
-    TrackBack();
-    Back();
 }
 
 }  // namespace kiro::pipe

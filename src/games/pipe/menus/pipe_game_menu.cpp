@@ -2,7 +2,6 @@
 
 #include "app/services/tween.h"
 #include "games/pipe/board/pipe_level_manager.h"
-#include "games/pipe/tracking.h"
 
 namespace kiro::pipe {
 namespace {
@@ -44,15 +43,6 @@ void PipeGameMenu::ShowGeschafft() {
     geschafftcg->SetTouchable(true);
     StartRoutine(CanvasGroupAnimations::Fade(geschafftcg, geschafftcg->alpha, 1, PANEL_IN));
     finished();
-}
-
-void PipeGameMenu::TrackBack() {
-    TRACKING.Navigation("", "Zurück");
-}
-
-void PipeGameMenu::OnBackKey() {
-    TrackBack();
-    Back();
 }
 
 }  // namespace kiro::pipe

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/frame/default_menu.h"
+#include "app/frame/tracked_game_menu.h"
 #include "engine/ui/label.h"
+#include "games/pipe/tracking.h"
 
 namespace kiro::pipe {
 
@@ -11,8 +12,10 @@ inline std::string LevelText(int number) {
 }
 
 /// The level scene's menu: the level's number, restart, and the done panel that leads to the next level.
-class PipeGameMenu : public DefaultMenu {
+class PipeGameMenu : public TrackedGameMenu {
 public:
+    PipeGameMenu() : TrackedGameMenu(TRACKING, "") {}
+
     Ref<Label> level;
     Ref<CanvasGroup> geschafftcg;
     Event<> finished;
@@ -20,11 +23,9 @@ public:
     void Reload(float delay);
     void Next(float delay);
     void ShowGeschafft();
-    void TrackBack();
 
 private:
     void StartScreen() override;
-    void OnBackKey() override;
     Routine ReloadWithDelay(float delay, float duration);
 };
 

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "app/frame/default_menu.h"
+#include "app/frame/tracked_game_menu.h"
 #include "engine/animation/animator.h"
 #include "games/race/players.h"
 
 namespace kiro::race {
 
 /// The screen that explains the picture race.
-class Game123InfoMenu : public DefaultMenu {
+class Game123InfoMenu : public TrackedGameMenu {
 public:
-    Ref<Animator> panelAnimator;
+    Game123InfoMenu() : TrackedGameMenu(TRACKING, "Info") {}
 
-    void TrackBack() { TRACKING.Navigation("Info", "Zurück"); }
+    Ref<Animator> panelAnimator;
 
 private:
     void StartScreen() override {
         DefaultMenu::StartScreen();
         TRACKING.Page("Info");
         panelAnimator->SetTrigger("Show");
-    }
-    void OnBackKey() override {
-        TrackBack();
-        Back();
     }
 };
 
