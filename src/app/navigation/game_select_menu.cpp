@@ -42,7 +42,7 @@ void GameSelectMenu::StartDizozodoGame() {
 
 void GameSelectMenu::StartFehlersucheGame() {
     Choose("Fehlersuchspiel", 116);
-    CloseAndLoad(LoadFehlersucheGame);
+    LoadFehlersucheDelayed();
 }
 
 void GameSelectMenu::TrackBack() {
@@ -66,6 +66,10 @@ void GameSelectMenu::CloseAndLoad(Action load) {
 Routine GameSelectMenu::LoadDizoZodoDelayed() {
     co_await Seconds{ROBOT_WAIT};
     CloseAndLoad(LoadDizozodoGame);
+}
+
+void GameSelectMenu::LoadFehlersucheDelayed() {
+    CloseAndLoad([] { Stage::Get().Load("SpotTheDifferenceSelect"); });
 }
 
 }  // namespace kiro

@@ -31,7 +31,6 @@ private:
     static void LoadPipeGame() { Stage::Get().Load("PipeGameLevelSelectScene"); }
     static void Load123Game() { Stage::Get().Load("123GameSelectScene"); }
     static void LoadDizozodoGame() { Stage::Get().Load("DizoZodoLevelSelect"); }
-    static void LoadFehlersucheGame() { Stage::Get().Load("SpotTheDifferenceSelect"); }
 
     void StartScreen() override;
 
@@ -39,6 +38,7 @@ private:
     void Choose(std::string gameText, float returnX, Level level = Level::SURFACE);
     void CloseAndLoad(Action load);
     Routine LoadDizoZodoDelayed();
+    void LoadFehlersucheDelayed();
 };
 
 }  // namespace kiro

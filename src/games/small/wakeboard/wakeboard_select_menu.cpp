@@ -73,7 +73,8 @@ void WakeboardSelectMenu::StartMode(Mode mode, std::string clickText) {
     WakeboardSettings::isMonthly = mode == Mode::MONTHLY;
     if (mode != Mode::MONTHLY) WakeboardLevelGenerator::generateNewLevel = true;
     PlayButtonSound();
-    Leave("WakeboardMonthlyGameScene", sceneTransitionDelay);
+    m_preloader->FadeInBlende(Preloader::BLEND);
+    CallLater(sceneTransitionDelay, mode == Mode::MONTHLY ? LoadMonthlyTrack : LoadTraining);
     panelAnimatorMove->SetTrigger("Hide");
 }
 

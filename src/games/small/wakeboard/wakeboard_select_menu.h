@@ -31,6 +31,9 @@ public:
 private:
     enum class Mode { TRAINING, TWO_PLAYERS, MONTHLY };
 
+    static void LoadTraining() { Stage::Get().Load("WakeboardMonthlyGameScene"); }
+    static void LoadMonthlyTrack() { LoadTraining(); }
+
     void StartScreen() override;
 
     void ApplyTier(int tier);

@@ -90,7 +90,7 @@ void AddSaucer(Object& scene) {
 
 Animator& AddConstellation(Object& scene) {
     const Color faint = palette::SKY.WithAlpha(0.3f), bright = palette::SUN_TINT;
-    Object& object = AddFar(scene, "constellation", {-5.4f, 7.4f, 18}, 1.25f, faint).SetOrder(STARS);
+    Object& object = AddFar(scene, "constellation", {-5.4f, 7.1f, 18}, 1.25f, faint).SetOrder(STARS);
     auto& picture = object.Get<SpriteRenderer>();
     return object.Add<Animator>()
         .AddState("Faint")

@@ -5,6 +5,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "games/small/wakeboard/rope.h"
 #include "games/small/wakeboard/scenes/lanes.h"
+#include "games/small/wakeboard/wakeboard_game_sound_manager.h"
+#include "games/small/wakeboard/wakeboard_menu.h"
 #include "games/small/wakeboard/wakeboard_settings.h"
 
 namespace kiro::small {
@@ -164,13 +166,13 @@ Object& DressElephant(ElefantMotor& elephant) {
             .Turn(head, {{0, 3}, {seconds / 2, -3}, {seconds, 3}})
             .Scale(wake, {{0, foam}, {seconds / 2, foam * 1.25f}, {seconds, foam}});
     };
-    // The motor is revved for as long as the start takes.
-    constexpr float REVVING = 2;
+    // The motor is revved for as long as the start takes, and a bell says when to hold on.
+    constexpr float REVVING = WakeboardMenu::START_DELAY;
     Keys<Vec2> shudder;
     for (int i = 0; i <= 30; ++i) shudder.push_back({REVVING * i / 30, {0, i % 2 * 0.06f}});
     keel.Add<Animator>()
         .AddState("Idle", rocking(2.4f, -1, 0.6f))
-        .AddTriggered("Start", Clip{REVVING}
+        .AddTriggered("Start", Clip{REVVING}.At(REVVING - 0.5f, [] { WakeboardGameSoundManager::Get().PlayBojeSound(); })
                                    .Move(boat, shudder)
                                    .Turn(boat, {{0, 0}, {REVVING, 5}})
                                    .Turn(head, {{0, 0}, {0.5f, 22}, {1.4f, 22}, {REVVING, 0}})
