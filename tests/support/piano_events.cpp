@@ -33,7 +33,9 @@ std::vector<std::string> PianoEvents(const demo::Host& host) {
         const std::string json = Unescaped(request);
         const std::string name = Field(json, "name");
         const bool isClick = name.starts_with("click");
-        const auto chapter = [&](int n) { return Field(json, fmt::format("{}_chapter{}", isClick ? "click" : "page", n)); };
+        const auto chapter = [&](int n) {
+            return Field(json, fmt::format("{}_chapter{}", isClick ? "click" : "page", n));
+        };
         events.push_back(fmt::format("{} {}/{}/{}", name, chapter(1), chapter(2), chapter(3)));
         if (isClick) events.back() += ": " + Field(json, "click");
     }

@@ -144,6 +144,13 @@ TEST_F(Wakeboard, AFallMarksThePlaceAndRidesTheSameTrackAgain) {
     EXPECT_EQ(LastTry(), 0);
 }
 
+TEST_F(Wakeboard, BackJustAfterAFallIsNotOvertakenByTheNextRun) {
+    Start("WakeboardMonthlyGameScene");
+    driver->TapWhenThere("StartRun");
+    driver->Until("the fall", [] { return The<WakeboardPlayerControler>().IsGameOver(); });
+    Play("wait 0.7 \n tap Back \n until scene WakeboardSelectScene 2");
+}
+
 TEST_F(Wakeboard, TwoPlayersMustBothJump) {
     Start("WakeboardSelectScene");
     Choose("StartMultiplayerTraining");

@@ -11,10 +11,12 @@ bool SameMaskColor(Color a, Color b) {
 }
 
 DifferenceMask::DifferenceMask(Picture pixels) : picture(std::move(pixels)) {
+    // A photograph in place of a mask would otherwise take minutes.
+    constexpr std::size_t MOST_COLORS = 500;
     // What lies beyond the picture cannot be tapped, so it must not count.
     const int width = std::min(picture.width, static_cast<int>(PICTURE_SIZE.x));
     const int top = std::max(0, picture.height - static_cast<int>(PICTURE_SIZE.y));
-    for (int y = top; y < picture.height; ++y) {
+    for (int y = top; y < picture.height && _differentColors.size() < MOST_COLORS; ++y) {
         for (int x = 0; x < width; ++x) {
             if (const Color color = picture.At(x, y); !Known(color)) _differentColors.push_back(color);
         }

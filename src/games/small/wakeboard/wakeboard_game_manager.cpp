@@ -1,6 +1,6 @@
 #include "games/small/wakeboard/wakeboard_game_manager.h"
 
-#include "app/services/tween.h"
+#include "app/frame/preloader.h"
 #include "games/small/wakeboard/wakeboard_game_sound_manager.h"
 #include "games/small/wakeboard/wakeboard_level_generator.h"
 #include "games/small/wakeboard/wakeboard_progress_bar.h"
@@ -31,7 +31,10 @@ void WakeboardGameManager::GameFinished() {
 void WakeboardGameManager::RideAgain(float delay) {
     gameOver = true;
     WakeboardLevelGenerator::generateNewLevel = false;
-    StartRoutine(SceneAnimations::LoadSceneDelayed(delay));
+    CallLater(delay, [] {
+        // Behind a closing curtain the child has asked for something else, which must not be overtaken.
+        if (!Preloader::Find()->cg->blocksTouches) Stage::Get().Reload();
+    });
 }
 
 }  // namespace kiro::small

@@ -5,6 +5,7 @@
 #include "games/small/asteroids/senso_menu.h"
 #include "games/small/start_button.h"
 #include "world/scenes/ambience.h"
+#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -14,7 +15,7 @@ Satellit& AddSatellite(Object& canvas) {
     Object& object = AddBox(canvas, "Satellit", anchor::CENTRE, {480, 70}, {});
     Object& hull = object.AddChild("Hull").SetScale(0.88f);
     AddImage(hull, "small/asteroids/satellite");
-    hull.Add<Animator>(Clip{5}.Loop().Turn(hull, {{0, -2}, {2.5f, 2}, {5, -2}}));
+    world::Sway(hull, 2, 5);
 
     auto& satellite = object.Add<Satellit>();
     for (int digit = 0; digit < 10; ++digit) {
@@ -68,7 +69,7 @@ void AddInfoPanel(Object& canvas, SensoMenu& menu) {
     AddImage(repeat, "small/asteroids/lesson_asteroid", anchor::CENTRE, {-40, 40}).Get<Image>().color =
         palette::AMBER;
     Object& hand = AddImage(repeat, "app/scenery/pointing_hand", anchor::CENTRE, {0, 20}).SetAngle(25);
-    hand.Add<Animator>(Clip{1.4f}.Loop().Move(hand, {{0, {30, -20}}, {0.5f, {0, 0}}, {1.4f, {30, -20}}}));
+    world::Bob(hand, {15, -10}, 1.4f);
 
     Button& close = AddRoundButton(card, "HideInfo", "check", tone::FOREST, anchor::BOTTOM, {0, 0}, 170);
     close.clicked += Bind(menu, &SensoMenu::PlayButtonSound);

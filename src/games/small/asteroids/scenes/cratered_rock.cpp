@@ -1,7 +1,6 @@
 #include "games/small/asteroids/scenes/cratered_rock.h"
 
 #include "engine/core/chance.h"
-#include "engine/core/easing.h"
 #include "engine/graphics/mesh_shapes.h"
 
 namespace kiro::small {
@@ -10,58 +9,45 @@ using namespace engine;
 
 namespace {
 
-/// The same mesh, with each normal the mean of those of the triangles that meet there.
-Mesh Smoothed(Mesh mesh) {
-    for (Mesh::Vertex& vertex : mesh.vertices) vertex.normal *= 1e-6f;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto corner = [&](int k) -> Mesh::Vertex& { return mesh.vertices[mesh.indices[i + k]]; };
-        const Vec3 normal =
-            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-        for (int k = 0; k < 3; ++k) corner(k).normal += normal;
+constexpr int CRATERS = 13;
+constexpr Color SURFACE{0.92f, 0.92f, 0.92f};
+constexpr Color CRATER_FLOOR{0.68f, 0.62f, 0.76f};
+
+/// A crater on the top of a ball of radius 1.
+Mesh Crater(float width) {
+    constexpr int SIDES = 18;
+    Mesh crater =
+        LatheMesh({{width * 1.25f, -0.02f}, {width * 1.1f, 0.035f}, {width, 0.04f}, {width * 0.9f, 0.01f}},
+                  WHITE, SIDES);
+    crater.Add(LatheMesh({{width * 0.92f, 0.012f}, {width / 2, 0.012f}, {0, 0.012f}}, CRATER_FLOOR, SIDES));
+    for (Mesh::Vertex& vertex : crater.vertices) {
+        vertex.position =
+            glm::normalize(Vec3{vertex.position.x, 1, vertex.position.z}) * (1 + vertex.position.y);
     }
-    for (Mesh::Vertex& vertex : mesh.vertices) vertex.normal = glm::normalize(vertex.normal);
-    return mesh;
+    return crater;
 }
-
-/// A crater, and the hill or hollow around it.
-struct Crater {
-    Vec3 direction;
-    float width;
-    float swell;
-
-    /// From 1 on its floor to 0 at its rim.
-    float DepthAt(Vec3 way) const {
-        return 1 - Eased(Ease::IN_OUT, InverseLerp(width * 0.6f, width, glm::distance(way, direction)));
-    }
-    float LiftAt(Vec3 way) const {
-        return swell * (1 - Eased(Ease::IN_OUT, glm::distance(way, direction))) -
-               DepthAt(way) * width * 0.32f;
-    }
-};
 
 }  // namespace
 
 Mesh CrateredRock(float radius, int seed) {
-    constexpr int CRATERS = 12;
+    // Turning by this angle from one to the next spreads the craters evenly.
     constexpr float GOLDEN_ANGLE = 137.5f;
-    constexpr Color FLOOR{0.8f, 0.74f, 0.84f};
     Random random(seed);
-    std::vector<Crater> craters;
+    Mesh rock = SphereMesh(1, SURFACE, 32);
     for (int i = 0; i < CRATERS; ++i) {
-        const Quat place = Euler({glm::degrees(std::acos(1 - (2 * i + 1.f) / CRATERS)), GOLDEN_ANGLE * i, 0});
-        craters.push_back({place * UP, random.Float(0.2f, 0.42f), random.Float(-0.18f, 0.24f)});
+        const float fromPole = glm::degrees(std::acos(1 - (2 * i + 1.f) / CRATERS));
+        rock.Add(Crater(random.Float(0.12f, 0.33f)), {}, {fromPole, GOLDEN_ANGLE * i, 0});
     }
 
-    Mesh rock = SphereMesh(1, WHITE, 64);
+    // A slow wave along each axis turns the ball into a lump.
+    constexpr float WAVE_HEIGHT = 0.045f;
+    constexpr float WAVE_NUMBER = 4;
+    const Vec3 phase{random.Float(0, 2 * PI), random.Float(0, 2 * PI), random.Float(0, 2 * PI)};
     for (Mesh::Vertex& vertex : rock.vertices) {
-        const Vec3 way = vertex.position;
-        vertex.position *= radius;
-        for (const Crater& crater : craters) {
-            vertex.position += way * crater.LiftAt(way);
-            vertex.color = Lerp(vertex.color, FLOOR, crater.DepthAt(way));
-        }
+        const Vec3 wave = glm::sin(glm::normalize(vertex.position) * WAVE_NUMBER + phase);
+        vertex.position *= radius * (1 + WAVE_HEIGHT * (wave.x + wave.y + wave.z));
     }
-    return Smoothed(std::move(rock));
+    return rock;
 }
 
 }  // namespace kiro::small

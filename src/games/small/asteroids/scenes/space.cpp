@@ -5,6 +5,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "games/small/asteroids/scenes/cratered_rock.h"
+#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -43,6 +44,8 @@ Animator& AddFlyingCamera(Object& scene) {
     camera.perspective = true;
     camera.fieldOfView = 30;
     camera.minAspect = 16.f / 9;
+    // Multisampling the whole sky for five round edges would treble the cost of a frame.
+    camera.antiAliasing = 0;
     Object& object = camera.Owner();
     object.localPosition.z = -CAMERA_DISTANCE;
 
@@ -62,13 +65,11 @@ void AddSky(Object& scene) {
     // The sky is always the same.
     Random random{3};
     Object& stars = scene.AddChild("Stars").SetOrder(STARS);
-    for (int i = 0; i < 260; ++i) {
+    for (int i = 0; i < 200; ++i) {
         const Vec3 place{random.Float(-75, 75), random.Float(-42, 42), random.Float(20, 60)};
         Object& star = AddFar(stars, "twinkle", place, random.Float(0.7f, 1.9f),
                               i % 3 == 0 ? palette::SUN_TINT : palette::SKY);
-        if (i % 2 == 0) continue;
-        star.Add<Animator>(Clip{3}.Loop().Scale(star, {{0, 1}, {1.5f, 0.3f}, {3, 1}})).startTime =
-            random.Float(0, 3);
+        if (i % 2 == 0) world::Pulse(star, Vec2{0.3f}, 3);
     }
 
     Object& planets = scene.AddChild("Planets").SetOrder(PLANETS);
@@ -109,8 +110,7 @@ Asteroid& AddAsteroid(Object& scene, SensoGameManager& game, int id) {
     Object& place = scene.AddChild(fmt::format("AsteroidTouch:{}", id), look.position).SetOrder(ASTEROIDS);
     place.Add<TouchArea>(ASTEROID_RADIUS * 1.2f).pressed +=
         [touch = Bind(game, &SensoGameManager::AsteroidTouch, id)](const Pointer&) { touch(); };
-    place.Add<Animator>(Clip{5}.Loop().Move(place, {{0, {0, -0.1f}}, {2.5f, {0, 0.1f}}, {5, {0, -0.1f}}}))
-        .startTime = id;
+    world::Bob(place, {0, 0.1f}, 5);
 
     Object& halo =
         AddFar(place, "glow", {0, 0, ASTEROID_RADIUS}, 1.9f, Lerp(look.color, WHITE, 0.3f)).SetOrder(HALOS);
@@ -118,7 +118,7 @@ Asteroid& AddAsteroid(Object& scene, SensoGameManager& game, int id) {
     body.AddChild("Rock").Add<MeshRenderer>(CrateredRock(ASTEROID_RADIUS, id + 1));
     auto& asteroid = body.Add<Asteroid>();
     asteroid.m_light = halo.Get<SpriteRenderer>();
-    asteroid.fromColor = Lerp(look.color, palette::NIGHT_TINT, 0.15f);
+    asteroid.fromColor = Lerp(look.color, palette::NIGHT_TINT, 0.1f);
     // Brighter than the light alone could make it.
     asteroid.toColor = (Lerp(look.color, WHITE, 0.18f) * 1.55f).WithAlpha(1);
     asteroid.sound = AudioClip{std::string{"small/asteroids/"} + look.tone};
@@ -132,8 +132,8 @@ void AddSpace(Object& scene, SensoGameManager& game) {
     Object& sun = scene.AddChild("Light");
     sun.LookAt({0.5f, -0.6f, 0.65f});
     auto& light = sun.Add<Light>();
-    light.direct = {0.62f, 0.6f, 0.5f};
-    light.ambient = {0.56f, 0.54f, 0.66f};
+    light.direct = {0.46f, 0.48f, 0.36f};
+    light.ambient = {0.74f, 0.68f, 0.82f};
 
     AddSky(scene);
     AddSaucer(scene);

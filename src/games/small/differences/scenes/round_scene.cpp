@@ -7,6 +7,7 @@
 #include "games/small/differences/spot_the_difference_menu.h"
 #include "games/small/differences/std_game_manager.h"
 #include "games/small/start_button.h"
+#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -92,9 +93,8 @@ void AddWinPanel(Object& canvas, StDGameManager& game) {
             {800, 120});
     AddLivingKiro(card, {0, -200}, 100, &KiroPuppet::Cheering);
     for (float side : {-1.f, 1.f}) {
-        Object& star = AddImage(card, "small/wakeboard/star", anchor::CENTRE, {side * 290, -30}, 0.9f);
-        star.Add<Animator>(
-            Clip{1.2f}.Loop().Turn(star, {{0, side * 12}, {0.6f, side * -12}, {1.2f, side * 12}}));
+        world::Sway(AddImage(card, "small/wakeboard/star", anchor::CENTRE, {side * 290, -30}, 0.9f), 12,
+                    1.2f);
     }
     BindNewGame(AddStartButton(card, "StartNewRandomGame", anchor::BOTTOM, {0, -10}), game);
 }

@@ -172,11 +172,13 @@ Object& DressElephant(ElefantMotor& elephant) {
     for (int i = 0; i <= 30; ++i) shudder.push_back({REVVING * i / 30, {0, i % 2 * 0.06f}});
     keel.Add<Animator>()
         .AddState("Idle", rocking(2.4f, -1, 0.6f))
-        .AddTriggered("Start", Clip{REVVING}.At(REVVING - 0.5f, [] { WakeboardGameSoundManager::Get().PlayBojeSound(); })
-                                   .Move(boat, shudder)
-                                   .Turn(boat, {{0, 0}, {REVVING, 5}})
-                                   .Turn(head, {{0, 0}, {0.5f, 22}, {1.4f, 22}, {REVVING, 0}})
-                                   .Scale(wake, {{0, 0.6f}, {REVVING, 2}}))
+        .AddTriggered("Start",
+                      Clip{REVVING}
+                          .At(REVVING - 0.5f, [] { WakeboardGameSoundManager::Get().PlayBojeSound(); })
+                          .Move(boat, shudder)
+                          .Turn(boat, {{0, 0}, {REVVING, 5}})
+                          .Turn(head, {{0, 0}, {0.5f, 22}, {1.4f, 22}, {REVVING, 0}})
+                          .Scale(wake, {{0, 0.6f}, {REVVING, 2}}))
         .AddState("Drive", rocking(0.7f, 2, 1.8f))
         .AddTransition({.from = "Start", .to = "Drive", .atEnd = true});
     return boat.AddChild("Cleat", Vec2{-1.66f, 0.76f});

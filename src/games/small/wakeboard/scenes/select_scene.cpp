@@ -4,6 +4,7 @@
 #include "games/small/wakeboard/scenes/wakeboard_scenes.h"
 #include "games/small/wakeboard/wakeboard_select_menu.h"
 #include "world/scenes/ambience.h"
+#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -56,7 +57,7 @@ void AddMonthly(Object& panel, Menu& menu) {
     menu.monthText = AddText(card, "", {.size = 130, .color = palette::INK, .bold = true}, anchor::CENTRE,
                              {-112, 24}, {200, 170});
     Object& badge = AddImage(card, Art("new_badge"), anchor::TOP_RIGHT, {-30, -24});
-    badge.Add<Animator>(Clip{1.4f}.Loop().Scale(badge, {{0, 1}, {0.7f, 1.12f}, {1.4f, 1}}));
+    world::Pulse(badge, Vec2{1.12f}, 1.4f);
     menu.NewMonthlyTrackImage = badge.Get<Image>();
 
     Object& shelf = AddCard(panel, "Stars", anchor::CENTRE, {MODE_SPACING, SHELF_Y}, {MODE_CARD.x, SHELF.y});
