@@ -25,7 +25,8 @@ protected:
 
     void Visit() {
         driver->UntilTarget("Back");
-        driver->Wait(0.5f);
+        // The slowest screen asks for its list after two seconds.
+        driver->Wait(2.2f);
         driver->UntilIdle();
     }
 
