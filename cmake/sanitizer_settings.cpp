@@ -8,3 +8,12 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+/// SDL's connection to the desktop's message bus is never closed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
