@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/voice.h"
@@ -24,11 +25,21 @@ constexpr std::array<ALCint, 7> LOOPBACK_FORMAT{ALC_FORMAT_CHANNELS_SOFT,
                                                 LOOPBACK_RATE,
                                                 0};
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a card, the system's sound library writes a dozen lines of its own.
+void SilenceAlsa() {
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY);
+    void* const setHandler = library ? dlsym(library, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 ALCdevice* OpenDevice(bool loopback) {
     // We report a missing sound card ourselves, and a loopback has no business with the system's sound
     // servers.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     if (loopback) setenv("ALSOFT_DRIVERS", "null", 0);
+    if (!loopback) SilenceAlsa();
     return loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
 }
 

@@ -66,10 +66,9 @@ TEST_F(StreamTest, PlaysPausesSeeksAndEnds) {
 TEST_F(StreamTest, FitsTheFilmIntoAGivenTexture) {
     const auto target = Texture::Target({100, 100});
     const Stream stream(StreamSource::Web(host.Url("/clips/snow.mp4")), {.target = target});
-    ASSERT_TRUE(Until([&] { return stream.Frame().width > 0; }));
+    ASSERT_TRUE(Until([&] { return stream.Frame().width > 0 && stream.Frame().At(50, 74).r > 0.8f; }));
     EXPECT_EQ(stream.VideoTexture(), target);
     EXPECT_EQ(stream.Frame().At(50, 2), BLACK);
-    EXPECT_GT(stream.Frame().At(50, 74).r, 0.8f);
 }
 
 TEST_F(StreamTest, WhatMustNotOrCannotPlayFails) {
