@@ -6,6 +6,8 @@
 #include "media/library/scenes/catalogue.h"
 #include "media/cinema360/scenes/cinema_360.h"
 #include "photo/scenes/photo_scenes.h"
+#include "games/robot/scenes/scenes.h"
+#include "prototypes/scenes/scenes.h"
 #include "world/scenes/catalogue.h"
 
 namespace kiro {
@@ -19,6 +21,8 @@ engine::SceneCatalogue AllScenes() {
     AddHubScenes(scenes);
     parents::AddScenes(scenes);
     media::AddCinemaScenes(scenes);
+    robot::AddScenes(scenes);
+    prototypes::AddScenes(scenes);
     return scenes;
 }
 
