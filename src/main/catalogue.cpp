@@ -9,6 +9,8 @@
 #include "media/cinema360/scenes/cinema_360.h"
 #include "media/library/scenes/catalogue.h"
 #include "photo/scenes/photo_scenes.h"
+#include "games/robot/scenes/scenes.h"
+#include "prototypes/scenes/scenes.h"
 #include "world/scenes/catalogue.h"
 
 namespace kiro {
@@ -24,6 +26,9 @@ engine::SceneCatalogue AllScenes() {
     pipe::AddScenes(scenes);
     race::AddScenes(scenes);
     small::AddScenes(scenes);
+    media::AddCinemaScenes(scenes);
+    robot::AddScenes(scenes);
+    prototypes::AddScenes(scenes);
     return scenes;
 }
 

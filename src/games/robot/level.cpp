@@ -68,6 +68,8 @@ bool ParseSetting(const std::string& line, Level& level) {
     words >> key;
     if (key == "needs") {
         words >> level.crystalsNeeded;
+    } else if (key == "about") {
+        words >> level.about;
     } else if (key == "slots") {
         words >> level.slots[0] >> level.slots[1];
     } else if (key == "view") {
@@ -123,6 +125,10 @@ Result<Level> ParseLevel(std::string_view text) {
 
 Level LoadLevel(int number) {
     return *ParseLevel(ReadAsset(fmt::format("data/robot/levels/{:02}.level", number)));
+}
+
+int PageOf(int number) {
+    return static_cast<int>(std::ranges::lower_bound(LAST_OF_PAGE, number) - LAST_OF_PAGE.begin());
 }
 
 std::string LevelSceneName(int number) {

@@ -13,6 +13,8 @@ namespace kiro::robot {
 /// Of one toy block, in world units. A jump clears one of them, not two.
 inline constexpr float BLOCK_HEIGHT = 0.6f;
 inline constexpr int LEVELS = 24;
+/// The number of the last level on each page of the level select.
+inline constexpr std::array LAST_OF_PAGE{6, 15, LEVELS};
 inline constexpr int CRYSTALS_PER_LEVEL = 3;
 
 /// One field of the board that is not bare carpet.
@@ -65,6 +67,8 @@ struct Level {
     };
 
     int crystalsNeeded = 0;
+    /// Names the picture on its button.
+    std::string about;
     /// Of the main register and of the function register.
     std::array<int, 2> slots{};
     std::vector<Hint> hints;
@@ -81,6 +85,8 @@ engine::Result<Level> ParseLevel(std::string_view text);
 /// The packaged level of that number, from 1. A broken one is a fault of the build, and throws.
 Level LoadLevel(int number);
 
+/// The page of the level select that it is on, from 0.
+int PageOf(int number);
 std::string LevelSceneName(int number);
 std::vector<int> CrystalIdsOf(int number);
 

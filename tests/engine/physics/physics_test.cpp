@@ -155,7 +155,7 @@ TEST_P(FlatAndSolidTest, ABodyFallsThroughTriggersAndMaskedLayers) {
 }
 
 TEST_F(PhysicsTest, ARayFindsTheNearestBlockingColliderWithinItsLengthAndMask) {
-    Box("around", {});
+    Box("around", {0.2f, 0.4f, 0.1f});
     Zone("zone", {0, 0, 1.5f});
     Box("near", {0, 0, 3});
     Box("far", {0, 0, 6}).Get<Collider>().layer = 1;

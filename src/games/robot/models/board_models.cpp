@@ -118,12 +118,12 @@ Mesh BoardMesh(const Level& level) {
 }
 
 Mesh CrystalMesh() {
-    Mesh mesh = GemMesh(0.22f, 0.58f, BERRY);
+    Mesh mesh = GemMesh(0.25f, 0.74f, BERRY);
     // Facets that differ by more than the light alone make it glitter as it turns.
     for (Mesh::Vertex& vertex : mesh.vertices) {
-        const Color bright = vertex.normal.y > 0 ? Lerp(BERRY_TINT, WHITE, 0.4f) : BERRY_TINT;
-        vertex.color = Lerp(BERRY_SHADE, bright,
-                            0.55f + 0.6f * vertex.normal.x * vertex.normal.z + 0.3f * vertex.normal.y);
+        const Color bright = vertex.normal.y > 0 ? Lerp(BERRY_TINT, WHITE, 0.45f) : BERRY;
+        vertex.color = Lerp(vertex.normal.y > 0 ? BERRY : Lerp(BERRY_SHADE, INK, 0.25f), bright,
+                            0.45f + 0.55f * vertex.normal.x + 0.3f * vertex.normal.z);
     }
     return mesh;
 }

@@ -12,7 +12,7 @@ using namespace palette;
 namespace {
 
 constexpr Vec2 CARPET_PROPORTIONS{1.4f, 1};
-constexpr Vec2 CARPET_MARGIN{3.2f, 3.6f};
+constexpr Vec2 CARPET_MARGIN{4.2f, 4};
 /// The width of a cell of the carpet's mesh; the shadows are as soft as this.
 constexpr float CARPET_CELL = 1.f / 3;
 constexpr Color SHADOW{0.66f, 0.66f, 0.8f};
@@ -24,7 +24,7 @@ Mesh BallMesh() {
     Mesh mesh;
     mesh.Add(SphereMesh(0.4f, CORAL, 16));
     mesh.Add(LatheMesh({{0.385f, -0.13f}, {0.41f, 0}, {0.385f, 0.13f}}, PAPER_TINT));
-    return Mesh{}.Add(mesh, {0, 0.4f, 0}, {25, 0, 35});
+    return Mesh{}.Add(mesh, {0, 0.4f, 0}, {0, 0, 35});
 }
 
 Mesh RingTowerMesh() {
@@ -134,7 +134,7 @@ Rect CarpetArea(const Level& level) {
 }
 
 Toys ScatterToys(const Level& level, int seed) {
-    constexpr int TRIES = 60;
+    constexpr int TRIES = 200;
     constexpr float ELBOW_ROOM = 2;
     const std::vector<Mesh> box{BallMesh(), EngineMesh(),    CrayonsMesh(), DuckMesh(),
                                 DieMesh(),  RingTowerMesh(), DrumMesh()};
@@ -144,8 +144,9 @@ Toys ScatterToys(const Level& level, int seed) {
     for (int i = 0; i < TRIES && toys.places.size() < box.size(); ++i) {
         const Vec2 place = area.At({random.Float(0, 1), random.Float(0, 1)});
         const auto crowds = [&](Vec2 other) { return glm::distance(place, other) < ELBOW_ROOM; };
+        // Seen at a slant, a tall field covers the carpet behind it.
         const auto hides = [&](const Field& field) {
-            return crowds({field.x, field.z + field.Top().y / 2}) || crowds({field.x, field.z});
+            return crowds({field.x, field.z + field.Top().y + 0.6f}) || crowds({field.x, field.z});
         };
         if (std::ranges::any_of(toys.places, crowds) || std::ranges::any_of(level.fields, hides)) continue;
         const Mesh& toy = box[(toys.places.size() + seed) % box.size()];

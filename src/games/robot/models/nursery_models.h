@@ -20,7 +20,7 @@ struct Toys {
 
 /// What the carpet covers, as x and z: well more than the board, in the proportions of its picture.
 engine::Rect CarpetArea(const Level& level);
-/// Toys around the board and never in front of it; the same for the same seed.
+/// Toys around the board and clear of it; the same for the same seed.
 Toys ScatterToys(const Level& level, int seed);
 /// The carpet, ready for its picture, with the soft shadows of the board and the toys.
 engine::Mesh CarpetMesh(const Level& level, const Toys& toys);

@@ -1,0 +1,56 @@
+#include "games/robot/checkpoint.h"
+
+#include "app/services/tween.h"
+#include "games/robot/dizo_zodo_controller.h"
+#include "games/robot/level_objects.h"
+
+namespace kiro::robot {
+
+using namespace engine;
+
+namespace {
+
+constexpr float CHEER_DELAY = 0.2f;
+constexpr float END_CARD_DELAY = 1;
+
+float SmootherStep(float t) {
+    return t * t * t * (t * (6 * t - 15) + 10);
+}
+
+}  // namespace
+
+void DizoZodoCheckpoint::Activate() {
+    if (std::exchange(wasActivated, true)) return;
+    (*clearRegisterDelegate)();
+    (*checkpointReachedDelegate)();
+    StartRoutine(MoveCamera());
+    Owner().Get<AudioSource>().PlayOnce(moveCamClip);
+}
+
+Routine DizoZodoCheckpoint::MoveCamera() {
+    const Vec3 from = CamHolder->Position();
+    const Vec3 to = targetCamPosition == Vec3{0} ? from : targetCamPosition;
+    const Quat fromRotation = CamHolder->Rotation();
+    return Tween(duration, Ease::LINEAR, [=, this](float t) {
+        CamHolder->SetPosition(Lerp(from, to, SmootherStep(t)));
+        CamHolder->SetRotation(Lerp(fromRotation, Euler(targetCamRotation), SmootherStep(t)));
+    });
+}
+
+void DizoZodoCheckpoint::LevelComplete() {
+    (*clearRegisterDelegate)();
+    if (const auto confetti = DizoZodoConfettiController::Get()) confetti->Activate();
+    StartRoutine(Celebrate());
+}
+
+Routine DizoZodoCheckpoint::Celebrate() {
+    const Ref<Object> player = Stage::Get().FindWithTag(PLAYER_TAG);
+    auto& robot = player->Get<DizoZodoController>();
+    robot.roboAnim->SetTrigger("Finish");
+    robot.PlayFinalSound(CHEER_DELAY);
+    Owner().Get<AudioSource>().PlayOnce(levelFinishedClip);
+    co_await Seconds{END_CARD_DELAY};
+    (*levelFinishedDelegate)();
+}
+
+}  // namespace kiro::robot

@@ -1,0 +1,37 @@
+#include "games/robot/splash_screen.h"
+
+#include "app/services/tween.h"
+#include "engine/scene/stage.h"
+#include "games/robot/level_select.h"
+
+namespace kiro::robot {
+
+using namespace engine;
+
+namespace {
+
+constexpr float FADE_SECONDS = 0.2f;
+constexpr float TITLE_SECONDS = 3;
+constexpr float CLOSED_SECONDS = 0.4f;
+
+}  // namespace
+
+void DizoZodoSplashScreen::OnStart() {
+    if (isSplashScreenScene) StartRoutine(Splash());
+}
+
+void DizoZodoSplashScreen::Show() {
+    cg->blocksTouches = true;
+    StartRoutine(CanvasGroupAnimations::Fade(cg, 0, 1, FADE_SECONDS));
+}
+
+Routine DizoZodoSplashScreen::Splash() {
+    cg->alpha = 1;
+    StartRoutine(CanvasGroupAnimations::Fade(cg, 1, 0, FADE_SECONDS));
+    co_await Seconds{TITLE_SECONDS};
+    Show();
+    co_await Seconds{CLOSED_SECONDS};
+    Stage::Get().Load(LEVEL_SELECT_SCENE);
+}
+
+}  // namespace kiro::robot
