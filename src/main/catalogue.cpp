@@ -1,6 +1,9 @@
 #include "main/catalogue.h"
 
 #include "app/frame/scenes/splash_scene.h"
+#include "holodeck/scenes/scenes.h"
+#include "timemachine/scenes/scenes.h"
+#include "world/scenes/catalogue.h"
 #include "app/navigation/scenes/hubs.h"
 #include "app/parents/scenes/parents_scenes.h"
 #include "media/library/scenes/catalogue.h"
@@ -19,6 +22,8 @@ engine::SceneCatalogue AllScenes() {
     AddHubScenes(scenes);
     parents::AddScenes(scenes);
     media::AddCinemaScenes(scenes);
+    holodeck::AddScenes(scenes);
+    timemachine::AddScenes(scenes);
     return scenes;
 }
 
