@@ -1,6 +1,9 @@
 #include "main/catalogue.h"
 
 #include "app/frame/scenes/splash_scene.h"
+#include "holodeck/scenes/scenes.h"
+#include "timemachine/scenes/scenes.h"
+#include "world/scenes/catalogue.h"
 #include "app/navigation/scenes/hubs.h"
 #include "app/parents/scenes/parents_scenes.h"
 #include "games/pipe/scenes/scenes.h"
@@ -29,6 +32,8 @@ engine::SceneCatalogue AllScenes() {
     media::AddCinemaScenes(scenes);
     robot::AddScenes(scenes);
     prototypes::AddScenes(scenes);
+    holodeck::AddScenes(scenes);
+    timemachine::AddScenes(scenes);
     return scenes;
 }
 

@@ -1,0 +1,3 @@
+$mediaObject.jsonpHelper.storeAndPlay({"mediaResource": {
+  "dflt": {"videoURL": "//{{host}}/holodeck/filme/{{1}}.mp4"}
+}});

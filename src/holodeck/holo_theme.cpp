@@ -1,0 +1,41 @@
+#include "holodeck/holo_theme.h"
+
+#include "analytics/webtrekk_manager.h"
+#include "holodeck/article_controller.h"
+#include "holodeck/cached_picture.h"
+#include "holodeck/holodeck_xml_parser.h"
+
+namespace kiro::holodeck {
+
+void HoloTheme::Init(HolodeckThemaData theme, HolodeckManager& holodeckManager) {
+    data = std::move(theme);
+    manager = holodeckManager;
+    titleLabel->text = data.titel;
+    ShowCachedPicture(*thumbnail, data.bildLink, data.titel + ".jpg", Bind(*manager, &HolodeckManager::IncreaseLoadedImages));
+}
+
+void HoloTheme::Tap() {
+    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Themen", "Startseite", "", "Thema " + data.titel);
+    auto& article = HolodeckArticleController::Get();
+    if (article.isBusy) return;
+
+    article.isBusy = true;
+    Owner().SetOrder(OPENING_ORDER);
+    DownloadManager::Create().DownloadFileFromURL(data.dataLink, Bind(*this, &HoloTheme::DownloadCallbackThema),
+                                                  Bind(*this, &HoloTheme::ExceptionCallback));
+}
+
+void HoloTheme::DownloadCallbackThema(const std::string& text, Ref<DownloadManager> download) {
+    const auto parsed = HolodeckXMLParser::Parse(text, data);
+    if (!parsed) return ExceptionCallback(parsed.Error(), download);
+    HolodeckArticleController::Get().ShowArticleView(data, *this);
+    download->Owner().Destroy();
+}
+
+void HoloTheme::ExceptionCallback(const std::string& error, Ref<DownloadManager> download) {
+    HolodeckArticleController::Get().isBusy = false;
+    Owner().SetOrder(DRIFTING_ORDER);
+    manager->ExceptionCallback(error, download);
+}
+
+}  // namespace kiro::holodeck

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "holodeck/holodeck_manager.h"
+#include "holodeck/theme_data.h"
+
+namespace kiro::holodeck {
+
+/// A theme's tile on the wall: a tap fetches its chapters and opens them as an article.
+class HoloTheme : public Component {
+public:
+    // Drawing orders: among the other tiles, and above the layer that covers them.
+    static constexpr int DRIFTING_ORDER = 3;
+    static constexpr int OPENING_ORDER = 6;
+
+    Ref<Image> thumbnail;
+    Ref<Label> titleLabel;
+
+    void Init(HolodeckThemaData theme, HolodeckManager& holodeckManager);
+    void Tap();
+
+private:
+    void DownloadCallbackThema(const std::string& text, Ref<DownloadManager> download);
+    void ExceptionCallback(const std::string& error, Ref<DownloadManager> download);
+
+    HolodeckThemaData data;
+    Ref<HolodeckManager> manager;
+};
+
+}  // namespace kiro::holodeck

@@ -1,0 +1,56 @@
+#include "holodeck/holodeck_manager.h"
+
+#include "app/frame/menu_sound_manager.h"
+#include "holodeck/holo_theme.h"
+#include "holodeck/holodeck_xml_parser.h"
+
+namespace kiro::holodeck {
+namespace {
+
+constexpr float OPENING_SECONDS = 3.5f;
+
+}  // namespace
+
+void HolodeckManager::DownloadXML() {
+    DownloadManager::Create().DownloadFileFromURL(HolodeckUrl, Bind(*this, &HolodeckManager::DownloadCallback),
+                                                  Bind(*this, &HolodeckManager::ExceptionCallback));
+}
+
+void HolodeckManager::DownloadCallback(const std::string& text, Ref<DownloadManager> download) {
+    std::vector<HolodeckThemaData> alleThemen;
+    const auto parsed = HolodeckXMLParser::Parse(text, alleThemen);
+    if (!parsed) return ExceptionCallback(parsed.Error(), download);
+    download->Owner().Destroy();
+
+    ImagesToLoad = std::ssize(alleThemen);
+    for (HolodeckThemaData& theme : alleThemen) {
+        Object& tile = Stage::Get().Instantiate(HoloThemaTemplate, HoloThemenHolder.Get());
+        tile.SetPosition(NextSpawnPosition());
+        tile.Get<HoloTheme>().Init(std::move(theme), *this);
+    }
+    if (ImagesToLoad == 0) FadeBlende();
+}
+
+void HolodeckManager::ExceptionCallback(const std::string& error, Ref<DownloadManager> download) {
+    Log("Download fehlgeschlagen: {}", error);
+    if (preloader) preloader->ShowNoInternet(error);
+    download->Owner().Destroy();
+}
+
+Vec3 HolodeckManager::NextSpawnPosition() {
+    return spawnPos[spawnPosIndex++ % spawnPos.size()];
+}
+
+void HolodeckManager::IncreaseLoadedImages() {
+    if (++ImagesLoaded != ImagesToLoad) return;
+    FadeBlende();
+    MenuSoundManager::PlayWhoosh();
+}
+
+void HolodeckManager::FadeBlende() {
+    if (!preloader) return;
+    preloader->FadeOutBlende(OPENING_SECONDS);
+    camAnim->SetEnabled(true);
+}
+
+}  // namespace kiro::holodeck

@@ -1,0 +1,124 @@
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/mesh_shapes.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/line.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "holodeck/scenes/staging.h"
+
+namespace kiro::holodeck {
+namespace {
+
+constexpr float HALF_WIDTH = 12;
+constexpr float HALF_HEIGHT = 6;
+constexpr float FAR_END = 48;
+constexpr float CELL = 3;
+
+/// The grid of light on floor, walls and ceiling; it changes colour and dies away with depth.
+class LightGrid : public Graphic {
+public:
+    void Paint(Painter& painter) const override {
+        const Vec2 corners[]{{-HALF_WIDTH, -HALF_HEIGHT}, {HALF_WIDTH, -HALF_HEIGHT}, {HALF_WIDTH, HALF_HEIGHT}, {-HALF_WIDTH, HALF_HEIGHT}};
+        for (int side = 0; side < 4; ++side) {
+            const Vec2 from = corners[side];
+            const Vec2 to = corners[(side + 1) % 4];
+            for (float z = FIRST_RING; z < FAR_END; z += CELL) painter.Stroke(std::array{At(from, z), At(to, z)});
+            for (float along = 0; along < glm::distance(from, to); along += CELL) {
+                const Vec2 point = MoveTowards(from, to, along);
+                painter.Stroke(std::array{At(point, FIRST_RING), At(point, 8), At(point, 22), At(point, FAR_END)});
+            }
+        }
+    }
+
+private:
+    static constexpr float FIRST_RING = -6;
+
+    static StrokePoint At(Vec2 point, float z) {
+        const float depth = InverseLerp(0, FAR_END, z);
+        return {{point, z}, 0.06f, Lerp(palette::LAGOON, palette::BERRY_TINT, 2 * depth).WithAlpha(0.8f * (1 - depth))};
+    }
+};
+
+void AddFarLight(Object& room) {
+    Object& glow = AddSprite(room, "holodeck/deck/glow", {0, 0}, palette::BERRY);
+    glow.SetScale(26).localPosition.z = FAR_END;
+    Object& core = AddSprite(room, "holodeck/deck/glow", {0, 0}, palette::LAGOON_TINT);
+    core.SetScale(7).localPosition.z = FAR_END - 1;
+    core.Add<Animator>(Clip{4}.Loop().Scale(core, {{0, 1}, {2, 1.25f}, {4, 1}}));
+
+    const ParticleStyle sparks{
+        .sprites = {"holodeck/deck/spark"},
+        .colors = {palette::SUN_TINT, palette::PAPER, palette::LAGOON_TINT, palette::CORAL_TINT},
+        .perSecond = 7,
+        .burst = 40,
+        .playOnStart = true,
+        .area = {2 * HALF_WIDTH, 2 * HALF_HEIGHT, 36},
+        .direction = -FORWARD,
+        .speed = {1.5f, 3},
+        .life = {4, 8},
+        .size = {0.2f, 0.45f},
+        .spin = {-60, 60},
+    };
+    room.AddChild("Sparks", {0, 0, 20}).Add<ParticleEmitter>(sparks);
+}
+
+/// A shape that hovers near a wall and turns.
+void AddHologram(Object& room, Mesh mesh, Vec3 position, float seconds) {
+    Object& shape = room.AddChild("Hologram", position);
+    shape.Add<MeshRenderer>(std::move(mesh)).glow = 0.25f;
+    shape.Add<Animator>(Clip{seconds}.Loop()
+                            .Move(shape, {{0, {0, -0.2f}}, {seconds / 2, {0, 0.2f}}, {seconds, {0, -0.2f}}})
+                            .Easing(Ease::LINEAR)
+                            .Turn3D(shape, {{0, {20, 0, 15}}, {seconds, {20, 360, 15}}}));
+}
+
+void AddHolograms(Object& room) {
+    Mesh planet = SphereMesh(0.8f, palette::CORAL);
+    planet.Add(TorusMesh(1.3f, 0.1f, palette::SUN_TINT));
+    Mesh star;
+    star.Add(PrismMesh(StarOutline(1.1f, 0.55f), 0.35f, palette::SUN), Vec3{0}, {90, 0, 0});
+
+    AddHologram(room, std::move(planet), {10.5f, -3.5f, 10}, 12);
+    AddHologram(room, std::move(star), {-10.5f, 3, 11}, 9);
+    AddHologram(room, GemMesh(0.7f, 2, palette::LAGOON), {-10, -4, 19}, 10);
+    AddHologram(room, BevelledBoxMesh(Vec3{1.3f}, 0.2f, palette::BERRY), {10, 4, 20}, 14);
+}
+
+/// A beam of light that shoots along `path`, again and again.
+void AddSweep(Object& room, Vec3 place, Vec3 path, Color color, bool horizontal, std::vector<float> positions) {
+    Object& track = room.AddChild("Laser", place);
+    Object& head = track.AddChild("Head");
+    auto& trail = head.Add<Trail>();
+    trail.color = color;
+    trail.width = 0.3f;
+    head.SetActive(false);
+
+    auto& laser = track.Add<HolodeckLaserController>();
+    laser.isHorizontal = horizontal;
+    laser.laserPositions = std::move(positions);
+    laser.anim = track.Add<Animator>(Clip{}).AddOneShot(
+        "Start", Clip{1.8f}.Easing(Ease::LINEAR).Move3D(head, {{0.15f, Vec3{0}}, {1.2f, path}}).Show(head, {{0, false}, {0.15f, true}, {1.75f, false}}));
+}
+
+void AddSweeps(Object& room) {
+    const std::vector<float> rings{6, 9, 12, 15, 21};
+    const std::vector<float> lanes{-9, -6, -3, 3, 6, 9};
+    const Vec3 across{2 * HALF_WIDTH, 0, 0};
+    const Vec3 along{0, 0, FAR_END};
+    AddSweep(room, {-HALF_WIDTH, -HALF_HEIGHT, 0}, across, palette::SUN, true, rings);
+    AddSweep(room, {HALF_WIDTH, HALF_HEIGHT, 0}, -across, palette::CORAL, true, rings);
+    AddSweep(room, {0, -HALF_HEIGHT, 0}, along, palette::CORAL_TINT, false, lanes);
+    AddSweep(room, {0, HALF_HEIGHT, 0}, along, palette::SUN_TINT, false, lanes);
+}
+
+}  // namespace
+
+void AddRoom(Object& scene) {
+    Object& room = scene.AddChild("Room", {0, EYE.y, 0});
+    room.Add<LightGrid>();
+    AddFarLight(room);
+    AddHolograms(room);
+    AddSweeps(room);
+}
+
+}  // namespace kiro::holodeck

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+
+// The small things that bring the cockpit to life.
+namespace kiro::timemachine {
+
+/// Lights ever new lamps and instruments while it plays, and keeps the last pattern when it stops.
+class ZQ_CockpitLampen : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Object>> Lampen;
+    std::vector<engine::Ref<engine::Object>> Instrumente;
+
+    void Play() { playing = true; }
+    void Stop() { playing = false; }
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    float timer = 0;
+    /// How many the next change lights, at most.
+    int lampCount = 0;
+    int instrumentCount = 0;
+    bool playing = false;
+};
+
+/// Shakes the camera about its parent's origin.
+class ZQ_Screenshake : public engine::Component {
+public:
+    engine::Ref<engine::Object> cam;
+    /// It shakes while this is set, or until `shake` has counted down.
+    bool shakeOn = false;
+    float shake = 0;
+    float shakeAmount = 0.7f;
+    float decreaseFactor = 1;
+
+private:
+    void OnFrame() override;
+};
+
+/// The sounds of the lever, the travel and the arrival; each cuts off the one before.
+class ZQ_SoundEffects : public engine::Component {
+public:
+    engine::AudioClip HebelEffect;
+    engine::AudioClip ReiseEffect;
+    engine::AudioClip AnkommenEffect;
+    engine::Ref<engine::AudioSource> audioSource;
+
+    void PlayHebelEffect() { Play(HebelEffect); }
+    void PlayReiseEffect() { Play(ReiseEffect); }
+    void PlayAngekommenEffect() { Play(AnkommenEffect); }
+    void StopEffect() { audioSource->Stop(); }
+
+private:
+    void Play(const engine::AudioClip& effect);
+};
+
+/// A cloud that is somewhere else after every travel.
+class ZQ_WolkeController : public engine::Component {
+public:
+    float minX = 0;
+    float maxX = 0;
+    /// It starts on a multiple of this.
+    float stepSize = 4;
+
+    void NewRandomPos();
+
+private:
+    void OnStart() override;
+};
+
+/// Now and then makes one of the pilots look around.
+class ZQ_PilotenController : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Animator>> Piloten;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    float timer = 0;
+};
+
+}  // namespace kiro::timemachine

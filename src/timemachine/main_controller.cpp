@@ -1,0 +1,208 @@
+#include "timemachine/main_controller.h"
+
+#include "analytics/webtrekk_manager.h"
+#include "app/navigation/hand_offs.h"
+#include "app/services/addresses.h"
+#include "app/services/picture_cache.h"
+#include "app/services/tween.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/graphics/texture.h"
+#include "engine/net/http.h"
+#include "media/services/stream_lookup.h"
+#include "timemachine/clip_table.h"
+
+namespace kiro::timemachine {
+namespace {
+
+constexpr const char* TABLE_NAME = "zq_data.xml";
+constexpr int YEARS_PER_ERA = 5;
+/// The second trees begin to grow this many eras after the first.
+constexpr int SECOND_TREES_LAG = 2;
+constexpr int WARM_UP_FRAMES = 240;
+const IVec2 VIDEO_SIZE{1280, 720};
+
+void ShowEra(Object& group, int era) {
+    const int shown = std::clamp(era, 0, group.ChildCount() - 1);
+    for (int i = 0; i < group.ChildCount(); ++i) group.Child(i).SetActive(i == shown);
+}
+
+}  // namespace
+
+void ZQ_MainController::StartScreen() {
+    DefaultMenu::StartScreen();
+    StartRoutine(GetRequest(addresses->contentHost + "/_kiroapp/" + TABLE_NAME));
+    videoplayer->ended += Bind(*this, &ZQ_MainController::EndReached);
+    SetWarping(true);
+    WebtrekkManager::Get().TrackZeitmaschineStartseite();
+}
+
+void ZQ_MainController::OnFrame() {
+    DefaultMenu::OnFrame();
+    ShowProgress();
+    FollowLever();
+}
+
+Routine ZQ_MainController::GetRequest(std::string url) {
+    const WebRequest request = Http::Get().Fetch(url);
+    while (!request.Done()) co_await NextFrame{};
+
+    ZQ_ContentData* intro = request.Failed() ? nullptr : clips.InitContentData(request.Body());
+    if (!intro) co_return Log("{}: Error: {}", TABLE_NAME, request.Failed() ? request.Error() : "no clips");
+    ShowScenery(intro->year);
+    SlideToYear(intro->year);
+    TravelToContent(*intro);
+}
+
+void ZQ_MainController::Travel(int link) {
+    if (IsTraveling() || !buttonToID.at(link)) return;
+    WebtrekkManager::Get().TrackZeitmaschineTagButton(LinkTagLabels[link]->text);
+    Depart(*buttonToID[link]);
+}
+
+void ZQ_MainController::TravelToYear(int year) {
+    if (ZQ_ContentData* clip = clips.FirstOfYear(year); clip && !IsTraveling()) Depart(*clip);
+}
+
+void ZQ_MainController::Depart(ZQ_ContentData& clip) {
+    StopVideo();
+    SetWarping(true);
+    HideControlsForTravel();
+    warmUp.Stop();
+    travel = StartRoutine(TravelSequence(&clip));
+}
+
+Routine ZQ_MainController::TravelSequence(ZQ_ContentData* clip) {
+    soundEffects->PlayReiseEffect();
+    SetShaking(true);
+    SlideToYear(clip->year);
+    co_await Seconds{1.5f};
+    wolken->NewRandomPos();
+    ShowScenery(clip->year);
+    co_await Seconds{1};
+    TravelToContent(*clip);
+}
+
+void ZQ_MainController::SlideToYear(int year) {
+    yearCount.Stop();
+    yearCount = StartRoutine(AnimateYearLabel(year, yearDisplay->MoveToYear(year)));
+}
+
+Routine ZQ_MainController::AnimateYearLabel(int year, float duration) {
+    const double from = ParseInt(yearLabel->text).value_or(year);
+    for (float t : Progress{duration}) {
+        yearLabel->text = fmt::format("{:04}", static_cast<int>(Lerp<double>(from, year, t)));
+        co_await NextFrame{};
+    }
+    yearLabel->text = std::to_string(year);
+}
+
+void ZQ_MainController::ShowScenery(int year) {
+    constexpr int FIRST_YEAR = ZQ_JahresAnzeigeController::MinJahr;
+    const int era = (std::max(year, FIRST_YEAR) - FIRST_YEAR) / YEARS_PER_ERA;
+    ShowEra(*BaumSammlung, era);
+    ShowEra(*BaumSammlung2, era - SECOND_TREES_LAG);
+    ShowEra(*StadtSammlung, era);
+}
+
+void ZQ_MainController::TravelToContent(ZQ_ContentData& clip) {
+    clips.Arrive(clip);
+    InitTravelButtons(clip);
+    for (const auto& label : {CurrentTitleLabel, CurrentTitleLabelCockpit, CurrentTitleLabelCockpitSolo}) {
+        label->text = clip.title;
+    }
+    CurrentDescriptionLabel->text = clip.textS;
+    CurrentYearLabel->text = std::to_string(clip.year);
+    LoadThumbnail(clip);
+
+    // Should this clip have no stream, the last one's must not show under its title.
+    videoplayer->Stop();
+    videoContentRawImage->sprite = {};
+    if (clip.streamUrl.empty()) {
+        DownloadJSON(clip);
+    } else {
+        InitVideoPlayer(clip.streamUrl);
+    }
+}
+
+void ZQ_MainController::InitTravelButtons(const ZQ_ContentData& clip) {
+    const auto& connections = clip.GetConnections();
+    for (std::size_t i = 0; i < buttonToID.size(); ++i) {
+        const bool linked = i < connections.size();
+        buttonToID[i] = linked ? &connections[i].GetNeighbor(clip) : nullptr;
+        LinkButtons[i]->interactable = LinkButtonsCockpit[i]->interactable = linked;
+        LinkTagLabels[i]->text = LinkTagLabelsCockpit[i]->text = linked ? connections[i].getTag() : "";
+    }
+}
+
+void ZQ_MainController::LoadThumbnail(const ZQ_ContentData& clip) {
+    thumbnailLoad.Stop();
+    thumbnailLoad = StartRoutine(LoadPicture({clip.thumbnailUrl, CacheFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID))},
+        [this](const Sprite& picture) { thumbnail->sprite = picture; }));
+}
+
+void ZQ_MainController::DownloadJSON(ZQ_ContentData& clip) {
+    StartRoutine(media::LookUpStreams(
+        Replace(clip.streamJSON, addresses->oldMediaHost, addresses->newMediaHost),
+        [this, &clip](const media::MTFilmJSON& description) { DownloadJSONComplete(clip, description); },
+        [](const std::string& error) { Log("{}", error); }));
+}
+
+void ZQ_MainController::DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description) {
+    const auto url = DeriveStreamUrl(description.GetDFLT(), description.GetAlt());
+    if (!url) return LogWarning("the description of clip {} names no stream for the time machine", clip.ID);
+    clip.streamUrl = *url;
+    if (&clip == clips.Current() && !travel.Running()) InitVideoPlayer(clip.streamUrl);
+}
+
+void ZQ_MainController::InitVideoPlayer(const std::string& streamUrl) {
+    videoplayer->targetTexture = Texture::Target(VIDEO_SIZE);
+    videoContentRawImage->sprite = videoplayer->targetTexture;
+    videoplayer->SetUrl("https:" + streamUrl);
+    warmUp.Stop();
+    warmUp = StartRoutine(WarmUp());
+}
+
+/// Plays unseen and unheard until the stream runs, so that the travel ends on a picture.
+Routine ZQ_MainController::WarmUp() {
+    videoplayer->muted = true;
+    videoplayer->Play();
+    for (int frame = 0; videoplayer->Time() <= 0 && frame < WARM_UP_FRAMES; ++frame) co_await NextFrame{};
+    videoplayer->Pause();
+    videoplayer->SetTime(0);
+    videoplayer->muted = false;
+
+    SetShaking(false);
+    if (isDragging) co_return;  // the lever keeps the warp going, and ends it
+    PlayVideo();
+    soundEffects->PlayAngekommenEffect();
+    yearDisplay->Blink();
+    SetWarping(false);
+}
+
+void ZQ_MainController::SetWarping(bool warping) {
+    thumbnail->Owner().SetActive(false);
+    Display->SetFlag("On", !warping);
+    AbblendeTimewarp->SetFlag("On", warping);
+    if (warping) {
+        TimeWarp->Play();
+        lamps->Play();
+    } else {
+        TimeWarp->Stop();
+        lamps->Stop();
+    }
+}
+
+void ZQ_MainController::SetShaking(bool shaking) {
+    screenshake->shakeOn = shaking;
+    camAnim->SetFlag("Shaking", shaking);
+}
+
+void ZQ_MainController::MyBack() {
+    WebtrekkManager::Get().CompletePianoAnalyticsNavigationPixel("Zum Sehen", "", "", "Zurück");
+    StopVideo();
+    if (HubStart::CameFromWorld()) m_PreviousScene = "StartScene";
+    Back();
+}
+
+}  // namespace kiro::timemachine

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "app/services/parent_switches.h"
+#include "holodeck/article_controller.h"
+#include "holodeck/article_parts.h"
+#include "holodeck/image_box.h"
+#include "support/app_test.h"
+
+namespace kiro::holodeck {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+const std::string PICTURE = "https://{{host}}/holodeck/bilder/mond_erde";
+const std::string VIDEO = "<video><title>Der Flug</title><bild>" + PICTURE +
+                          "</bild><streamAdaptiv>https://{{host}}/holodeck/filme/mond_rakete.js</streamAdaptiv></video>";
+
+std::string Module(const std::string& type, const std::string& content) {
+    return "<modul><type>" + type + "</type>" + content + "</modul>";
+}
+
+std::string Chapter(const std::string& title, const std::string& modules) {
+    return "<kapitel><titel>" + title + "</titel><module>" + modules + "</module></kapitel>";
+}
+
+struct Holodeck : AppTest {
+    /// A wall of two tiles, both of which lead to an article of these chapters.
+    void StartWith(const std::string& chapters, const std::string& title = "Test") {
+        const std::string theme = "<thema><titel>" + title + "</titel><link>https://{{host}}/test.xml</link><bild>" + PICTURE + "-512.jpg</bild></thema>";
+        Start("HolodeckScene", [&] {
+            Host().Override("/holodeck/holodeck.xml", {.body = "<themen>" + theme + theme + "</themen>"});
+            Host().Override("/test.xml", {.body = "<thema>" + chapters + "</thema>"});
+            // Small pictures do for all sizes.
+            Host().Override("*-1280.jpg", {.redirect = Host().Url("/holodeck/bilder/mond_erde-512.jpg")});
+        });
+        Play("until target HoloTheme 60\n wait 3.5");
+    }
+
+    void Open() {
+        Play("tap HoloTheme");
+        driver->Until("the article", [] { return Article().ArticleView->alpha == 1; }, 60);
+        driver->UntilIdle(60);
+    }
+
+    static HolodeckArticleController& Article() { return HolodeckArticleController::Get(); }
+    static float Scrolled() { return Article().content->localPosition.y; }
+};
+
+TEST_F(Holodeck, EveryDemoThemeHasAllItsPicturesAndFilms) {
+    Start("HolodeckScene");
+    Play("until target HoloTheme 60");
+    const auto tiles = Stage::Get().Scene().FindAllBelow<HoloTheme>();
+    EXPECT_GE(tiles.size(), 6);
+    for (HoloTheme* tile : tiles) {
+        SCOPED_TRACE(tile->titleLabel->text);
+        EXPECT_TRUE(tile->thumbnail->sprite);
+        tile->Tap();
+        Play("until target HideArticleView 60");
+        driver->UntilIdle(60);
+        for (Image* image : Article().content->FindAllBelow<Image>()) EXPECT_TRUE(image->sprite);
+        Play("tap HideArticleView\n wait 0.2");
+    }
+}
+
+TEST_F(Holodeck, ModulesGetTheirViewsAndSidesAlternateAcrossChapters) {
+    StartWith(Chapter("Eins", Module("textvideo", VIDEO) + Module("Text", "") + Module("bild", "<text>ohne Titel</text>")) +
+              Chapter("Zwei", Module("textbild", "") + Module("videobox", VIDEO + VIDEO + "<bild/>")));
+    Open();
+
+    Object& content = *Article().content;
+    EXPECT_EQ(content.ChildCount(), 2 + 4 + 1);
+    const auto beside = content.FindAllBelow<HolodeckVideoTextUI>();
+    ASSERT_THAT(beside, SizeIs(2));
+    EXPECT_LT(beside[0]->thumbnail->Owner().Position().x, 0);
+    EXPECT_GT(beside[1]->thumbnail->Owner().Position().x, 0);
+    EXPECT_FALSE(beside[1]->playBtn->interactable);
+    EXPECT_FALSE(content.FindBelow<HolodeckBildUI>()->textLabel->IsActive());
+    EXPECT_THAT(content.FindAllBelow<HolodeckImageBoxItemUI>(), SizeIs(2));
+    EXPECT_EQ(Article().ImagesToLoad, 3);
+}
+
+TEST_F(Holodeck, ZoomsPlaysAndFollowsALink) {
+    StartWith(Chapter("Eins", Module("bilderbox", "<bild><url>" + PICTURE + "</url><alt>Erde</alt></bild>") +
+                              Module("textvideo", VIDEO + "<applink>schreibderkiro</applink>")));
+    Open();
+    Play("until text Erde\n tap ButtonPressed\n wait 0.3\n tap CloseFromButton\n wait 0.3\n tap MoveOffset:500\n wait 1");
+
+    Play("network mobile\n tap PlayVideo\n until text \"Kein WLAN\"\n wait 0.5\n tap Hide\n network wifi");
+    EXTERNAL_PLAYER.Toggle();
+    Play("tap PlayVideo\n wait 1");
+    ASSERT_THAT(Phone().handedOver, SizeIs(1));
+    EXPECT_EQ(Phone().handedOver[0].what, Host().Url("/holodeck/filme/mond_rakete.mp4"));
+
+    EXTERNAL_PLAYER.Toggle();
+    Play("tap PlayVideo\n until target Back\n tap Back\n until target OpenAppLink\n tap OpenAppLink\n until scene MailScene");
+    driver->UntilIdle(60);
+    EXPECT_THAT(Host().Requests("*&ct=*"), ElementsAre(HasSubstr("ct=ZoomImage"), HasSubstr("ct=AppLink_schreibderkiro")));
+}
+
+TEST_F(Holodeck, AFailedLookupIsNoPictureAndItsTileZooms) {
+    StartWith(Chapter("Eins", Module("videobox", VIDEO)));
+    Host().Override("*.js", {.status = 404});
+    Open();
+    EXPECT_EQ(Article().ImagesLoaded, 1);
+    Play("tap ButtonPressed\n until target CloseFromButton 1");
+}
+
+TEST_F(Holodeck, ClosingInMidScrollLeavesTheNextArticleScrollable) {
+    StartWith(Chapter("Eins", Module("bild", "")) + Chapter("Zwei", Module("bild", "")));
+    Open();
+    Play("tap ShowInhaltsverzeichnis\n wait 0.3\n tap ScrollToChapter 1\n wait 1.1");
+    EXPECT_TRUE(driver->Shows("Zwei"));
+    EXPECT_FALSE(driver->Shows("Eins"));
+
+    // The next tile is tapped while this one is still on its way back.
+    Play("tap MoveOffset:500\n tap HideArticleView\n wait 0.1");
+    Open();
+    EXPECT_EQ(The<MovingThemes>().CurrentState(), MovingThemes::State::READY_TO_SHOW);
+    EXPECT_EQ(Scrolled(), 0);
+    Play("drag 120 600 120 400 0.3 0.2");
+    EXPECT_GT(Scrolled(), 200);
+}
+
+TEST_F(Holodeck, TheWallWorksOnAfterAThemeFails) {
+    StartWith(Chapter("Eins", ""), "../fort");
+    for (const demo::Answer& answer : {demo::Answer{.status = 500}, demo::Answer{.body = "<thema><kapitel/></thema>"}}) {
+        Host().Override("/test.xml", answer);
+        Play("tap HoloTheme\n until text \"Keine Verbindung\" 60\n wait 0.5\n tap Hide");
+        for (HoloTheme* tile : Stage::Get().Scene().FindAllBelow<HoloTheme>()) EXPECT_EQ(tile->Owner().order, HoloTheme::DRIFTING_ORDER);
+    }
+    Host().Override("/test.xml", {.body = "<thema/>"});
+    Open();
+    EXPECT_TRUE(driver->Shows("Wieder was gelernt!"));
+    EXPECT_TRUE(FileExists(DataFolder::Get().Resolve("/holodeck/.._fort.jpg")));
+}
+
+TEST_F(Holodeck, ABrokenIndexIsAFailedDownloadAndAnEmptyOneOpensTheCurtain) {
+    Start("HolodeckScene", [&] { Host().Override("*.xml", {.body = "<themen><thema>"}); });
+    Play("until text \"Keine Verbindung\" 60");
+    Start("HolodeckScene", [&] { Host().Override("*.xml", {.body = "<themen/>"}); });
+    Play("until target Back 60");
+    EXPECT_FALSE(driver->Shows("Keine Verbindung"));
+}
+
+TEST_F(Holodeck, TilesStartOverAtTheFarEnd) {
+    StartWith("");
+    const auto& wall = The<MovingThemes>();
+    const Object& tile = wall.Owner().Child(0);
+    driver->Until("the tile is recycled", [&] { return tile.localScale.x < 1; });
+    EXPECT_EQ(tile.localPosition.z, wall.startPosZ);
+    Play("wait 1");
+    EXPECT_EQ(tile.localScale.x, 1);
+}
+
+}  // namespace
+}  // namespace kiro::holodeck

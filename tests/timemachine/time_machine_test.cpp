@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "app/navigation/hand_offs.h"
+#include "app/services/addresses.h"
+#include "support/app_test.h"
+#include "timemachine/main_controller.h"
+
+namespace kiro::timemachine {
+namespace {
+
+using testing::SizeIs;
+
+struct TimeMachine : AppTest {
+    void Board(const std::function<void()>& prepare = {}) { Start("KiroZeitmaschine", prepare); }
+
+    static ZQ_MainController& Machine() { return The<ZQ_MainController>(); }
+    static bool IsWarping() { return Machine().TimeWarp->IsPlaying(); }
+    static int Year() { return Machine().CurrentClip()->year; }
+    static std::string Title() { return Machine().CurrentClip()->title; }
+
+    void UntilClipPlays() {
+        driver->Until("a clip plays", [] { return !IsWarping() && Machine().videoplayer->IsPlaying() && Machine().videoplayer->Time() > 0; }, 60);
+    }
+
+    /// Plays a gesture that must start a travel, and waits for the clip at its end.
+    void TravelBy(const std::string& gesture) {
+        const ZQ_ContentData* from = Machine().CurrentClip();
+        Play(gesture);
+        ASSERT_TRUE(IsWarping());
+        UntilClipPlays();
+        EXPECT_NE(Machine().CurrentClip(), from);
+        EXPECT_EQ(Machine().yearDisplay->GetYear(), Year());
+        EXPECT_EQ(Machine().yearLabel->text, std::to_string(Year()));
+    }
+
+    void TravelByTag(int link) {
+        const std::string tag = Machine().LinkTagLabels[link]->text;
+        TravelBy(fmt::format("tap Travel:{}", link));
+        EXPECT_THAT(Machine().CurrentClip()->tags, testing::Contains(tag));
+    }
+};
+
+TEST_F(TimeMachine, TravelsFromTheCockpit) {
+    Board();
+    UntilClipPlays();
+    EXPECT_TRUE(driver->Shows("Willkommen an Bord"));
+
+    TravelBy("drag 500 250 800 250 0.2 2");
+    const int later = Year();
+    EXPECT_GT(later, 1985);
+    EXPECT_FALSE(Machine().StadtSammlung->Child(0).Active());
+    // A drag that begins and ends on a button pulls the lever, and does not press the button.
+    TravelBy("drag 730 640 560 640 0.2 0.6");
+    EXPECT_LT(Year(), later);
+    driver->UntilIdle(60);
+    EXPECT_THAT(Host().Requests("*ct=TagButton*"), testing::IsEmpty());
+
+    for (int link = 0; link < 3; ++link) TravelByTag(link);
+}
+
+TEST_F(TimeMachine, TravelsInFullScreen) {
+    Board();
+    UntilClipPlays();
+    TravelBy("tap TravelToYear:2000");
+    Play("tap ShowHideCockpitUI\n tap ShowTimeMachine\n wait 0.7");
+    EXPECT_FALSE(driver->Has("Back"));
+
+    TravelBy("drag 500 250 800 250 0.2");
+    EXPECT_EQ(Year(), 2002);
+    TravelBy("drag 800 250 500 250 0.2");
+    EXPECT_EQ(Year(), 1999);
+    for (int link = 0; link < 3; ++link) {
+        Play("tap 100 300");
+        TravelByTag(link);
+    }
+    Play("tap 100 300\n tap HideTimeMachine\n wait 0.7\n tap Back\n until scene MediathekSelectScene");
+}
+
+TEST_F(TimeMachine, AtAClipsEndItsThumbnailAndTheControlsShow) {
+    Board();
+    UntilClipPlays();
+    Machine().videoplayer->SetTime(Machine().videoplayer->Length() - 0.2);
+    Play("until target PlayVideo 60");
+    driver->UntilIdle(60);
+    EXPECT_TRUE(Machine().thumbnail->IsActive() && Machine().thumbnail->sprite);
+    EXPECT_TRUE(ReadFile(DataFolder::Get().Resolve("/zeitmaschine/zm_0.jpg"))->starts_with("\x89PNG"));
+    EXPECT_THAT(Host().Requests("*&cg6=Video%20000&*"), SizeIs(1));
+
+    Play("tap PlayVideo");
+    UntilClipPlays();
+    EXPECT_FALSE(Machine().thumbnail->IsActive());
+}
+
+TEST_F(TimeMachine, DragsThatLeadNowhereAreCancelled) {
+    Board([] { HubStart::s_startParameter = HubStart::StartParameter::WELT; });
+    UntilClipPlays();
+    for (const char* gesture : {"drag 640 150 640 400 0.2", "down 0 600 250\n move 0 800 250\n wait 1\n move 0 610 250\n up 0",
+                                "tap ShowHideHilfe:true\n wait 0.3\n drag 500 250 800 250 0.2\n tap ShowHideHilfe:false"}) {
+        SCOPED_TRACE(gesture);
+        Play(gesture);
+        EXPECT_FALSE(IsWarping());
+        EXPECT_TRUE(Machine().HebelMitte->Active());
+        Play("wait 3");
+        EXPECT_EQ(Machine().CurrentClip()->ID, 0);
+        EXPECT_EQ(Machine().yearLabel->text, "1971");
+    }
+    Play("back\n until scene StartScene");
+}
+
+TEST_F(TimeMachine, AnErrorPageOrAnEmptyTableLeavesItWaiting) {
+    const std::string table = "header\n1;1980;Titel;Text;;;Tag\n";
+    for (const demo::Answer& answer : {demo::Answer{.status = 500, .body = table}, demo::Answer{.body = "header\n"}}) {
+        Board([&] { Host().Override("*zq_data.xml", answer); });
+        driver->UntilIdle(60);
+        Play("wait 0.5\n tap PlayVideo");
+        EXPECT_TRUE(IsWarping());
+        EXPECT_FALSE(Machine().CurrentClip());
+        Play("drag 500 250 800 250 0.2\n tap Back\n until scene MediathekSelectScene");
+    }
+}
+
+TEST_F(TimeMachine, OnlyTheClipOnScreenStartsThePlayer) {
+    Board([&] {
+        addresses->oldMediaHost = "https://old.example";
+        addresses->newMediaHost = Host().Url("/zeitmaschine/clips");
+        Host().Override("*zq_data.xml", {.body = "header\n0;1971;Late;;http://old.example/start.js;;a\n"
+                                                 "1;1980;No stream;;https://{{host}}/holodeck/filme/x.js;;a\n"});
+        Host().Override("*start.js", {.late = 1});
+    });
+    Play("until target Travel:0 60");
+    const ZQ_ContentData& late = *Machine().CurrentClip();
+    Play("tap Travel:0\n until text \"No stream\" 60");
+    driver->UntilIdle(60);
+
+    EXPECT_THAT(late.streamUrl, testing::EndsWith("/zeitmaschine/clips/start_web.mp4"));
+    EXPECT_EQ(Title(), "No stream");
+    EXPECT_TRUE(IsWarping());
+    EXPECT_FALSE(Machine().videoplayer->IsPlaying());
+}
+
+}  // namespace
+}  // namespace kiro::timemachine
