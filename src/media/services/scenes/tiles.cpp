@@ -18,6 +18,7 @@ void AddHeart(Object& card, MediaTile& tile, Vec2 position) {
         "Beat", Clip{0.4f}.Scale(button, {{0, 1}, {0.12f, 1.4f}, {0.28f, 0.95f}, {0.4f, 1}}));
 
     auto& like = button.Add<Button>();
+    like.restingAlpha = 1;
     like.clicked += Bind(tile, &MediaTile::Like);
     like.clicked += Bind(beat, &Animator::SetTrigger, "Beat");
 }
