@@ -28,8 +28,9 @@ auto StartDecoding(std::string bytes, int longestSide) {
         [bytes = std::move(bytes), longestSide] { return Decode(bytes, longestSide); });
 }
 
-/// `bytes` are known to decode.
-void Keep(std::string bytes, Path file) {
+}  // namespace
+
+void KeepPicture(std::string bytes, Path file) {
     Background::Get().RunWhenIdle([bytes = std::move(bytes), file = std::move(file)] {
         if (FileExists(file)) return;
         const auto png =
@@ -37,8 +38,6 @@ void Keep(std::string bytes, Path file) {
         if (const auto written = WriteFile(file, *png); !written) LogWarning("{}", written.Error());
     });
 }
-
-}  // namespace
 
 Path CacheFile(std::string_view folder, std::string_view name) {
     return DataFolder::Get().Resolve(std::string{folder} + SafeFileName(name));
@@ -71,7 +70,7 @@ Routine LoadPicture(PictureSource source, PictureHandler loaded, ErrorHandler fa
         Log("Download fehlgeschlagen: {}\n{}", picture.Error(), source.url);
         co_return failed(picture.Error());
     }
-    if (!source.file.empty()) Keep(request.TakeBody(), source.file);
+    if (!source.file.empty()) KeepPicture(request.TakeBody(), source.file);
     loaded(*picture);
 }
 

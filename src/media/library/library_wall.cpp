@@ -41,7 +41,8 @@ void LibraryWall::ShowFailure(const std::string& error) {
 }
 
 void LibraryWall::MakeTileInteractable(Object& tile, bool interactable) {
-    tile.Get<MediaTile>().thumbnail->Owner().Get<Button>().interactable = interactable;
+    // The heart too: a neighbour's peeps into view, with nothing to say whose it is.
+    for (Button* button : tile.FindAllBelow<Button>()) button->interactable = interactable;
 }
 
 void LibraryPager::OnSwiped() {

@@ -24,10 +24,16 @@ void FilmUI::InitWithData(std::shared_ptr<Film> film, bool hd) {
 }
 
 void FilmUI::PlayVideo() {
-    if (!m_data) return;
+    if (!m_data || play.Running()) return;
     MenuSoundManager::PlayButtonPressed();
-    PlayThroughGate();
+    play = StartRoutine(PlayAfterLookup());
     WebtrekkManager::Get().TrackMediathekVideo(m_data->Titel());
+}
+
+Routine FilmUI::PlayAfterLookup() {
+    // A quick child should not be told that there is no internet.
+    while (IsLookingUp()) co_await NextFrame{};
+    PlayThroughGate();
 }
 
 void FilmUI::PlayThroughGate() {

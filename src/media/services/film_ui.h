@@ -29,8 +29,10 @@ public:
 private:
     std::string StreamOf(const MTFilmJSON& media) const override { return media.GetDFLT(); }
     void SetFavourite(bool isFavourite) override;
+    Routine PlayAfterLookup();
 
     std::shared_ptr<Film> m_data;
+    RoutineHandle play;
 };
 
 }  // namespace kiro::media

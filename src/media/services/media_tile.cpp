@@ -3,6 +3,7 @@
 #include "app/frame/menu_sound_manager.h"
 #include "app/services/download_manager.h"
 #include "app/services/tween.h"
+#include "engine/graphics/texture.h"
 #include "media/services/mt_save.h"
 
 namespace kiro::media {
@@ -64,10 +65,12 @@ void MediaTile::DownloadFailedCallback(const std::string& error) {
     Log("JSON Downlaod Failed: {}", error);
 }
 
-void MediaTile::DownloadImageCallback(const Sprite& picture, const std::string& url, int width) {
-    if (picture.size.x == static_cast<float>(width)) return LoadImageFromFileCallback(picture);
-    Log("Thumbnail für Film {} entspricht nicht den Richtlinien", titel->text);
-    Log("{}", url);
+void MediaTile::DownloadImageCallback(const Picture& picture, const std::string& url, int width) {
+    if (picture.width != width) {
+        return Log("Thumbnail für Film {} entspricht nicht den Richtlinien\n{}", titel->text, url);
+    }
+    LoadImageFromFileCallback(Texture::FromPicture(picture));
+    if (const auto png = EncodePng(picture)) KeepPicture(*png, m_savePath);
 }
 
 void MediaTile::RunSwingAnimation() {

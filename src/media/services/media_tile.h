@@ -3,6 +3,7 @@
 #include "app/frame/basics.h"
 #include "app/services/picture_cache.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "media/services/mt_film_json.h"
@@ -49,8 +50,8 @@ public:
     void DownloadJSONCallback(const std::string& answer);
     void DownloadFailedCallback(const std::string& error);
     void LoadImageFromFileCallback(const Sprite& picture) { thumbnail->sprite = picture; }
-    /// Shows a picture that has the width asked for, and complains of any other.
-    void DownloadImageCallback(const Sprite& picture, const std::string& url, int width);
+    /// Shows and caches a picture that has the width asked for, and complains of any other.
+    void DownloadImageCallback(const Picture& picture, const std::string& url, int width);
 
 protected:
     explicit MediaTile(float timeout) : TIMEOUT(timeout) {}

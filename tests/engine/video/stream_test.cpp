@@ -63,6 +63,16 @@ TEST_F(StreamTest, PlaysPausesSeeksAndEnds) {
     }
 }
 
+TEST_F(StreamTest, PlaysAndSeeksAnMp3) {
+    Stream stream(StreamSource::Web(host.Url("/podcasts/102/102003_000.mp3")), {.video = false});
+    ASSERT_TRUE(Until([&] { return stream.Time() > 0.1; })) << stream.Error();
+    stream.Pause();
+    stream.Seek(stream.Length() / 2);
+    ASSERT_TRUE(Until([&] { return !streams.Busy(); }));
+    EXPECT_NEAR(stream.PlayedShare(), 0.5, 0.05);
+    EXPECT_FALSE(stream.VideoTexture());
+}
+
 TEST_F(StreamTest, FitsTheFilmIntoAGivenTexture) {
     const auto target = Texture::Target({100, 100});
     const Stream stream(StreamSource::Web(host.Url("/clips/snow.mp4")), {.target = target});

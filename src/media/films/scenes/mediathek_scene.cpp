@@ -24,18 +24,14 @@ constexpr float ROOM_HEIGHT = 1080;
 
 void AddCurtains(Object& canvas) {
     constexpr float FOLD = 96;
+    Object& curtain = canvas.AddChild("Curtains").Stretch({anchor::BOTTOM, anchor::TOP});
     for (const float side : {-1.f, 1.f}) {
-        Object& curtain = canvas.AddChild("Curtain").Stretch({anchor::BOTTOM, anchor::TOP});
         for (float x = HALF_OPENING + FOLD / 2; x < REACH; x += FOLD) {
             Object& fold =
                 curtain.AddChild("Fold").Stretch({{0, 0}, {0, 1}}, {-FOLD / 2 - 1, -20, -FOLD / 2 - 1, 40});
             fold.localPosition.x = side * x;
             fold.Add<Image>("media/cinema/fold", Image::Fit::STRETCH);
         }
-        const Rect half = side < 0 ? Rect{{0, 0}, anchor::TOP} : Rect{anchor::BOTTOM, {1, 1}};
-        canvas.AddChild("Blocker")
-            .Stretch(half, side < 0 ? Margins{.right = HALF_OPENING} : Margins{.left = HALF_OPENING})
-            .Add<Blocker>();
     }
 }
 
@@ -87,7 +83,9 @@ void BuildFilmLibrary(Object& scene) {
     Object& canvas = AddCanvas(scene);
     canvas.Add<Panel>(palette::NIGHT).bottomColor = palette::DEEP_SHADE;
     AddStars(canvas);
-    Object& room = AddBox(canvas, "Room", anchor::CENTRE, {0, 0}, {2 * HALF_OPENING, ROOM_HEIGHT - 24});
+    Object& opening = canvas.AddChild("Opening").Stretch({anchor::BOTTOM, anchor::TOP}, {.left = -HALF_OPENING, .right = -HALF_OPENING});
+    opening.Add<ClipBox>();
+    Object& room = AddBox(opening, "Room", anchor::CENTRE, {0, 0}, {2 * HALF_OPENING, ROOM_HEIGHT - 24});
     AddWall(room, wall, wall.Owner().Add<MTInputController>(), WALL_VIEW);
     wall.noFilmsDialog = AddNoFilmsDialog(room);
 

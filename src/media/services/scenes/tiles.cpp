@@ -20,6 +20,7 @@ Image& AddHeart(Object& card, Vec2 position, Action like) {
         "Beat", Clip{0.4f}.Scale(button, {{0, 1}, {0.12f, 1.4f}, {0.28f, 0.95f}, {0.4f, 1}}));
 
     auto& control = button.Add<Button>();
+    control.restingAlpha = 1;
     control.clicked += std::move(like);
     control.clicked += Bind(beat, &Animator::SetTrigger, "Beat");
     return filled;
