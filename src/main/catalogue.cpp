@@ -6,10 +6,11 @@
 #include "world/scenes/catalogue.h"
 #include "app/navigation/scenes/hubs.h"
 #include "app/parents/scenes/parents_scenes.h"
+#include "episodes/scenes/billboards.h"
+#include "episodes/scenes/catalogue.h"
 #include "games/pipe/scenes/scenes.h"
 #include "games/race/scenes/scenes.h"
 #include "games/small/catalogue.h"
-#include "media/cinema360/scenes/cinema_360.h"
 #include "media/library/scenes/catalogue.h"
 #include "photo/scenes/photo_scenes.h"
 #include "games/robot/scenes/scenes.h"
@@ -21,15 +22,15 @@ namespace kiro {
 engine::SceneCatalogue AllScenes() {
     engine::SceneCatalogue scenes;
     AddSplashScene(scenes);
-    world::AddScenes(scenes);
+    world::AddScenes(scenes, episodes::HangBillboards);
     media::AddScenes(scenes);
     photo::AddScenes(scenes);
+    episodes::AddScenes(scenes);
     AddHubScenes(scenes);
     parents::AddScenes(scenes);
     pipe::AddScenes(scenes);
     race::AddScenes(scenes);
     small::AddScenes(scenes);
-    media::AddCinemaScenes(scenes);
     robot::AddScenes(scenes);
     prototypes::AddScenes(scenes);
     holodeck::AddScenes(scenes);

@@ -46,6 +46,8 @@ Texture::~Texture() {
     if (!handle || !Screen::Exists()) return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &handle);
+    // Where no frame is drawn, the driver would otherwise hold on to its memory.
+    glFlush();
 }
 
 std::size_t Texture::Bytes() const {

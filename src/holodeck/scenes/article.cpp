@@ -4,6 +4,7 @@
 #include "holodeck/article_parts.h"
 #include "holodeck/image_box.h"
 #include "holodeck/scenes/staging.h"
+#include "media/services/scenes/player_screen.h"
 
 namespace kiro::holodeck {
 namespace {
@@ -96,8 +97,7 @@ HolodeckArticleController& AddArticle(Object& scene) {
     AddPage(canvas, article);
     AddContents(canvas, article);
     AddZoom(canvas);
-    article.BlendeForVideoPlayer = AddDialogLayer(canvas, "BlendeForVideoPlayer");
-    article.BlendeForVideoPlayer->Owner().Get<Panel>().color = BLACK;
+    article.BlendeForVideoPlayer = media::AddPlayerOverlay(canvas);
     return article;
 }
 

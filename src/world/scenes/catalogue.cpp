@@ -5,8 +5,11 @@
 
 namespace kiro::world {
 
-void AddScenes(engine::SceneCatalogue& scenes) {
-    scenes.Add({"StartScene", BuildStartScene});
+void AddScenes(engine::SceneCatalogue& scenes, engine::Template fillMarkedPlaces) {
+    scenes.Add({"StartScene", [fillMarkedPlaces](engine::Object& scene) {
+    BuildStartScene(scene);
+    fillMarkedPlaces(scene);
+}});
     scenes.Add({"WeltallScene", BuildSpaceScene});
 }
 

@@ -4,6 +4,7 @@
 
 namespace kiro::world {
 
-void AddScenes(engine::SceneCatalogue& scenes);
+/// `fillMarkedPlaces` is given the home world each time it has been built.
+void AddScenes(engine::SceneCatalogue& scenes, engine::Template fillMarkedPlaces);
 
 }  // namespace kiro::world

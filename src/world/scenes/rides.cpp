@@ -4,6 +4,7 @@
 #include "world/rides/ring.h"
 #include "world/scenes/kiro_clips.h"
 #include "world/scenes/layout.h"
+#include "world/scenes/world_set.h"
 #include "world/space/weltall_entry.h"
 
 namespace kiro::world {
@@ -71,7 +72,7 @@ void AddRing(Object& scene, const Character& kiro, Action openFilms) {
     ring.KiroAnim = kiro.controller.animator;
     ring.shadow = kiro.shadow;
     ring.invokeMethod += std::move(openFilms);
-    place.Add<Button>(Rect{{-1.4f, -1.2f}, {1.4f, 3.6f}}).clicked += Bind(ring, &Ring::Trigger);
+    Tappable(place, {{-1.4f, -1.2f}, {1.4f, 3.6f}}).clicked += Bind(ring, &Ring::Trigger);
 }
 
 void AddRides(Object& scene, const Character& kiro, Action openFilms, Action openSpace) {

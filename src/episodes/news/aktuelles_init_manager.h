@@ -1,0 +1,28 @@
+#pragma once
+
+#include "episodes/shared/downloads.h"
+
+namespace kiro::episodes {
+
+/// Fetches the configuration file for the billboards and the news scene, and the billboards' pictures ahead.
+class AktuellesInitManager : public Component {
+public:
+    static inline Ref<AktuellesInitManager> instance;
+    static Ref<AktuellesInitManager> Get() { return instance; }
+
+    /// Whether the last loader has got the file. Its text outlives the loader's scene.
+    static bool isInitialized() { return m_data->has_value(); }
+    static const std::string& GetData() { return m_data->value(); }
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    Result<> DownloadCallback(const std::string& text);
+    /// Takes the next billboard. The walk ends at the first that has nothing to fetch.
+    void PreloadImages();
+
+    static inline Static<std::optional<std::string>> m_data;
+    std::size_t objectIDIndex = 0;
+};
+
+}  // namespace kiro::episodes

@@ -1,0 +1,117 @@
+#include "episodes/news/aktuelles_slide.h"
+
+#include "analytics/webtrekk_manager.h"
+#include "app/navigation/holodeck_utils.h"
+#include "app/services/tween.h"
+#include "episodes/shared/downloads.h"
+#include "media/services/playback_gate.h"
+
+namespace kiro::episodes {
+
+namespace {
+
+/// Canvas units between the title's place, where it waits, and where it goes when the slide is left.
+constexpr float TITLE_STEP = 60;
+constexpr float TITLE_SECONDS = 0.75f;
+constexpr float TITLE_DELAY = 0.2f;
+constexpr float SCROLL_BACK_SECONDS = 0.25f;
+constexpr float LINK_DELAY = 0.5f;
+
+using enum ReturnPosition::Level;
+using Podcast = AudioSection::Podcast;
+
+struct Link {
+    std::string_view keyword;
+    const char* scene;
+    /// Where Kiro stands afterwards.
+    float x;
+    ReturnPosition::Level level = SURFACE;
+    std::optional<Podcast> podcast;
+};
+
+constexpr Link LINKS[] = {
+    {"wakeboardspiel", "WakeboardSelectScene", 142, UNDER_WATER},
+    {"roehrenspiel", "PipeGameLevelSelectScene", 180, UNDER_GROUND},
+    {"123spiel", "123GameSelectScene", 227},
+    {"asteroidenspiel", "SensoGameScene", 22},
+    {"fotoapparat", "PhotoGameScene", 165},
+    {"filme", "Mediathek", 112},
+    {"radio", "AudioMediathek", 114, SURFACE, Podcast::RADIO},
+    {"aktuellesendung", "AktuelleSendungScene", 0},
+    {"schreibderkiro", "MailScene", 123},
+    {"kiroradio", "AudioMediathek", 0, SURFACE, Podcast::AKTUELLE_SENDUNG},
+};
+
+}  // namespace
+
+void AktuellesSlide::OnWake() {
+    TitleImageRect->localPosition.y += TITLE_STEP;
+    originPositionTitleImageRect = TitleImageRect->localPosition;
+}
+
+void AktuellesSlide::InitWithData(AktuellesManager& manager, const Aktuelles& entry) {
+    m_manager = manager;
+    m_data = entry;
+    TitleText->text = entry.Title();
+    ContentText->text = entry.Text();
+    AppLinkText->text = HolodeckUtils::TextForAppLink(entry.AppLink());
+    AppLinkButton->SetActive(!entry.AppLink().empty());
+    StartDownloadJSON(*this, entry.VideoStreamAdaptive(), Bind(*this, &AktuellesSlide::DownloadJSONCallback));
+    StartDownloadImage(entry.Image(), HeaderImage);
+    StartDownloadImage(entry.VideoImage(), VideoImage);
+    filled(entry);
+}
+
+void AktuellesSlide::StartDownloadImage(const std::string& url, Ref<Image> target) {
+    constexpr int LONGEST_SIDE = 1024;
+    if (url.empty()) return;
+    m_manager->IncreaseSlidesToLoad();
+    const auto show = [this, target](const Sprite& picture) {
+        target->sprite = picture;
+        m_manager->DecreaseSlidesToLoad();
+    };
+    const auto report = [this, url](const std::string& error) {
+        Log("{} << {} >>Thumbnail Download fehlgeschlagen: {}", m_data.Title(), url, error);
+        m_manager->DecreaseSlidesToLoad();
+    };
+    StartRoutine(LoadPicture({.url = url, .longestSide = LONGEST_SIDE}, show, report));
+}
+
+void AktuellesSlide::RunIntroAnimation() {
+    MoveTitle(-TITLE_STEP);
+}
+
+void AktuellesSlide::RunOutroAnimation() {
+    MoveTitle(TITLE_STEP);
+    StartRoutine(AnimateScrollPos(scrollRect, scrollRect->NormalizedPosition().y, 1, SCROLL_BACK_SECONDS, 0));
+}
+
+void AktuellesSlide::MoveTitle(float rise) {
+    titleMove.Stop();
+    titleMove = StartRoutine(TransformAnimations::Move(TitleImageRect, Vec2{TitleImageRect->localPosition},
+                                                       originPositionTitleImageRect + Vec2{0, rise}, Ease::OUT,
+                                                       TITLE_SECONDS, TITLE_DELAY));
+}
+
+Routine AktuellesSlide::AnimateScrollPos(Ref<ScrollView> view, float from, float to, float duration, float delay) {
+    return TweenAfter(delay, duration, Ease::IN_OUT, [=](float t) { view->SetVerticalPosition(Lerp(from, to, t)); });
+}
+
+void AktuellesSlide::PlayVideo() {
+    MenuSoundManager::PlayButtonPressed();
+    media::KiroVideoPlayer::Get().PlayVideo(m_normalVideo);
+    WebtrekkManager::Get().TrackAktuellesVideo(m_data.Title());
+}
+
+void AktuellesSlide::OpenAppLink() {
+    const auto* link = std::ranges::find(LINKS, m_data.AppLink(), &Link::keyword);
+    if (link == std::end(LINKS)) return;
+    ReturnPosition::ReturnTo(link->x, link->level);
+    if (link->level == UNDER_GROUND) LiftState::isActivated = false;
+    if (link->podcast) AudioSection::ChooseSection(*link->podcast);
+    MenuSoundManager::PlayButtonPressed();
+    Preloader::Find()->FadeInBlende(Preloader::BLEND);
+    StartRoutine(SceneAnimations::LoadSceneDelayed(link->scene, LINK_DELAY));
+}
+
+}  // namespace kiro::episodes

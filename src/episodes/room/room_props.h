@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/frame/basics.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/displayed.h"
+
+namespace kiro::episodes {
+
+class AktuelleSendungMenu;
+
+/// Plays the sounds of the screen.
+class AktuelleSendungSoundManager : public Component {
+public:
+    static inline Ref<AktuelleSendungSoundManager> instance;
+    static AktuelleSendungSoundManager& Get() { return *instance; }
+
+    Ref<AudioSource> audioSource;
+    AudioClip KiroStrich, LeinwandHoch, LeinwandRunter;
+
+    void PlayKiroStrich() { audioSource->PlayOnce(KiroStrich); }
+    void PlayLeinwandHoch() { audioSource->PlayOnce(LeinwandHoch); }
+    void PlayLeinwandRunter() { audioSource->PlayOnce(LeinwandRunter); }
+
+private:
+    void OnWake() override { instance = this; }
+};
+
+/// The projector's light, which flickers between two colours at a pace that keeps changing.
+class AktuelleSendungProjectorLight : public Component {
+public:
+    Color DefaultColor, EffectColor;
+    Ref<Graphic> image;
+
+private:
+    void OnFrame() override;
+
+    float speed = 1;
+    /// Counts down to the next change of pace.
+    float speedTrigger = 1;
+};
+
+/// The dial that switches between the current episode and the last.
+class AktuelleSendungRegler : public Component {
+public:
+    Ref<AktuelleSendungMenu> menu;
+    Ref<Animator> animator;
+
+private:
+    void OnTouch() override;
+};
+
+/// The dial that swings the needle of the sound meter.
+class AktuelleSendungSoundRegler : public Component {
+public:
+    Ref<Animator> animator, animatorUI;
+
+private:
+    void OnTouch() override;
+
+    bool normalMode = true;
+};
+
+}  // namespace kiro::episodes

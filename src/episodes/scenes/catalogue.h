@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/scene_catalogue.h"
+
+namespace kiro::episodes {
+
+void AddScenes(engine::SceneCatalogue& scenes);
+
+}  // namespace kiro::episodes

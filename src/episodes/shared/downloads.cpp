@@ -1,0 +1,75 @@
+#include "episodes/shared/downloads.h"
+
+#include "app/services/download_manager.h"
+#include "engine/core/text.h"
+#include "engine/storage/preferences.h"
+#include "media/services/stream_lookup.h"
+
+namespace kiro::episodes {
+
+namespace {
+
+std::string FileNameOf(std::string_view url) {
+    return std::string{url.substr(url.rfind('/') + 1)};
+}
+
+}  // namespace
+
+void DownloadDocument(Component& owner, std::string url, DocumentReader read, ErrorHandler failed) {
+    const auto fail = [owner = Ref{&owner}, failed](const std::string& error, Ref<DownloadManager> download) {
+        download->Owner().Destroy();
+        if (owner) failed(error);
+    };
+    const auto complete = [owner = Ref{&owner}, read, fail](const std::string& text, Ref<DownloadManager> download) {
+        const Result<> taken = owner ? read(text) : Result<>{};
+        if (!taken) return fail(taken.Error(), download);
+        download->Owner().Destroy();
+    };
+    DownloadManager::Create().DownloadFileFromURL(std::move(url), complete, fail);
+}
+
+void StartDownloadJSON(Component& owner, const std::string& url, StreamsHandler found) {
+    if (url.empty()) return;
+    owner.StartRoutine(media::LookUpStreams(
+        url,
+        [found](const media::MTFilmJSON& media) {
+            found(media::SecureStreamUrl(media.GetDFLT()), media::SecureStreamUrl(media.GetDFLT_SL()));
+        },
+        [url](const std::string& error) { Log("JSON Download <<{}>> fehlgeschlagen: {}", url, error); }));
+}
+
+std::string SecureAddress(const Xml& child) {
+    return Replace(child.Text(), "http://", "https://");
+}
+
+bool KeptPicture::IsCached(std::string_view url) const {
+    return FileExists(CacheFile(folder, FileNameOf(url)));
+}
+
+void KeptPicture::Load(Component& owner, const std::string& url, PictureHandler loaded, ErrorHandler failed) const {
+    if (url.empty()) return;
+    const std::string name = FileNameOf(url);
+    if (!IsCached(url)) {
+        CleanUpLastImage();
+        loaded = [key = key, name, show = std::move(loaded)](const Sprite& picture) {
+            Preferences::Get().SetString(key, name);
+            show(picture);
+        };
+    }
+    owner.StartRoutine(LoadPicture({url, CacheFile(folder, name)}, std::move(loaded), std::move(failed)));
+}
+
+void KeptPicture::LoadLast(Component& owner, PictureHandler loaded) const {
+    owner.StartRoutine(LoadPicture({.file = LastFile()}, std::move(loaded)));
+}
+
+void KeptPicture::CleanUpLastImage() const {
+    DeleteFile(LastFile());
+}
+
+Path KeptPicture::LastFile() const {
+    const std::string name = Preferences::Get().GetString(key);
+    return name.empty() ? Path{} : CacheFile(folder, name);
+}
+
+}  // namespace kiro::episodes

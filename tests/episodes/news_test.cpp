@@ -1,0 +1,144 @@
+#include "episodes/episodes_test.h"
+#include "episodes/news/aktuelles_litfass.h"
+#include "episodes/news/aktuelles_season_controller.h"
+#include "episodes/news/aktuelles_slide.h"
+
+namespace kiro::episodes {
+namespace {
+
+using namespace testing;
+
+constexpr const char* CONFIGURATION = "/_kiroapp/kiroapp.xml";
+
+TEST(Configuration, IdsMatchExactlyAndAddressesBecomeSecure) {
+    constexpr const char* TEXT = R"(<config>
+        <aktuelles><bild>http://h/column.png</bild><aktuell><ueberschrift>A</ueberschrift></aktuell><aktuell/></aktuelles>
+        <objekte>
+          <objekt><objekt_id>Plakat_am_Zaun</objekt_id></objekt>
+          <objekt><objekt_id>plakat_am_zaun</objekt_id><objekt_bild>http://h/fence.png</objekt_bild>
+                  <video><streamAdaptiv>http://h/v.js</streamAdaptiv><gueltigab>1</gueltigab></video></objekt>
+        </objekte></config>)";
+    std::vector<Aktuelles> entries;
+    ASSERT_TRUE(AktuellesXMLParser::Parse(TEXT, entries));
+    ASSERT_TRUE(AktuellesXMLParser::Parse("plakat_am_zaun", TEXT, entries));
+    EXPECT_THAT(entries, ElementsAre(FieldsAre("https://h/column.png", "A", "", "", "", "", "", "", ""),
+                                     FieldsAre("https://h/column.png", "", "", "", "", "", "", "", ""),
+                                     FieldsAre("https://h/fence.png", "", "", "", "", "https://h/v.js", "1", "", "")));
+}
+
+class Billboards : public EpisodesTest {
+protected:
+    static int WithPicture() {
+        return std::ranges::count_if(All<AktuellesLitfass>(), [](const AktuellesLitfass* billboard) {
+            return billboard->DynamicImage && billboard->DynamicImage->sprite != Sprite{"world/village/poster"};
+        });
+    }
+    void HangOnFence(const std::string& picture) {
+        Host().Override(CONFIGURATION, {.body = "<config><objekte><objekt><objekt_id>plakat_am_zaun</objekt_id><objekt_bild>" +
+                                                picture + "</objekt_bild></objekt></objekte></config>"});
+    }
+};
+
+TEST_F(Billboards, OfflineTheyShowWhatTheyKeptUnderOnePopUp) {
+    Open("StartScene", GoOffline);
+    EXPECT_EQ(WithPicture(), 0);
+    Play("tap Hide\nuntil target ToggleShowNavigation");
+
+    Open("StartScene");
+    EXPECT_EQ(WithPicture(), 4);
+    EXPECT_FALSE(driver->Has("Hide"));
+
+    Open("StartScene", GoOffline);
+    EXPECT_EQ(WithPicture(), 4);
+    Play("tap Hide\nuntil target ToggleShowNavigation");
+}
+
+TEST_F(Billboards, ANewPictureReplacesTheLastAndNothingOutsideTheFolder) {
+    Open("StartScene", [&] { HangOnFence(Host().Url("/aktuelles/zaun.png")); });
+    EXPECT_TRUE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+    Open("StartScene", [&] { HangOnFence(Host().Url("/aktuelles/baum.png")); });
+    EXPECT_FALSE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+
+    const Path precious = DataFolder::Get().Root() / "precious";
+    ASSERT_TRUE(WriteFile(precious, "mine"));
+    Open("StartScene", [&] {
+        Preferences::Get().SetString("zaun_last_saved_image", "../precious");
+        HangOnFence(Host().Url("/aktuelles/zaun.png"));
+    });
+    EXPECT_TRUE(FileExists(precious));
+
+    Open("StartScene", [&] { HangOnFence(""); });
+    EXPECT_FALSE(driver->Has("Hide"));
+    EXPECT_TRUE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+}
+
+TEST_F(Billboards, TheWallPlaysItsVideoAndFollowsItsLink) {
+    Open("StartScene", [] { ReturnPosition::ReturnTo(64); });
+    Play("tap PlayVideo\nwait 0.5\nuntil target OpenAppLink\ntap OpenAppLink\nuntil scene Zufallssendung");
+    EXPECT_THAT(Played(), ElementsAre(Host().Url("/clips/town/master.m3u8")));
+}
+
+TEST_F(Billboards, AdventLightsACandleEachSunday) {
+    const std::pair<DateTime, int> days[] = {
+        {{2022, 11, 26, 12}, 0}, {{2022, 12, 3, 12}, 1}, {{2022, 12, 18}, 4}, {{2023, 1, 6, 0, 0, 1}, 0}};
+    for (const auto& [day, candles] : days) {
+        date = day;
+        Start("StartScene", GoOffline);
+        driver->Frames(2);
+        const auto& season = The<AktuellesSeasonController>();
+        EXPECT_EQ(std::ranges::count_if(season.flames, [](const auto& flame) { return flame->Active(); }), candles);
+        EXPECT_EQ(season.spriteRenderer->Enabled(), candles > 0);
+    }
+}
+
+class Slides : public EpisodesTest {
+protected:
+    void OpenWithLink(const std::string& keyword) {
+        Open("AktuellesScene", [&] {
+            LiftState::isActivated = true;
+            AudioSection::ChooseSection(AudioSection::Podcast::KIROZOOM);
+            Host().Override(CONFIGURATION,
+                            {.body = "<config><aktuelles><aktuell><applink>" + keyword + "</applink></aktuell></aktuelles></config>"});
+        });
+        Play("tap OpenAppLink\nwait 0.3");
+    }
+};
+
+TEST_F(Slides, SwipesTurnOnePageAndStopAtTheEnds) {
+    Open("AktuellesScene");
+    const auto& pager = The<AktuellesInputController>();
+    Play("drag 300 640 900 640 0.2\nwait 0.5");
+    EXPECT_EQ(pager.stageNumber, 0);
+    Play("tap PlayVideo\nwait 0.5\nuntil target PlayVideo");
+    EXPECT_THAT(Played(), ElementsAre(Host().Url("/clips/meadow/master.m3u8")));
+    for (int page : {1, 2, 3, 4, 4}) {
+        Play("drag 900 640 700 640 0.2\nwait 0.5");
+        EXPECT_EQ(pager.stageNumber, page);
+    }
+}
+
+TEST_F(Slides, LinksWriteAllThatTheirSectionReads) {
+    OpenWithLink("roehrenspiel");
+    EXPECT_EQ(*ReturnPosition::InitPos, Vec3(180, ReturnPosition::BOTTOM_BASELINE, 0));
+    EXPECT_FALSE(*LiftState::isActivated);
+
+    OpenWithLink("radio");
+    EXPECT_EQ(*AudioSection::_currentPodcast, AudioSection::Podcast::RADIO);
+    EXPECT_EQ(*AudioSection::podcastMode, 0);
+
+    OpenWithLink("themen");
+    EXPECT_TRUE(driver->Has("Back")) << "the curtain stays open for a link that slides do not know";
+}
+
+TEST_F(Slides, ABrokenFileIsAFailedDownload) {
+    Open("AktuellesScene", [&] { Host().Override(CONFIGURATION, {.body = "<config><aktuelles>"}); });
+    Play("until text \"Keine Verbindung\"\ntap Back\nuntil scene StartScene");
+}
+
+TEST_F(Slides, TheWorldsFileServesThemWithoutANetwork) {
+    Open("StartScene", [] { ReturnPosition::ReturnTo(85.5f); });
+    Play("network none\ntap OpenZaun\nuntil text \"Ab ins All!\"");
+}
+
+}  // namespace
+}  // namespace kiro::episodes
