@@ -56,8 +56,10 @@ Routine HolodeckArticleController::ShowDelayed() {
 void HolodeckArticleController::CreateKapitel(const HolodeckKapitelData& chapter, int number) {
     Object& header = Append(chapter.text.empty() ? SubHeaderTemplate : HeaderTemplate);
     header.Get<HolodeckKapitelUI>().Init(chapter, number);
-    Stage::Get().Instantiate(InhaltsverzeichnisTemplate, verzeichnisContent.Get())
-        .Get<HolodeckInhaltsverzeichnisItem>().Init(number, chapter.titel, header);
+    Stage::Get()
+        .Instantiate(InhaltsverzeichnisTemplate, verzeichnisContent.Get())
+        .Get<HolodeckInhaltsverzeichnisItem>()
+        .Init(number, chapter.titel, header);
 }
 
 void HolodeckArticleController::CreateModule(const HolodeckModulData& module) {
@@ -110,7 +112,8 @@ void HolodeckArticleController::HideInhaltsverzeichnis() {
 void HolodeckArticleController::FadeContents(bool show, float duration) {
     Inhaltsverzeichnis->SetTouchable(show);
     contentsFade.Stop();
-    contentsFade = StartRoutine(CanvasGroupAnimations::Fade(Inhaltsverzeichnis, Inhaltsverzeichnis->alpha, show ? 1 : 0, duration));
+    contentsFade = StartRoutine(
+        CanvasGroupAnimations::Fade(Inhaltsverzeichnis, Inhaltsverzeichnis->alpha, show ? 1 : 0, duration));
 }
 
 void HolodeckArticleController::BackToStart(float position) {
@@ -132,7 +135,8 @@ Routine HolodeckArticleController::AnimateScrolling(float to, float duration) {
     MenuSoundManager::PlayWhoosh();
     scrollRect->vertical = false;
     scrollRect->velocity = {0, 0};
-    Routine glide = TransformAnimations::Move(content, Vec2{content->localPosition}, Vec2{0, to}, Ease::IN_OUT, duration);
+    Routine glide =
+        TransformAnimations::Move(content, Vec2{content->localPosition}, Vec2{0, to}, Ease::IN_OUT, duration);
     co_await glide;
     scrollRect->vertical = true;
 }

@@ -26,7 +26,8 @@ public:
     Ref<CanvasGroup> BlendeForVideoPlayer;
 
     Template HeaderTemplate, SubHeaderTemplate, FooterTemplate, InhaltsverzeichnisTemplate;
-    Template TextTemplate, ImageTemplate, VideoTemplate, ImageBoxTemplate, ImageTextTemplate, TextImageTemplate;
+    Template TextTemplate, ImageTemplate, VideoTemplate, ImageBoxTemplate, ImageTextTemplate,
+        TextImageTemplate;
 
     /// The modules' pictures: those asked for, and those that have come or failed.
     int ImagesToLoad = -1;

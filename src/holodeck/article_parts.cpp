@@ -19,7 +19,8 @@ void HolodeckInhaltsverzeichnisItem::Init(int number, const std::string& title, 
 }
 
 void HolodeckInhaltsverzeichnisItem::OnFrame() {
-    if (!preview->sprite && scrollPos) preview->sprite = scrollPos->Get<HolodeckKapitelUI>().thumbnail->sprite;
+    if (!preview->sprite && scrollPos)
+        preview->sprite = scrollPos->Get<HolodeckKapitelUI>().thumbnail->sprite;
 }
 
 void HolodeckInhaltsverzeichnisItem::ScrollToChapter() {

@@ -11,17 +11,20 @@ void HoloTheme::Init(HolodeckThemaData theme, HolodeckManager& holodeckManager) 
     data = std::move(theme);
     manager = holodeckManager;
     titleLabel->text = data.titel;
-    ShowCachedPicture(*thumbnail, data.bildLink, data.titel + ".jpg", Bind(*manager, &HolodeckManager::IncreaseLoadedImages));
+    ShowCachedPicture(*thumbnail, data.bildLink, data.titel + ".jpg",
+                      Bind(*manager, &HolodeckManager::IncreaseLoadedImages));
 }
 
 void HoloTheme::Tap() {
-    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Themen", "Startseite", "", "Thema " + data.titel);
+    WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Themen", "Startseite", "",
+                                                                  "Thema " + data.titel);
     auto& article = HolodeckArticleController::Get();
     if (article.isBusy) return;
 
     article.isBusy = true;
     Owner().SetOrder(OPENING_ORDER);
-    DownloadManager::Create().DownloadFileFromURL(data.dataLink, Bind(*this, &HoloTheme::DownloadCallbackThema),
+    DownloadManager::Create().DownloadFileFromURL(data.dataLink,
+                                                  Bind(*this, &HoloTheme::DownloadCallbackThema),
                                                   Bind(*this, &HoloTheme::ExceptionCallback));
 }
 

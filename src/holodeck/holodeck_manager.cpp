@@ -12,7 +12,8 @@ constexpr float OPENING_SECONDS = 3.5f;
 }  // namespace
 
 void HolodeckManager::DownloadXML() {
-    DownloadManager::Create().DownloadFileFromURL(HolodeckUrl, Bind(*this, &HolodeckManager::DownloadCallback),
+    DownloadManager::Create().DownloadFileFromURL(HolodeckUrl,
+                                                  Bind(*this, &HolodeckManager::DownloadCallback),
                                                   Bind(*this, &HolodeckManager::ExceptionCallback));
 }
 

@@ -16,7 +16,8 @@ void HolodeckMenu::OpenAppLink(const std::string& appLink) {
     const std::string scene = HolodeckUtils::SceneNameForAppLink(appLink);
     if (scene.empty()) return;
     Leave(scene, Preloader::BLEND);
-    WebtrekkManager::Get().TrackHolodeckThemaAppLink(appLink, HolodeckArticleController::Get().GetThemeTitel());
+    WebtrekkManager::Get().TrackHolodeckThemaAppLink(appLink,
+                                                     HolodeckArticleController::Get().GetThemeTitel());
 }
 
 void HolodeckMenu::TrackBack() {

@@ -23,11 +23,12 @@ HolodeckModulData ReadModule(const Xml& element) {
                              .text = BodyText(element),
                              .appLink = element.ChildText("applink")};
     for (const Xml& video : element.Children("video")) {
-        module.videos.push_back({.bildLink = video.ChildText("bild") + (module.type == "video" ? MEDIUM : SMALL),
-                                 .titel = video.ChildText("title"),
-                                 .streamLink = video.ChildText("streamAdaptiv"),
-                                 .gueltigAb = video.ChildText("gueltigab"),
-                                 .gueltigBis = video.ChildText("gueltigbis")});
+        module.videos.push_back(
+            {.bildLink = video.ChildText("bild") + (module.type == "video" ? MEDIUM : SMALL),
+             .titel = video.ChildText("title"),
+             .streamLink = video.ChildText("streamAdaptiv"),
+             .gueltigAb = video.ChildText("gueltigab"),
+             .gueltigBis = video.ChildText("gueltigbis")});
     }
     const char* pictureSize = module.type == "bild" || module.type == "bilderbox" ? MEDIUM : SMALL;
     for (const Xml& picture : element.Children("bild")) {
@@ -44,7 +45,9 @@ Result<> HolodeckXMLParser::Parse(std::string_view index, std::vector<HolodeckTh
     const auto xml = Xml::Parse(index);
     if (!xml) return Failure{xml.Error()};
     for (const Xml& theme : xml->Select("//themen/thema")) {
-        themes.push_back({.titel = theme.ChildText("titel"), .dataLink = theme.ChildText("link"), .bildLink = theme.ChildText("bild")});
+        themes.push_back({.titel = theme.ChildText("titel"),
+                          .dataLink = theme.ChildText("link"),
+                          .bildLink = theme.ChildText("bild")});
     }
     return {};
 }
@@ -57,7 +60,9 @@ Result<> HolodeckXMLParser::Parse(std::string_view document, HolodeckThemaData& 
     for (const Xml& element : xml->Select("//thema/kapitel")) {
         const Xml modules = element.Child("module");
         if (!modules) return Failure{"a chapter has no list of modules"};
-        HolodeckKapitelData chapter{.titel = element.ChildText("titel"), .text = BodyText(element), .bildLink = element.ChildText("bild") + LARGE};
+        HolodeckKapitelData chapter{.titel = element.ChildText("titel"),
+                                    .text = BodyText(element),
+                                    .bildLink = element.ChildText("bild") + LARGE};
         for (const Xml& module : modules.Children("modul")) chapter.module.push_back(ReadModule(module));
         chapters.push_back(std::move(chapter));
     }

@@ -13,11 +13,12 @@ void HolodeckImageBoxUI::Init(const HolodeckModulData& module) {
     };
     for (const auto& video : module.videos) newTile().Init(video.bildLink, video.titel, "", video.streamLink);
     if (!module.videos.empty()) return;
-    for (const auto& picture : module.bilder) newTile().Init(picture.bildLink, picture.title, picture.altText, "");
+    for (const auto& picture : module.bilder)
+        newTile().Init(picture.bildLink, picture.title, picture.altText, "");
 }
 
-void HolodeckImageBoxItemUI::Init(const std::string& pictureUrl, const std::string& titel, const std::string& altText,
-                                  const std::string& streamLink) {
+void HolodeckImageBoxItemUI::Init(const std::string& pictureUrl, const std::string& titel,
+                                  const std::string& altText, const std::string& streamLink) {
     ShowPicture(pictureUrl);
     textLabel->text = titel.empty() ? altText : titel;
     if (!streamLink.empty()) DownloadFileFromURL(streamLink);

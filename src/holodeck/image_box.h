@@ -20,7 +20,8 @@ public:
     Ref<Object> PlayImage;
 
     using HolodeckUI::Init;
-    void Init(const std::string& pictureUrl, const std::string& titel, const std::string& altText, const std::string& streamLink);
+    void Init(const std::string& pictureUrl, const std::string& titel, const std::string& altText,
+              const std::string& streamLink);
     void ButtonPressed();
 
 private:

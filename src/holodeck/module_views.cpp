@@ -49,7 +49,10 @@ void HolodeckUI::ShowPicture(const std::string& url) {
 
 void HolodeckUI::DownloadFileFromURL(const std::string& url) {
     StartRoutine(media::LookUpStreams(
-        url, [this](const media::MTFilmJSON& description) { stream = media::SecureStreamUrl(description.GetDFLT()); },
+        url,
+        [this](const media::MTFilmJSON& description) {
+            stream = media::SecureStreamUrl(description.GetDFLT());
+        },
         [](const std::string& error) { Log("JSON Downlaod Failed: {}", error); }, TIMEOUT));
 }
 

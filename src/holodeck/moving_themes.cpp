@@ -10,7 +10,9 @@ const Vec3 FRONT{0, 3, -1.5f};
 constexpr float PICTURE_PATIENCE = 6;
 
 Routine FadeTo(Ref<Graphic> graphic, float alpha, float duration, Ease ease) {
-    return Tween(duration, ease, [graphic, alpha, from = graphic->color.a](float t) { graphic->color.a = Lerp(from, alpha, t); });
+    return Tween(duration, ease, [graphic, alpha, from = graphic->color.a](float t) {
+        graphic->color.a = Lerp(from, alpha, t);
+    });
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ Routine MovingThemes::HighlightOut() {
 Routine MovingThemes::HideThumbOfHighlight() {
     auto& article = HolodeckArticleController::Get();
     float waited = 0;
-    for (; article.ImagesLoaded != article.ImagesToLoad && waited < PICTURE_PATIENCE; waited += FrameTime()) co_await NextFrame{};
+    for (; article.ImagesLoaded != article.ImagesToLoad && waited < PICTURE_PATIENCE; waited += FrameTime())
+        co_await NextFrame{};
     if (waited >= PICTURE_PATIENCE) Log("TimeOut loading article");
 
     co_await Seconds{0.5f};
@@ -89,7 +92,8 @@ Routine MovingThemes::HighlightIn() {
         highlight->thumbnail->color.a = KiroRenderer->color.a = t;
     });
     co_await uncover;
-    Routine retreat = TransformAnimations::Move(highlight->Owner(), FRONT, highlightPrevPosition, Ease::OUT, Phase());
+    Routine retreat =
+        TransformAnimations::Move(highlight->Owner(), FRONT, highlightPrevPosition, Ease::OUT, Phase());
     co_await retreat;
     RestoreHighlight();
     currentState = State::DEFAULT;

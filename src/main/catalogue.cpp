@@ -1,20 +1,19 @@
 #include "main/catalogue.h"
 
 #include "app/frame/scenes/splash_scene.h"
-#include "holodeck/scenes/scenes.h"
-#include "timemachine/scenes/scenes.h"
-#include "world/scenes/catalogue.h"
 #include "app/navigation/scenes/hubs.h"
 #include "app/parents/scenes/parents_scenes.h"
 #include "episodes/scenes/billboards.h"
 #include "episodes/scenes/catalogue.h"
 #include "games/pipe/scenes/scenes.h"
 #include "games/race/scenes/scenes.h"
+#include "games/robot/scenes/scenes.h"
 #include "games/small/catalogue.h"
+#include "holodeck/scenes/scenes.h"
 #include "media/library/scenes/catalogue.h"
 #include "photo/scenes/photo_scenes.h"
-#include "games/robot/scenes/scenes.h"
 #include "prototypes/scenes/scenes.h"
+#include "timemachine/scenes/scenes.h"
 #include "world/scenes/catalogue.h"
 
 namespace kiro {

@@ -13,7 +13,8 @@ void BikeController::OnFrame() {
     if (input.PointerDown()) currentPower = motor.force;
     if (input.PointerUp()) motor.force = 0;
     if (!input.PointerHeld()) return;
-    if (currentPower < power) currentPower = std::min(currentPower + acceleration * acceleration * FrameTime(), power);
+    if (currentPower < power)
+        currentPower = std::min(currentPower + acceleration * acceleration * FrameTime(), power);
     motor.force = currentPower;
 }
 

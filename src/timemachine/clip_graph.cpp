@@ -48,7 +48,8 @@ void ClipGraph::CreateDynamicNeighbors(ZQ_ContentData& clip) {
     CollectionTools::Shuffle(clip.tags);
     for (const std::string& tag : clip.tags) {
         Clips candidates = open;
-        std::erase_if(candidates, [&](const auto* other) { return std::ranges::count(other->tags, tag) == 0; });
+        std::erase_if(candidates,
+                      [&](const auto* other) { return std::ranges::count(other->tags, tag) == 0; });
         if (candidates.empty()) continue;
         ZQ_ContentData* pick = RandomItem(candidates);
         if (!clip.AddConnection({clip, *pick, tag})) return;
@@ -61,7 +62,9 @@ void ClipGraph::CreateDynamicNeighbors(ZQ_ContentData& clip) {
 
 ZQ_ContentData* ClipGraph::DestinationByYear(Direction direction, int year) {
     const Clips clips = InOrder(direction);
-    const auto freshOfYear = [&](const auto* clip) { return !IsCurrent(clip) && clip->year == year && !IsUsed(clip); };
+    const auto freshOfYear = [&](const auto* clip) {
+        return !IsCurrent(clip) && clip->year == year && !IsUsed(clip);
+    };
     if (auto* clip = First(clips, freshOfYear)) return clip;
 
     // The year's clips have all been shown, so they start over.

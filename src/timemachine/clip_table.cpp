@@ -36,8 +36,9 @@ std::vector<ZQ_ContentData> ReadClipTable(std::string_view text) {
             LogWarning("the clip table has \"{}\" in place of a number", fields[id ? YEAR : ID]);
             continue;
         }
-        clips.emplace_back(*id, *year, fields[TITLE], fields[TEXT], fields[TEXT], Secured(fields[DESCRIPTION_URL]),
-                           Secured(fields[THUMBNAIL_URL]), Split(fields[TAGS], ","));
+        clips.emplace_back(*id, *year, fields[TITLE], fields[TEXT], fields[TEXT],
+                           Secured(fields[DESCRIPTION_URL]), Secured(fields[THUMBNAIL_URL]),
+                           Split(fields[TAGS], ","));
     }
     return clips;
 }

@@ -13,9 +13,16 @@ ZQ_ContentConnection::ZQ_ContentConnection(ZQ_ContentData& d1, ZQ_ContentData& d
 }
 
 ZQ_ContentData::ZQ_ContentData(int id, int year, std::string title, std::string textS, std::string textL,
-                               std::string streamJSON, std::string thumbnailUrl, std::vector<std::string> tags)
-    : ID(id), year(year), title(std::move(title)), textS(std::move(textS)), textL(std::move(textL)),
-      streamJSON(std::move(streamJSON)), thumbnailUrl(std::move(thumbnailUrl)), tags(std::move(tags)) {}
+                               std::string streamJSON, std::string thumbnailUrl,
+                               std::vector<std::string> tags)
+    : ID(id),
+      year(year),
+      title(std::move(title)),
+      textS(std::move(textS)),
+      textL(std::move(textL)),
+      streamJSON(std::move(streamJSON)),
+      thumbnailUrl(std::move(thumbnailUrl)),
+      tags(std::move(tags)) {}
 
 bool ZQ_ContentData::AddConnection(ZQ_ContentConnection connection) {
     if (IsFull()) return false;

@@ -137,8 +137,9 @@ void ZQ_MainController::InitTravelButtons(const ZQ_ContentData& clip) {
 
 void ZQ_MainController::LoadThumbnail(const ZQ_ContentData& clip) {
     thumbnailLoad.Stop();
-    thumbnailLoad = StartRoutine(LoadPicture({clip.thumbnailUrl, CacheFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID))},
-        [this](const Sprite& picture) { thumbnail->sprite = picture; }));
+    thumbnailLoad = StartRoutine(
+        LoadPicture({clip.thumbnailUrl, CacheFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID))},
+                    [this](const Sprite& picture) { thumbnail->sprite = picture; }));
 }
 
 void ZQ_MainController::DownloadJSON(ZQ_ContentData& clip) {

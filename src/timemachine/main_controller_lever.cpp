@@ -72,7 +72,8 @@ void ZQ_MainController::TravelForInTime(int year) {
 }
 
 void ZQ_MainController::TravelByLever(Direction direction, int year) {
-    ZQ_ContentData* clip = zoomedIn ? clips.NextDestination(direction) : clips.DestinationByYear(direction, year);
+    ZQ_ContentData* clip =
+        zoomedIn ? clips.NextDestination(direction) : clips.DestinationByYear(direction, year);
     if (!clip) return CancelLeverTravel();
     Depart(*clip);
 }

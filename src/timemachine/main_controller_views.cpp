@@ -72,10 +72,11 @@ Routine ZQ_MainController::EndReachedSequence() {
 void ZQ_MainController::FadeBackgroundSound(float volume) {
     if (volume > 0 && !backgroundAudio->IsPlaying()) backgroundAudio->Play();
     musicFade.Stop();
-    musicFade = StartRoutine(Tween(MUSIC_FADE, Ease::LINEAR, [this, from = backgroundAudio->volume, volume](float t) {
-        backgroundAudio->volume = Lerp(from, volume, t);
-        if (t == 1 && volume == 0) backgroundAudio->Stop();
-    }));
+    musicFade =
+        StartRoutine(Tween(MUSIC_FADE, Ease::LINEAR, [this, from = backgroundAudio->volume, volume](float t) {
+            backgroundAudio->volume = Lerp(from, volume, t);
+            if (t == 1 && volume == 0) backgroundAudio->Stop();
+        }));
 }
 
 void ZQ_MainController::ShowPlayingState() {

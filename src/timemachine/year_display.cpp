@@ -45,7 +45,8 @@ int ZQ_JahresAnzeigeController::Stop() {
 
 int ZQ_JahresAnzeigeController::GetYear() const {
     // Halves go to the even neighbour.
-    return MinJahr + static_cast<int>(std::nearbyint(STEP_COUNT * InverseLerp(minPos, maxPos, Owner().localPosition.x)));
+    return MinJahr + static_cast<int>(
+                         std::nearbyint(STEP_COUNT * InverseLerp(minPos, maxPos, Owner().localPosition.x)));
 }
 
 void ZQ_JahresAnzeigeController::OnFrame() {
@@ -58,7 +59,8 @@ void ZQ_JahresAnzeigeController::OnFrame() {
 }
 
 void ZQ_JahresAnzeigeController::TurnGears(float factor) {
-    for (const Gear& gear : gears) gear.wheel->SetAngle(gear.wheel->Angle() - gear.speed * FrameTime() * factor);
+    for (const Gear& gear : gears)
+        gear.wheel->SetAngle(gear.wheel->Angle() - gear.speed * FrameTime() * factor);
 }
 
 }  // namespace kiro::timemachine

@@ -23,7 +23,10 @@ TEST_F(CinemaRoom, PlaysTheChosenEpisodeInTheChosenVersion) {
     Open("AktuelleSendungScene", [&] {
         std::string items;
         for (const char* clip : {"sea", "town", "snow"}) {
-            items += fmt::format("<item><titel>{0}</titel><streamAdaptiv>http://{{{{host}}}}/media/{0}/1.js</streamAdaptiv></item>", clip);
+            items += fmt::format(
+                "<item><titel>{0}</titel><streamAdaptiv>http://{{{{host}}}}/media/{0}/1.js</streamAdaptiv></"
+                "item>",
+                clip);
         }
         Host().Override(LIST, {.body = "<content>" + items + "</content>"});
     });
@@ -33,8 +36,9 @@ TEST_F(CinemaRoom, PlaysTheChosenEpisodeInTheChosenVersion) {
     Watch();
     Play("tap SetAudio\ntap AktuelleSendungRegler\ntap AktuelleSendungRegler");
     Watch();
-    EXPECT_THAT(Played(), ElementsAre(Host().Url("/clips/sea/master.m3u8"), Host().Url("/clips/snow_signed.mp4"),
-                                      Host().Url("/clips/town/master.m3u8")));
+    EXPECT_THAT(Played(),
+                ElementsAre(Host().Url("/clips/sea/master.m3u8"), Host().Url("/clips/snow_signed.mp4"),
+                            Host().Url("/clips/town/master.m3u8")));
 
     Play("tap SwitchSendung:3\ntap PlayVideoSendungsIndex\nuntil text \"Keine Verbindung\"\nwait 1");
     EXPECT_THAT(Played(), SizeIs(3)) << "the list has no fourth episode";
@@ -50,7 +54,8 @@ TEST_F(CinemaRoom, OfflineEachSlotShowsItsOwnLastStillUnderOnePopUp) {
     Open("AktuelleSendungScene", GoOffline);
     EXPECT_EQ(Placeholders(), 0);
     std::set<std::string> files;
-    for (const auto* slot : All<SendungManager>()) files.insert(Preferences::Get().GetString(slot->LAST_SAVED_IMAGE_KEY));
+    for (const auto* slot : All<SendungManager>())
+        files.insert(Preferences::Get().GetString(slot->LAST_SAVED_IMAGE_KEY));
     EXPECT_THAT(files, SizeIs(4));
 }
 

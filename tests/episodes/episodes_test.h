@@ -10,7 +10,8 @@ namespace kiro::episodes {
 class EpisodesTest : public AppTest {
 protected:
     /// Starts a scene in which films go to the phone's player, and waits until all has arrived.
-    void Open(const std::string& scene, const std::function<void()>& prepare = [] {}) {
+    void Open(
+        const std::string& scene, const std::function<void()>& prepare = [] {}) {
         Start(scene, [&] {
             if (!EXTERNAL_PLAYER.IsOn()) EXTERNAL_PLAYER.Toggle();
             prepare();

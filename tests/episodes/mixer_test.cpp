@@ -28,7 +28,8 @@ TEST_F(Mixer, AWholeProgrammeWithARerollAndAPause) {
     Settle();
     std::vector<int> programme = Picks(&media::Film::ZMDBID);
     EXPECT_THAT(Picks(&media::Film::Typ), ElementsAre(1, 3, 2, 3, 1, 3, 2));
-    EXPECT_THAT(programme, ElementsAre(first[0], first[1], Ne(first[2]), first[3], first[4], first[5], first[6]));
+    EXPECT_THAT(programme,
+                ElementsAre(first[0], first[1], Ne(first[2]), first[3], first[4], first[5], first[6]));
 
     Play("tap StartPlaylist\ntap StartPlaylist\ntap StartPlaylist\nwait 10");
     EXPECT_TRUE(driver->Shows("Weiter"));
@@ -47,11 +48,14 @@ TEST_F(Mixer, AWholeProgrammeWithARerollAndAPause) {
 TEST_F(Mixer, SeriesAreNeverPickedAndEmptyPicksArePassedOver) {
     Open("Zufallssendung", [&] {
         const auto item = [](int id, int type, const char* title) {
-            return fmt::format("<item><zmdbid>{}</zmdbid><typ>{}</typ><titel>{}</titel>"
-                               "<streamAdaptiv>https://{{{{host}}}}/media/sea/1.js</streamAdaptiv></item>", id, type, title);
+            return fmt::format(
+                "<item><zmdbid>{}</zmdbid><typ>{}</typ><titel>{}</titel>"
+                "<streamAdaptiv>https://{{{{host}}}}/media/sea/1.js</streamAdaptiv></item>",
+                id, type, title);
         };
         Host().Override("/_kiroapp/filmdata.php5*",
-                        {.body = "<content>" + item(1, 1, "Folge 2") + item(2, 1, "Salz") + item(3, 2, "Teil 1") + "</content>"});
+                        {.body = "<content>" + item(1, 1, "Folge 2") + item(2, 1, "Salz") +
+                                 item(3, 2, "Teil 1") + "</content>"});
     });
     EXPECT_THAT(Picks(&media::Film::ZMDBID), ElementsAre(2, 0, 0, 0, 2, 0, 0));
     Play("tap Reroll:1\ntap StartPlaylist");

@@ -21,21 +21,25 @@ TEST(Configuration, IdsMatchExactlyAndAddressesBecomeSecure) {
     std::vector<Aktuelles> entries;
     ASSERT_TRUE(AktuellesXMLParser::Parse(TEXT, entries));
     ASSERT_TRUE(AktuellesXMLParser::Parse("plakat_am_zaun", TEXT, entries));
-    EXPECT_THAT(entries, ElementsAre(FieldsAre("https://h/column.png", "A", "", "", "", "", "", "", ""),
-                                     FieldsAre("https://h/column.png", "", "", "", "", "", "", "", ""),
-                                     FieldsAre("https://h/fence.png", "", "", "", "", "https://h/v.js", "1", "", "")));
+    EXPECT_THAT(entries,
+                ElementsAre(FieldsAre("https://h/column.png", "A", "", "", "", "", "", "", ""),
+                            FieldsAre("https://h/column.png", "", "", "", "", "", "", "", ""),
+                            FieldsAre("https://h/fence.png", "", "", "", "", "https://h/v.js", "1", "", "")));
 }
 
 class Billboards : public EpisodesTest {
 protected:
     static int WithPicture() {
         return std::ranges::count_if(All<AktuellesLitfass>(), [](const AktuellesLitfass* billboard) {
-            return billboard->DynamicImage && billboard->DynamicImage->sprite != Sprite{"world/village/poster"};
+            return billboard->DynamicImage &&
+                   billboard->DynamicImage->sprite != Sprite{"world/village/poster"};
         });
     }
     void HangOnFence(const std::string& picture) {
-        Host().Override(CONFIGURATION, {.body = "<config><objekte><objekt><objekt_id>plakat_am_zaun</objekt_id><objekt_bild>" +
-                                                picture + "</objekt_bild></objekt></objekte></config>"});
+        Host().Override(
+            CONFIGURATION,
+            {.body = "<config><objekte><objekt><objekt_id>plakat_am_zaun</objekt_id><objekt_bild>" + picture +
+                     "</objekt_bild></objekt></objekte></config>"});
     }
 };
 
@@ -86,7 +90,8 @@ TEST_F(Billboards, AdventLightsACandleEachSunday) {
         Start("StartScene", GoOffline);
         driver->Frames(2);
         const auto& season = The<AktuellesSeasonController>();
-        EXPECT_EQ(std::ranges::count_if(season.flames, [](const auto& flame) { return flame->Active(); }), candles);
+        EXPECT_EQ(std::ranges::count_if(season.flames, [](const auto& flame) { return flame->Active(); }),
+                  candles);
         EXPECT_EQ(season.spriteRenderer->Enabled(), candles > 0);
     }
 }
@@ -97,8 +102,8 @@ protected:
         Open("AktuellesScene", [&] {
             LiftState::isActivated = true;
             AudioSection::ChooseSection(AudioSection::Podcast::KIROZOOM);
-            Host().Override(CONFIGURATION,
-                            {.body = "<config><aktuelles><aktuell><applink>" + keyword + "</applink></aktuell></aktuelles></config>"});
+            Host().Override(CONFIGURATION, {.body = "<config><aktuelles><aktuell><applink>" + keyword +
+                                                    "</applink></aktuell></aktuelles></config>"});
         });
         Play("tap OpenAppLink\nwait 0.3");
     }

@@ -14,8 +14,9 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 const std::string PICTURE = "https://{{host}}/holodeck/bilder/mond_erde";
-const std::string VIDEO = "<video><title>Der Flug</title><bild>" + PICTURE +
-                          "</bild><streamAdaptiv>https://{{host}}/holodeck/filme/mond_rakete.js</streamAdaptiv></video>";
+const std::string VIDEO =
+    "<video><title>Der Flug</title><bild>" + PICTURE +
+    "</bild><streamAdaptiv>https://{{host}}/holodeck/filme/mond_rakete.js</streamAdaptiv></video>";
 
 std::string Module(const std::string& type, const std::string& content) {
     return "<modul><type>" + type + "</type>" + content + "</modul>";
@@ -28,7 +29,9 @@ std::string Chapter(const std::string& title, const std::string& modules) {
 struct Holodeck : AppTest {
     /// A wall of two tiles, both of which lead to an article of these chapters.
     void StartWith(const std::string& chapters, const std::string& title = "Test") {
-        const std::string theme = "<thema><titel>" + title + "</titel><link>https://{{host}}/test.xml</link><bild>" + PICTURE + "-512.jpg</bild></thema>";
+        const std::string theme = "<thema><titel>" + title +
+                                  "</titel><link>https://{{host}}/test.xml</link><bild>" + PICTURE +
+                                  "-512.jpg</bild></thema>";
         Start("HolodeckScene", [&] {
             Host().Override("/holodeck/holodeck.xml", {.body = "<themen>" + theme + theme + "</themen>"});
             Host().Override("/test.xml", {.body = "<thema>" + chapters + "</thema>"});
@@ -40,7 +43,8 @@ struct Holodeck : AppTest {
 
     void Open() {
         Play("tap HoloTheme");
-        driver->Until("the article", [] { return Article().ArticleView->alpha == 1; }, 60);
+        driver->Until(
+            "the article", [] { return Article().ArticleView->alpha == 1; }, 60);
         driver->UntilIdle(60);
     }
 
@@ -65,7 +69,8 @@ TEST_F(Holodeck, EveryDemoThemeHasAllItsPicturesAndFilms) {
 }
 
 TEST_F(Holodeck, ModulesGetTheirViewsAndSidesAlternateAcrossChapters) {
-    StartWith(Chapter("Eins", Module("textvideo", VIDEO) + Module("Text", "") + Module("bild", "<text>ohne Titel</text>")) +
+    StartWith(Chapter("Eins", Module("textvideo", VIDEO) + Module("Text", "") +
+                                  Module("bild", "<text>ohne Titel</text>")) +
               Chapter("Zwei", Module("textbild", "") + Module("videobox", VIDEO + VIDEO + "<bild/>")));
     Open();
 
@@ -83,9 +88,11 @@ TEST_F(Holodeck, ModulesGetTheirViewsAndSidesAlternateAcrossChapters) {
 
 TEST_F(Holodeck, ZoomsPlaysAndFollowsALink) {
     StartWith(Chapter("Eins", Module("bilderbox", "<bild><url>" + PICTURE + "</url><alt>Erde</alt></bild>") +
-                              Module("textvideo", VIDEO + "<applink>schreibderkiro</applink>")));
+                                  Module("textvideo", VIDEO + "<applink>schreibderkiro</applink>")));
     Open();
-    Play("until text Erde\n tap ButtonPressed\n wait 0.3\n tap CloseFromButton\n wait 0.3\n tap MoveOffset:500\n wait 1");
+    Play(
+        "until text Erde\n tap ButtonPressed\n wait 0.3\n tap CloseFromButton\n wait 0.3\n tap "
+        "MoveOffset:500\n wait 1");
 
     Play("network mobile\n tap PlayVideo\n until text \"Kein WLAN\"\n wait 0.5\n tap Hide\n network wifi");
     EXTERNAL_PLAYER.Toggle();
@@ -94,9 +101,12 @@ TEST_F(Holodeck, ZoomsPlaysAndFollowsALink) {
     EXPECT_EQ(Phone().handedOver[0].what, Host().Url("/holodeck/filme/mond_rakete.mp4"));
 
     EXTERNAL_PLAYER.Toggle();
-    Play("tap PlayVideo\n until target Back\n tap Back\n until target OpenAppLink\n tap OpenAppLink\n until scene MailScene");
+    Play(
+        "tap PlayVideo\n until target Back\n tap Back\n until target OpenAppLink\n tap OpenAppLink\n until "
+        "scene MailScene");
     driver->UntilIdle(60);
-    EXPECT_THAT(Host().Requests("*&ct=*"), ElementsAre(HasSubstr("ct=ZoomImage"), HasSubstr("ct=AppLink_schreibderkiro")));
+    EXPECT_THAT(Host().Requests("*&ct=*"),
+                ElementsAre(HasSubstr("ct=ZoomImage"), HasSubstr("ct=AppLink_schreibderkiro")));
 }
 
 TEST_F(Holodeck, AFailedLookupIsNoPictureAndItsTileZooms) {
@@ -125,10 +135,12 @@ TEST_F(Holodeck, ClosingInMidScrollLeavesTheNextArticleScrollable) {
 
 TEST_F(Holodeck, TheWallWorksOnAfterAThemeFails) {
     StartWith(Chapter("Eins", ""), "../fort");
-    for (const demo::Answer& answer : {demo::Answer{.status = 500}, demo::Answer{.body = "<thema><kapitel/></thema>"}}) {
+    for (const demo::Answer& answer :
+         {demo::Answer{.status = 500}, demo::Answer{.body = "<thema><kapitel/></thema>"}}) {
         Host().Override("/test.xml", answer);
         Play("tap HoloTheme\n until text \"Keine Verbindung\" 60\n wait 0.5\n tap Hide");
-        for (HoloTheme* tile : Stage::Get().Scene().FindAllBelow<HoloTheme>()) EXPECT_EQ(tile->Owner().order, HoloTheme::DRIFTING_ORDER);
+        for (HoloTheme* tile : Stage::Get().Scene().FindAllBelow<HoloTheme>())
+            EXPECT_EQ(tile->Owner().order, HoloTheme::DRIFTING_ORDER);
     }
     Host().Override("/test.xml", {.body = "<thema/>"});
     Open();

@@ -18,7 +18,8 @@ protected:
     void TakeSelfie() {
         driver->TapWhenThere("ActivateCam");
         if (launch.settings.device.camera != CameraChoice::NONE) {
-            driver->Until("the camera shows", [] { return static_cast<bool>(The<PhotoGameCam>().background->sprite); });
+            driver->Until("the camera shows",
+                          [] { return static_cast<bool>(The<PhotoGameCam>().background->sprite); });
         }
         Play("wait 0.4\ntap TakePhoto\nwait 0.5");
     }
@@ -28,9 +29,15 @@ protected:
         TakeSelfie();
     }
 
-    static Vec2 Pixel(Vec2 world) { return drive::Driver::Flipped(Camera::Main()->WorldToScreen({world, 0})); }
-    void Place(int sticker, Vec2 world) { driver->Drag(driver->Find("PhotoGameItem", sticker).centre, Pixel(world), 0.1f, 0.05f); }
-    static std::vector<PhotoGamePlacedItem*> Stickers() { return Stage::Get().Scene().FindAllBelow<PhotoGamePlacedItem>(); }
+    static Vec2 Pixel(Vec2 world) {
+        return drive::Driver::Flipped(Camera::Main()->WorldToScreen({world, 0}));
+    }
+    void Place(int sticker, Vec2 world) {
+        driver->Drag(driver->Find("PhotoGameItem", sticker).centre, Pixel(world), 0.1f, 0.05f);
+    }
+    static std::vector<PhotoGamePlacedItem*> Stickers() {
+        return Stage::Get().Scene().FindAllBelow<PhotoGamePlacedItem>();
+    }
 
     void Accept() {
         driver->Tap("TakeScreenshot");
@@ -64,7 +71,8 @@ TEST_F(PhotoBooth, TheSavedPictureIsWhatWasInsideTheFrameAtEveryWindowSize) {
 
 TEST_F(PhotoBooth, StickersStayOnlyOnThePhotoAndTheTopOneTakesTheTouch) {
     OpenAndTakeSelfie();
-    for (const Vec2& outside : {Vec2{3.92f, 0}, Vec2{-4.05f, 0}, Vec2{0, -2.3f}, Vec2{0, 3.9f}}) Place(CROWN, outside);
+    for (const Vec2& outside : {Vec2{3.92f, 0}, Vec2{-4.05f, 0}, Vec2{0, -2.3f}, Vec2{0, 3.9f}})
+        Place(CROWN, outside);
     EXPECT_THAT(Stickers(), testing::IsEmpty());
 
     Place(CROWN, {0, 1});
@@ -96,7 +104,8 @@ TEST_F(PhotoBooth, TheArrowsBringEveryStickerWithinReach) {
     const auto entries = Stage::Get().Scene().FindAllBelow<PhotoGameItem>();
     ASSERT_GE(entries.size(), 20u);
     for (int push = 0; push < 8; ++push) Play("tap ScrollRight\nwait 1");
-    EXPECT_NEAR(driver->Targets("PhotoGameItem").back().centre.x, Pixel(entries.back()->Owner().Position()).x, 2);
+    EXPECT_NEAR(driver->Targets("PhotoGameItem").back().centre.x, Pixel(entries.back()->Owner().Position()).x,
+                2);
 }
 
 TEST_F(PhotoBooth, WithoutCameraFileOrGalleryItStillResets) {

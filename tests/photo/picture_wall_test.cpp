@@ -20,7 +20,8 @@ protected:
 
     void TakeSelfie() {
         driver->Tap("DeviceCam");
-        driver->Until("the camera shows", [] { return static_cast<bool>(The<DeviceCam>().background->sprite); });
+        driver->Until("the camera shows",
+                      [] { return static_cast<bool>(The<DeviceCam>().background->sprite); });
         driver->Tap("DeviceCam");
         driver->UntilIdle();
     }
@@ -49,7 +50,9 @@ TEST_F(PictureWall, NineSelfiesAndARestartLeaveTheLastEightInOrder) {
 
 TEST_F(PictureWall, NothingIsLostToAFailedWriteAndNothingForeignIsDeleted) {
     Enter();
-    const auto foreign = [&](int slot) { return (folder.Root() / "aktuelleSendung" / ".." / std::to_string(slot)).string(); };
+    const auto foreign = [&](int slot) {
+        return (folder.Root() / "aktuelleSendung" / ".." / std::to_string(slot)).string();
+    };
     ASSERT_TRUE(WriteFile(folder.Root() / "aktuelleSendung/other", ""));
     for (int slot = 0; slot < DeviceCam::SLOTS; ++slot) {
         ASSERT_TRUE(WriteFile(foreign(slot), "no picture"));

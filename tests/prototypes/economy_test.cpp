@@ -9,7 +9,8 @@ using EconomyPrototype = AppTest;
 TEST_F(EconomyPrototype, TicksBuysAndProducesOnlyOnceStartedAndWhileRunning) {
     Start("EconomyPrototype");
     const auto stock = [&panel = The<BGGUI>()] {
-        return fmt::format("{} {} {} {}", panel.WoodAmount->text, panel.IronAmount->text, panel.WaterAmount->text, panel.EnergyAmount->text);
+        return fmt::format("{} {} {} {}", panel.WoodAmount->text, panel.IronAmount->text,
+                           panel.WaterAmount->text, panel.EnergyAmount->text);
     };
     Play("until target ChangeGameState:2\ntap ChangeGameState:2\ntap CreateStaumauer\nwait 6");
     EXPECT_EQ(stock(), "000 000 000 000");

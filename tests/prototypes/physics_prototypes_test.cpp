@@ -23,7 +23,8 @@ TEST_F(PhysicsPrototypes, TapsPushThePlayerAndItsSwordDestroysTheEnemyThatHomesI
     EXPECT_GT(player.Position().x, left + 2);
 
     if (enemy) enemy->SetPosition(player.Position() + Vec3{4, 1, 0});
-    driver->Until("the enemy's end", [&] { return !enemy; }, 3);
+    driver->Until(
+        "the enemy's end", [&] { return !enemy; }, 3);
 }
 
 TEST_F(PhysicsPrototypes, HoldingBuildsUpTheMotorsForceAndEachPressStartsAnew) {

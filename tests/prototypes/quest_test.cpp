@@ -41,11 +41,14 @@ TEST(Quest, StopsAtTheFirstEnemyNotBeatenWhoAlsoBlocksDeliveries) {
     hero.block = 1;
     hero.defence = 2;
     const auto wanted = std::make_shared<Resource>();
-    Quest quest{.enemies = {{.health = 16, .meleeAttack = 8, .rangeAttack = 2}, {.health = 40, .defence = 1, .block = 1}, {.health = 5}},
+    Quest quest{.enemies = {{.health = 16, .meleeAttack = 8, .rangeAttack = 2},
+                            {.health = 40, .defence = 1, .block = 1},
+                            {.health = 5}},
                 .requestedItems = {wanted}};
     EXPECT_TRUE(quest.Fight(hero));
     EXPECT_EQ(hero.health, 100 - 2 * 1 - 5);
-    EXPECT_THAT(quest.enemies, ElementsAre(Field(&Enemy::health, 40 - 2 * 2 - 3 * 8), Field(&Enemy::health, 5)));
+    EXPECT_THAT(quest.enemies,
+                ElementsAre(Field(&Enemy::health, 40 - 2 * 2 - 3 * 8), Field(&Enemy::health, 5)));
     EXPECT_FALSE(quest.GiveItem(*wanted));
 
     EXPECT_FALSE(quest.Fight(hero));

@@ -111,7 +111,8 @@ TEST_F(Clips, TheLeverInTheCockpitGoesByYear) {
 }
 
 TEST_F(Clips, TheLeverInFullScreenGoesToTheNearestFreshClip) {
-    graph.Arrive(*Read({{0, 1971}, {1, 1975}, {2, 1980}, {3, 1985}, {4, 1990}, {5, 2000}, {6, 2001}, {7, 2002}}));
+    graph.Arrive(
+        *Read({{0, 1971}, {1, 1975}, {2, 1980}, {3, 1985}, {4, 1990}, {5, 2000}, {6, 2001}, {7, 2002}}));
     EXPECT_EQ(Id(graph.NextDestination(FORWARD)), -1);
     Arrive(2);
     Arrive(1);

@@ -19,7 +19,13 @@ struct TimeMachine : AppTest {
     static std::string Title() { return Machine().CurrentClip()->title; }
 
     void UntilClipPlays() {
-        driver->Until("a clip plays", [] { return !IsWarping() && Machine().videoplayer->IsPlaying() && Machine().videoplayer->Time() > 0; }, 60);
+        driver->Until(
+            "a clip plays",
+            [] {
+                return !IsWarping() && Machine().videoplayer->IsPlaying() &&
+                       Machine().videoplayer->Time() > 0;
+            },
+            60);
     }
 
     /// Plays a gesture that must start a travel, and waits for the clip at its end.
@@ -94,8 +100,9 @@ TEST_F(TimeMachine, AtAClipsEndItsThumbnailAndTheControlsShow) {
 TEST_F(TimeMachine, DragsThatLeadNowhereAreCancelled) {
     Board([] { HubStart::s_startParameter = HubStart::StartParameter::WELT; });
     UntilClipPlays();
-    for (const char* gesture : {"drag 640 150 640 400 0.2", "down 0 600 250\n move 0 800 250\n wait 1\n move 0 610 250\n up 0",
-                                "tap ShowHideHilfe:true\n wait 0.3\n drag 500 250 800 250 0.2\n tap ShowHideHilfe:false"}) {
+    for (const char* gesture :
+         {"drag 640 150 640 400 0.2", "down 0 600 250\n move 0 800 250\n wait 1\n move 0 610 250\n up 0",
+          "tap ShowHideHilfe:true\n wait 0.3\n drag 500 250 800 250 0.2\n tap ShowHideHilfe:false"}) {
         SCOPED_TRACE(gesture);
         Play(gesture);
         EXPECT_FALSE(IsWarping());
@@ -109,7 +116,8 @@ TEST_F(TimeMachine, DragsThatLeadNowhereAreCancelled) {
 
 TEST_F(TimeMachine, AnErrorPageOrAnEmptyTableLeavesItWaiting) {
     const std::string table = "header\n1;1980;Titel;Text;;;Tag\n";
-    for (const demo::Answer& answer : {demo::Answer{.status = 500, .body = table}, demo::Answer{.body = "header\n"}}) {
+    for (const demo::Answer& answer :
+         {demo::Answer{.status = 500, .body = table}, demo::Answer{.body = "header\n"}}) {
         Board([&] { Host().Override("*zq_data.xml", answer); });
         driver->UntilIdle(60);
         Play("wait 0.5\n tap PlayVideo");
@@ -123,8 +131,9 @@ TEST_F(TimeMachine, OnlyTheClipOnScreenStartsThePlayer) {
     Board([&] {
         addresses->oldMediaHost = "https://old.example";
         addresses->newMediaHost = Host().Url("/zeitmaschine/clips");
-        Host().Override("*zq_data.xml", {.body = "header\n0;1971;Late;;http://old.example/start.js;;a\n"
-                                                 "1;1980;No stream;;https://{{host}}/holodeck/filme/x.js;;a\n"});
+        Host().Override("*zq_data.xml",
+                        {.body = "header\n0;1971;Late;;http://old.example/start.js;;a\n"
+                                 "1;1980;No stream;;https://{{host}}/holodeck/filme/x.js;;a\n"});
         Host().Override("*start.js", {.late = 1});
     });
     Play("until target Travel:0 60");

@@ -36,34 +36,40 @@ TEST_P(EveryEntry, OpensItsSectionAndKiroReturnsBesideIt) {
     ASSERT_EQ(driver->Scene(), "StartScene");
     driver->UntilTarget(entry.target, PATIENCE);
     EXPECT_EQ(Player().Position().x, entry.returnX);
-    EXPECT_EQ(Player().Position().y, entry.level == Level::SURFACE ? ReturnPosition::TOP_BASELINE : ReturnPosition::BOTTOM_BASELINE);
+    EXPECT_EQ(Player().Position().y,
+              entry.level == Level::SURFACE ? ReturnPosition::TOP_BASELINE : ReturnPosition::BOTTOM_BASELINE);
 }
 
-INSTANTIATE_TEST_SUITE_P(World, EveryEntry, testing::ValuesIn(std::vector<Entry>{
-    {"OpenHolodeck", "HolodeckScene", -12},
-    {"ZeitmaschineWorldObject", "KiroZeitmaschine", 0},
-    {"OpenAktuelleSendungScene", "AktuelleSendungScene", 0},
-    {"Kino", "KiroKinoGate", 0},
-    {"OpenAktuelles", "AktuellesScene", 0},
-    {"OpenBaum", "AktuellesScene", 10.5f},
-    {"OpenSensoGame", "SensoGameScene", 20},
-    {"OpenZaun", "AktuellesScene", 85.5f},
-    {"Ring", "Mediathek", 112},
-    {"OpenAudio", "AudioMediathek", 114},
-    {"OpenDizozodoGame", "DizoZodoSplashScreen", 116},
-    {"OpenMailScene", "MailScene", 123},
-    {"SchatzKiste", "GameSelectScene", 142, ReturnPosition::Level::UNDER_WATER},
-    {"OpenPhotoGame", "PhotoGameScene", 165},
-    {"PipeGameEntry", "PipeGameLevelSelectScene", 180, ReturnPosition::Level::UNDER_GROUND},
-    {"OpenFlugzeug", "AktuellesScene", 214},
-    {"Game123Entry", "123GameSelectScene", 227},
-}));
+INSTANTIATE_TEST_SUITE_P(World, EveryEntry,
+                         testing::ValuesIn(std::vector<Entry>{
+                             {"OpenHolodeck", "HolodeckScene", -12},
+                             {"ZeitmaschineWorldObject", "KiroZeitmaschine", 0},
+                             {"OpenAktuelleSendungScene", "AktuelleSendungScene", 0},
+                             {"Kino", "KiroKinoGate", 0},
+                             {"OpenAktuelles", "AktuellesScene", 0},
+                             {"OpenBaum", "AktuellesScene", 10.5f},
+                             {"OpenSensoGame", "SensoGameScene", 20},
+                             {"OpenZaun", "AktuellesScene", 85.5f},
+                             {"Ring", "Mediathek", 112},
+                             {"OpenAudio", "AudioMediathek", 114},
+                             {"OpenDizozodoGame", "DizoZodoSplashScreen", 116},
+                             {"OpenMailScene", "MailScene", 123},
+                             {"SchatzKiste", "GameSelectScene", 142, ReturnPosition::Level::UNDER_WATER},
+                             {"OpenPhotoGame", "PhotoGameScene", 165},
+                             {"PipeGameEntry", "PipeGameLevelSelectScene", 180,
+                              ReturnPosition::Level::UNDER_GROUND},
+                             {"OpenFlugzeug", "AktuellesScene", 214},
+                             {"Game123Entry", "123GameSelectScene", 227},
+                         }));
 
 using Entries = HomeWorldTest;
 
 TEST_F(Entries, EachSignpostLeadsToTheNext) {
     Visit(14);
-    for (const auto& [board, x] : {std::pair{"WegweiserHaltestelle", 85.5f}, {"WegweiserStrand", 165}, {"WegweiserLeuchtturm", 181}, {"WegweiserHuette", 14}}) {
+    for (const auto& [board, x] : {std::pair{"WegweiserHaltestelle", 85.5f},
+                                   {"WegweiserStrand", 165},
+                                   {"WegweiserLeuchtturm", 181},
+                                   {"WegweiserHuette", 14}}) {
         driver->TapWhenThere(board);
         driver->Wait(1);
         EXPECT_EQ(Player().Position().x, x);

@@ -20,11 +20,13 @@ TEST_F(Gimmicks, AnimatedOnesIgnoreTapsWhileBusyAndComeBack) {
         Level level;
         float busySeconds;
     };
-    for (const Case& each : {Case{"ElefantAufBerg", 46, Level::SURFACE, 1.9f}, Case{"Strandkorb", 168, Level::SURFACE, 1.8f},
-                             Case{"Fledermaus", 169, Level::UNDER_GROUND, 3.6f}}) {
+    for (const Case& each :
+         {Case{"ElefantAufBerg", 46, Level::SURFACE, 1.9f}, Case{"Strandkorb", 168, Level::SURFACE, 1.8f},
+          Case{"Fledermaus", 169, Level::UNDER_GROUND, 3.6f}}) {
         SCOPED_TRACE(each.name);
         Visit(each.x, each.level);
-        const Animator& animator = *Stage::Get().Scene().FindNamed(each.name)->Get<AnimatedGimmick>().animator;
+        const Animator& animator =
+            *Stage::Get().Scene().FindNamed(each.name)->Get<AnimatedGimmick>().animator;
         const std::string rest = animator.State();
         driver->Tap(each.name);
         driver->Wait(0.5f);
@@ -49,7 +51,9 @@ TEST_F(Gimmicks, TheSameFlockFliesAgainOnceItHasArrived) {
     Visit(8);
     const auto flying = [] {
         const auto birds = The<BirdManager>().Owner().Children();
-        return std::ranges::count_if(birds, [](Object* bird) { return bird->Active() && bird->localPosition.x > 2 && bird->Find<Animator>(); });
+        return std::ranges::count_if(birds, [](Object* bird) {
+            return bird->Active() && bird->localPosition.x > 2 && bird->Find<Animator>();
+        });
     };
     for (int flight = 0; flight < 2; ++flight) {
         Play("tap BirdManager\nwait 4");
@@ -97,7 +101,9 @@ TEST_F(Gimmicks, TheZeppelinLeavesLeftAndReturnsFromTheRight) {
 
 TEST_F(Gimmicks, AFishGrowsAndShrinks) {
     Visit(142, Level::UNDER_WATER);
-    const auto widest = [&] { return std::ranges::max(driver->Targets("Fish"), {}, [](const auto& fish) { return fish.size.y; }); };
+    const auto widest = [&] {
+        return std::ranges::max(driver->Targets("Fish"), {}, [](const auto& fish) { return fish.size.y; });
+    };
     const float small = widest().size.y;
     Play("tap Fish\nwait 1.2");
     EXPECT_GT(widest().size.y, 1.5f * small);

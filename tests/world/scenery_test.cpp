@@ -29,7 +29,8 @@ TEST_F(Scenery, BothEndsOfTheWorldShowTheSamePicture) {
     driver->Frames();
     const Picture west = Screen::Get().Capture();
     std::size_t different = 0;
-    for (std::size_t i = 0; i < east.rgba.size(); ++i) different += std::abs(east.rgba[i] - west.rgba[i]) > 24;
+    for (std::size_t i = 0; i < east.rgba.size(); ++i)
+        different += std::abs(east.rgba[i] - west.rgba[i]) > 24;
     EXPECT_LT(different, east.rgba.size() / 5000);
 }
 
@@ -40,7 +41,8 @@ TEST_F(Scenery, ThePlaneFliesOnInTheNextVisitAndStartsOver) {
     Visit(214);
     const Object& flier = *The<Flugzeug>().Flieger;
     EXPECT_LT(flier.localPosition.x, x);
-    driver->Until("the plane is back at its start", [&] { return flier.localPosition.x > 10; }, 30);
+    driver->Until(
+        "the plane is back at its start", [&] { return flier.localPosition.x > 10; }, 30);
 }
 
 TEST_F(Scenery, WavesAndCloudsGoOnWithoutAGap) {
@@ -51,14 +53,17 @@ TEST_F(Scenery, WavesAndCloudsGoOnWithoutAGap) {
     for (const Object* tile : The<WorldWater>().Owner().Children()) tiles.insert(tile->localPosition.x);
     ASSERT_EQ(tiles.size(), 8u);
     float expected = Repeat(*tiles.begin(), WorldWater::TILE_WIDTH);
-    for (const float x : tiles) EXPECT_NEAR(x, std::exchange(expected, expected + WorldWater::TILE_WIDTH), 0.01f);
+    for (const float x : tiles)
+        EXPECT_NEAR(x, std::exchange(expected, expected + WorldWater::TILE_WIDTH), 0.01f);
     for (const Wolke* cloud : All<Wolke>()) EXPECT_GT(cloud->Owner().localPosition.x, cloud->EndPos.x);
 }
 
 TEST_F(Scenery, TheCowsStartAsSoonInEveryVisit) {
     for (int visit = 0; visit < 3; ++visit) Visit(30);
     driver->Wait(0.7f);
-    EXPECT_THAT(All<Kuh>(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::Truly([](Kuh* cow) { return cow->animator->Enabled(); }))));
+    EXPECT_THAT(All<Kuh>(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::Truly([](Kuh* cow) {
+                                               return cow->animator->Enabled();
+                                           }))));
 }
 
 TEST_F(Scenery, TheSunAndTheFirTreeFollowTheCalendar) {
@@ -93,7 +98,8 @@ TEST_F(Scenery, TheSnowmanGoesThroughAllHisLooks) {
 using EggHunt = HomeWorldTest;
 
 TEST_F(EggHunt, IsThereOnlyWithinItsDates) {
-    for (const auto& [moment, eggs] : {std::pair{DateTime{2019, 3, 31, 23, 59}, 0u}, {{2019, 4, 22}, 10u}, {{2019, 4, 22, 0, 1}, 0u}}) {
+    for (const auto& [moment, eggs] :
+         {std::pair{DateTime{2019, 3, 31, 23, 59}, 0u}, {{2019, 4, 22}, 10u}, {{2019, 4, 22, 0, 1}, 0u}}) {
         date = moment;
         Start("StartScene");
         driver->UntilTarget("ToggleShowNavigation");

@@ -20,7 +20,8 @@ using ErrorHandler = std::function<void(const std::string&)>;
 /// The file of that name in a folder of the data folder, such as "/mediathek/". No name can leave the folder.
 Path CacheFile(std::string_view folder, std::string_view name);
 
-/// Writes a picture that is known to decode to its cache file, as PNG and in the background, unless that exists.
+/// Writes a picture that is known to decode to its cache file, as PNG and in the background, unless that
+/// exists.
 void KeepPicture(std::string bytes, Path file);
 
 /// Reads the file, or else downloads the picture and keeps it there as PNG. A file that does not decode is

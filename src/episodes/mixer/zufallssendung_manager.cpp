@@ -39,9 +39,10 @@ void ZufallssendungManager::OnStart() {
 }
 
 void ZufallssendungManager::DownloadXML() {
-    DownloadDocument(*this, addresses->contentHost + "/_kiroapp/filmdata.php5",
-                     [this](const std::string& list) { return DownloadCallback(list); },
-                     Bind(*this, &ZufallssendungManager::ExceptionCallback));
+    DownloadDocument(
+        *this, addresses->contentHost + "/_kiroapp/filmdata.php5",
+        [this](const std::string& list) { return DownloadCallback(list); },
+        Bind(*this, &ZufallssendungManager::ExceptionCallback));
 }
 
 Result<> ZufallssendungManager::DownloadCallback(const std::string& list) {
@@ -121,7 +122,8 @@ void ZufallssendungManager::StartPlaylist() {
         PlayButtonInteractable = false;
         return;
     }
-    StatusLabel->text == RESUME ? analytics.TrackZufallssendungWeiter() : analytics.TrackZufallssendungAbspielen();
+    StatusLabel->text == RESUME ? analytics.TrackZufallssendungWeiter()
+                                : analytics.TrackZufallssendungAbspielen();
     SetPlaying(true, PAUSE);
     playlistSequence = StartRoutine(PlaylistSequence());
 }
@@ -165,7 +167,8 @@ Routine ZufallssendungManager::Highlight(std::optional<int> tile) {
     std::array<float, FILMS> from{};
     for (int i = 0; i < FILMS; ++i) from[i] = InactiveBlends[i]->alpha;
     return Tween(markerMoveDuration, Ease::IN_OUT, [this, from, tile](float t) {
-        for (int i = 0; i < FILMS; ++i) InactiveBlends[i]->alpha = Lerp(from[i], tile && i != *tile ? DIMMED : 0, t);
+        for (int i = 0; i < FILMS; ++i)
+            InactiveBlends[i]->alpha = Lerp(from[i], tile && i != *tile ? DIMMED : 0, t);
     });
 }
 

@@ -12,8 +12,9 @@ void AktuellesInitManager::OnWake() {
 
 void AktuellesInitManager::OnStart() {
     // The billboards report a failure; they ask for the same file.
-    DownloadDocument(*this, AktuellesXMLParser::Address(),
-                     [this](const std::string& text) { return DownloadCallback(text); }, [](const std::string&) {});
+    DownloadDocument(
+        *this, AktuellesXMLParser::Address(),
+        [this](const std::string& text) { return DownloadCallback(text); }, [](const std::string&) {});
 }
 
 Result<> AktuellesInitManager::DownloadCallback(const std::string& text) {

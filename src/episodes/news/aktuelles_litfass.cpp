@@ -16,13 +16,16 @@ void AktuellesLitfass::OnStart() {
         Log("OFFLINE DATA USED");
         if (DownloadCallback(AktuellesInitManager::GetData())) return;
     }
-    DownloadDocument(*this, AktuellesXMLParser::Address(), [this](const std::string& text) { return DownloadCallback(text); },
-                     Bind(*this, &AktuellesLitfass::ExceptionCallback));
+    DownloadDocument(
+        *this, AktuellesXMLParser::Address(),
+        [this](const std::string& text) { return DownloadCallback(text); },
+        Bind(*this, &AktuellesLitfass::ExceptionCallback));
 }
 
 Result<> AktuellesLitfass::DownloadCallback(const std::string& text) {
     std::vector<Aktuelles> allAktuelles;
-    if (auto parsed = AktuellesXMLParser::Parse(billboard.objectID, text, allAktuelles); !parsed) return parsed;
+    if (auto parsed = AktuellesXMLParser::Parse(billboard.objectID, text, allAktuelles); !parsed)
+        return parsed;
     if (allAktuelles.empty()) {
         Log("No Kirodata found");
         return {};
@@ -41,13 +44,14 @@ void AktuellesLitfass::FillWall() {
     DynamicText->text = entry.Text();
     _appLinkLabel->text = HolodeckUtils::TextForAppLink(entry.AppLink());
     _appLinkBtn->SetActive(!entry.AppLink().empty());
-    StartDownloadJSON(*this, entry.VideoStreamAdaptive(), Bind(*this, &AktuellesLitfass::DownloadJSONCallback));
+    StartDownloadJSON(*this, entry.VideoStreamAdaptive(),
+                      Bind(*this, &AktuellesLitfass::DownloadJSONCallback));
     LoadImage(entry.DynamicImage().empty() ? entry.VideoImage() : entry.DynamicImage());
 }
 
 void AktuellesLitfass::LoadImage(const std::string& url) {
     billboard.picture.Load(*this, url, Bind(*this, &AktuellesLitfass::ShowImage),
-                                        Bind(*this, &AktuellesLitfass::ExceptionCallback));
+                           Bind(*this, &AktuellesLitfass::ExceptionCallback));
 }
 
 void AktuellesLitfass::DownloadJSONCallback(const std::string& stream, const std::string&) {

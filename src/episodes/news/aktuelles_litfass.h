@@ -7,7 +7,8 @@
 
 namespace kiro::episodes {
 
-/// A billboard in the world. It shows the first entry of its object, and offline the picture that it showed last.
+/// A billboard in the world. It shows the first entry of its object, and offline the picture that it showed
+/// last.
 class AktuellesLitfass : public Component {
 public:
     NewsSource::DataType dataType = NewsSource::DataType::AKTUELLES;

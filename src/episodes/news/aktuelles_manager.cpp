@@ -15,13 +15,16 @@ void AktuellesManager::OnStart() {
 
 void AktuellesManager::DownloadXML() {
     if (AktuellesInitManager::isInitialized() && DownloadCallback(AktuellesInitManager::GetData())) return;
-    DownloadDocument(*this, AktuellesXMLParser::Address(), [this](const std::string& text) { return DownloadCallback(text); },
-                     Bind(*this, &AktuellesManager::ExceptionCallback));
+    DownloadDocument(
+        *this, AktuellesXMLParser::Address(),
+        [this](const std::string& text) { return DownloadCallback(text); },
+        Bind(*this, &AktuellesManager::ExceptionCallback));
 }
 
 Result<> AktuellesManager::DownloadCallback(const std::string& text) {
     std::vector<Aktuelles> allAktuelles;
-    if (auto parsed = AktuellesXMLParser::Parse(Billboard::Of(dataType).objectID, text, allAktuelles); !parsed) {
+    if (auto parsed = AktuellesXMLParser::Parse(Billboard::Of(dataType).objectID, text, allAktuelles);
+        !parsed) {
         return parsed;
     }
     GenerateUI(allAktuelles);

@@ -11,7 +11,8 @@ namespace kiro::episodes {
 
 class AktuellesSlide;
 
-/// Builds a slide for each entry of the chosen billboard, and shows the first one's title once their pictures are in.
+/// Builds a slide for each entry of the chosen billboard, and shows the first one's title once their pictures
+/// are in.
 class AktuellesManager : public Component, public NewsSource {
 public:
     /// World units from one slide to the next.

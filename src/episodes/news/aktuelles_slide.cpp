@@ -89,12 +89,14 @@ void AktuellesSlide::RunOutroAnimation() {
 void AktuellesSlide::MoveTitle(float rise) {
     titleMove.Stop();
     titleMove = StartRoutine(TransformAnimations::Move(TitleImageRect, Vec2{TitleImageRect->localPosition},
-                                                       originPositionTitleImageRect + Vec2{0, rise}, Ease::OUT,
-                                                       TITLE_SECONDS, TITLE_DELAY));
+                                                       originPositionTitleImageRect + Vec2{0, rise},
+                                                       Ease::OUT, TITLE_SECONDS, TITLE_DELAY));
 }
 
-Routine AktuellesSlide::AnimateScrollPos(Ref<ScrollView> view, float from, float to, float duration, float delay) {
-    return TweenAfter(delay, duration, Ease::IN_OUT, [=](float t) { view->SetVerticalPosition(Lerp(from, to, t)); });
+Routine AktuellesSlide::AnimateScrollPos(Ref<ScrollView> view, float from, float to, float duration,
+                                         float delay) {
+    return TweenAfter(delay, duration, Ease::IN_OUT,
+                      [=](float t) { view->SetVerticalPosition(Lerp(from, to, t)); });
 }
 
 void AktuellesSlide::PlayVideo() {

@@ -25,7 +25,9 @@ Aktuelles ReadEntry(const Xml& entry, const Xml& billboardPicture) {
 }  // namespace
 
 Billboard Billboard::Of(NewsSource::DataType dataType) {
-    const auto billboard = [](const char* id, const char* key) { return Billboard{id, {"/aktuelles/", key}}; };
+    const auto billboard = [](const char* id, const char* key) {
+        return Billboard{id, {"/aktuelles/", key}};
+    };
     using enum NewsSource::DataType;
     switch (dataType) {
         case ZAUN: return billboard("plakat_am_zaun", "zaun_last_saved_image");
@@ -41,7 +43,8 @@ std::string AktuellesXMLParser::Address() {
     return addresses->contentHost + "/_kiroapp/kiroapp.xml";
 }
 
-Result<> AktuellesXMLParser::Parse(std::string_view objectID, std::string_view text, std::vector<Aktuelles>& list) {
+Result<> AktuellesXMLParser::Parse(std::string_view objectID, std::string_view text,
+                                   std::vector<Aktuelles>& list) {
     const auto document = Xml::Parse(text);
     if (!document) return Failure{document.Error()};
     if (objectID == NEWS) {
@@ -52,7 +55,8 @@ Result<> AktuellesXMLParser::Parse(std::string_view objectID, std::string_view t
         return {};
     }
     for (const Xml& entry : document->Select("//config/objekte/objekt")) {
-        if (entry.ChildText("objekt_id") == objectID) list.push_back(ReadEntry(entry, entry.Child("objekt_bild")));
+        if (entry.ChildText("objekt_id") == objectID)
+            list.push_back(ReadEntry(entry, entry.Child("objekt_bild")));
     }
     return {};
 }

@@ -27,10 +27,15 @@ struct AktuellesXMLParser {
 
     /// Appends the entries of that object. Fails if the text is no XML.
     static Result<> Parse(std::string_view objectID, std::string_view text, std::vector<Aktuelles>& list);
-    static Result<> Parse(std::string_view text, std::vector<Aktuelles>& list) { return Parse(NEWS, text, list); }
+    static Result<> Parse(std::string_view text, std::vector<Aktuelles>& list) {
+        return Parse(NEWS, text, list);
+    }
 
-    static std::string ChildNodeValueAsString(const Xml& node, std::string_view name) { return node.ChildText(name); }
-    static std::string ChildNodeValueAsString(const Xml& node, std::string_view name, std::string_view inner) {
+    static std::string ChildNodeValueAsString(const Xml& node, std::string_view name) {
+        return node.ChildText(name);
+    }
+    static std::string ChildNodeValueAsString(const Xml& node, std::string_view name,
+                                              std::string_view inner) {
         return node.Child(name).ChildText(inner);
     }
     /// -1 if the child is missing, 0 if it holds no number.

@@ -75,7 +75,8 @@ Routine AktuelleSendungMenu::LeinwandSequence() {
 }
 
 void AktuelleSendungMenu::MyBack() {
-    WebtrekkManager::Get().CompletePianoAnalyticsNavigationPixel("Zum Sehen", "Aktuelle Sendung", "", "Zurück");
+    WebtrekkManager::Get().CompletePianoAnalyticsNavigationPixel("Zum Sehen", "Aktuelle Sendung", "",
+                                                                 "Zurück");
     AktuelleSendungBtn->interactable ? Back() : RaiseScreen();
 }
 

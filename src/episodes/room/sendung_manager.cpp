@@ -15,8 +15,9 @@ constexpr float FADE_IN_SECONDS = 0.5f;
 
 void SendungManager::OnStart() {
     const std::string sendungUrl = addresses->contentHost + "/_kiroapp/filmdata.php5?p=1";
-    DownloadDocument(*this, sendungUrl, [this](const std::string& list) { return DownloadCallbackAktuell(list); },
-                     Bind(*this, &SendungManager::ExceptionCallback));
+    DownloadDocument(
+        *this, sendungUrl, [this](const std::string& list) { return DownloadCallbackAktuell(list); },
+        Bind(*this, &SendungManager::ExceptionCallback));
 }
 
 Result<> SendungManager::DownloadCallbackAktuell(const std::string& list) {
@@ -29,8 +30,9 @@ Result<> SendungManager::DownloadCallbackAktuell(const std::string& list) {
     }
     DynamicText->text = "Sendung vom\n" + sendung->From();
     Still().Load(*this, sendung->VideoImage(), Bind(*this, &SendungManager::ShowStill),
-                              Bind(*this, &SendungManager::ExceptionCallback));
-    StartDownloadJSON(*this, sendung->VideoStreamAdaptive(), Bind(*this, &SendungManager::DownloadJSONCallback));
+                 Bind(*this, &SendungManager::ExceptionCallback));
+    StartDownloadJSON(*this, sendung->VideoStreamAdaptive(),
+                      Bind(*this, &SendungManager::DownloadJSONCallback));
     return {};
 }
 

@@ -21,7 +21,9 @@ public:
 
     void EnableSendung(bool on);
     /// Empty until it is known, and for a version that the episode does not have.
-    const std::string& GetFilmUrl(bool signLanguage) const { return signLanguage ? finalVideoExtURL : finalVideoURL; }
+    const std::string& GetFilmUrl(bool signLanguage) const {
+        return signLanguage ? finalVideoExtURL : finalVideoURL;
+    }
     /// Its name in the usage reports; empty without an episode.
     std::string GetTitle(bool signLanguage) const;
 

@@ -50,21 +50,24 @@ void AddWall(Object& scene) {
     AktuellesLitfass& wall = AddBillboard(scene, place::WALL, WAND);
     Object& canvas = wall.Owner();
     wall.menu = scene.FindBelow<MainMenu>();
-    wall.DynamicTitle = AddText(canvas, "Neues von Kiro", {.size = 40, .color = palette::CORAL_SHADE, .bold = true},
-                                anchor::TOP, {0, -30}, {510, 54});
+    wall.DynamicTitle =
+        AddText(canvas, "Neues von Kiro", {.size = 40, .color = palette::CORAL_SHADE, .bold = true},
+                anchor::TOP, {0, -30}, {510, 54});
     Object& picture = AddBox(canvas, "Picture", anchor::TOP_LEFT, {146, -136}, {268, 151});
     wall.DynamicImage = AddPicture(picture);
-    wall.DynamicText = AddText(canvas, "Schau bald wieder vorbei!",
-                               {.size = 30, .color = palette::INK, .alignment = anchor::LEFT, .lineSpacing = 1.1f},
-                               anchor::TOP_RIGHT, {-126, -136}, {232, 151});
+    wall.DynamicText =
+        AddText(canvas, "Schau bald wieder vorbei!",
+                {.size = 30, .color = palette::INK, .alignment = anchor::LEFT, .lineSpacing = 1.1f},
+                anchor::TOP_RIGHT, {-126, -136}, {232, 151});
 
-    Button& play = AddRoundButton(picture, "PlayVideo", "play_arrow", tone::CORAL, anchor::CENTRE, {}, SMALLEST_CONTROL);
+    Button& play =
+        AddRoundButton(picture, "PlayVideo", "play_arrow", tone::CORAL, anchor::CENTRE, {}, SMALLEST_CONTROL);
     play.clicked += Bind(wall, &AktuellesLitfass::PlayVideo);
     wall._videoPlayButton = play.Owner();
     wall._videoPlayButton->SetActive(false);
 
-    Button& link = AddPillButton(canvas, "OpenAppLink", "arrow_forward", "Link", tone::FOREST, anchor::BOTTOM, {0, 42},
-                                 {440, SMALLEST_CONTROL});
+    Button& link = AddPillButton(canvas, "OpenAppLink", "arrow_forward", "Link", tone::FOREST, anchor::BOTTOM,
+                                 {0, 42}, {440, SMALLEST_CONTROL});
     link.clicked += Bind(wall, &AktuellesLitfass::OpenAppLink);
     wall._appLinkLabel = link.Owner().FindBelow<Label>();
     wall._appLinkBtn = link.Owner();
@@ -78,7 +81,8 @@ void AddAdvent(Object& scene) {
     season._spriteWithoutSnow = AddSprite(roof, "episodes/advent/flowers").Get<SpriteRenderer>();
     season.spriteRenderer = AddSprite(roof, "episodes/advent/wreath").Get<SpriteRenderer>();
     for (std::size_t i = 0; i < season.flames.size(); ++i) {
-        season.flames[i] = world::Pulse(AddSprite(roof, "episodes/advent/flame", WICKS[i]), {0.9f, 1.15f}, 0.7f);
+        season.flames[i] =
+            world::Pulse(AddSprite(roof, "episodes/advent/flame", WICKS[i]), {0.9f, 1.15f}, 0.7f);
     }
 }
 

@@ -32,10 +32,13 @@ void AddKitchen(Object& canvas) {
         AddBox(canvas, "Joint", anchor::CENTRE, {x, 0}, {6, 1500}).Add<Panel>(palette::PAPER.WithAlpha(0.6f));
     }
     for (float y = -4 * WALL_TILE; y <= 4 * WALL_TILE; y += WALL_TILE) {
-        AddBox(canvas, "Joint", anchor::CENTRE, {0, y}, {2 * HALF_WIDEST, 6}).Add<Panel>(palette::PAPER.WithAlpha(0.6f));
+        AddBox(canvas, "Joint", anchor::CENTRE, {0, y}, {2 * HALF_WIDEST, 6})
+            .Add<Panel>(palette::PAPER.WithAlpha(0.6f));
     }
-    for (float x = -1200; x < HALF_WIDEST; x += 480) AddImage(canvas, "episodes/mixer/bunting", anchor::TOP, {x, 4});
-    AddBox(canvas, "Counter", anchor::BOTTOM, {0, 0}, {2 * HALF_WIDEST, 2 * COUNTER_HEIGHT}).Add<Panel>(palette::EARTH_TINT);
+    for (float x = -1200; x < HALF_WIDEST; x += 480)
+        AddImage(canvas, "episodes/mixer/bunting", anchor::TOP, {x, 4});
+    AddBox(canvas, "Counter", anchor::BOTTOM, {0, 0}, {2 * HALF_WIDEST, 2 * COUNTER_HEIGHT})
+        .Add<Panel>(palette::EARTH_TINT);
     AddBox(canvas, "Edge", anchor::BOTTOM, {0, 0}, {2 * HALF_WIDEST, 56}).Add<Panel>(palette::EARTH);
 
     AddImage(canvas, "episodes/mixer/bowl", anchor::BOTTOM, {-760, 44}, 0.85f);
@@ -49,7 +52,8 @@ Object& AddFilmStrip(Object& canvas) {
     strip.Add<Panel>(palette::INK).shadow = SHADOW;
     for (float x = -HALF_WIDEST; x < HALF_WIDEST; x += 54) {
         for (float side : {-1.f, 1.f}) {
-            AddBox(strip, "Hole", anchor::CENTRE, {x, side * (STRIP_HEIGHT / 2 - 22)}, {28, 20}).Add<Panel>(palette::SKY_TINT, 6);
+            AddBox(strip, "Hole", anchor::CENTRE, {x, side * (STRIP_HEIGHT / 2 - 22)}, {28, 20})
+                .Add<Panel>(palette::SKY_TINT, 6);
         }
     }
     return strip;
@@ -118,7 +122,8 @@ void AddControls(Object& canvas, Manager& manager) {
     mix.clicked += Bind(blender.Add<ZufallssendungMixerController>(), &ZufallssendungMixerController::Whirr);
     mix.clicked += Bind(manager, &Manager::GenerateRandomVideos);
 
-    Button& play = AddPillButton(canvas, "StartPlaylist", "play_arrow", "Abspielen", tone::CORAL, anchor::BOTTOM, {0, 150}, {540, 170});
+    Button& play = AddPillButton(canvas, "StartPlaylist", "play_arrow", "Abspielen", tone::CORAL,
+                                 anchor::BOTTOM, {0, 150}, {540, 170});
     play.clicked += MenuSoundManager::PlayButtonPressed;
     play.clicked += Bind(manager, &Manager::StartPlaylist);
     manager.StatusLabel = play.Owner().FindBelow<Label>();

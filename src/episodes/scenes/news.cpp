@@ -31,8 +31,10 @@ ScrollView& AddScrollingText(Object& board, AktuellesSlide& slide) {
     auto& view = window.Add<ScrollView>();
     Object& content = window.AddChild("Text").Stretch({{0, 1}, {1, 1}});
     content.pivot = anchor::TOP;
-    slide.ContentText = content.Add<Label>(
-        "", TextStyle{.size = 48, .color = palette::INK, .alignment = anchor::TOP_LEFT, .overflow = TextStyle::Overflow::GROW});
+    slide.ContentText = content.Add<Label>("", TextStyle{.size = 48,
+                                                         .color = palette::INK,
+                                                         .alignment = anchor::TOP_LEFT,
+                                                         .overflow = TextStyle::Overflow::GROW});
     view.content = content;
     return view;
 }
@@ -68,8 +70,8 @@ void BuildSlide(Object& object) {
 
     slide.HeaderImage = AddPinnedPicture(board, "Header", 1.5f);
     slide.VideoImage = AddPinnedPicture(board, "Video", -1.5f);
-    AddRoundButton(slide.VideoImage->Owner(), "PlayVideo", "play_arrow", tone::CORAL, anchor::CENTRE, {}).clicked +=
-        Bind(slide, &AktuellesSlide::PlayVideo);
+    AddRoundButton(slide.VideoImage->Owner(), "PlayVideo", "play_arrow", tone::CORAL, anchor::CENTRE, {})
+        .clicked += Bind(slide, &AktuellesSlide::PlayVideo);
     slide.scrollRect = AddScrollingText(board, slide);
 
     Button& link = AddPillButton(board, "OpenAppLink", "arrow_forward", "Link", tone::FOREST, anchor::BOTTOM,
@@ -79,8 +81,8 @@ void BuildSlide(Object& object) {
     slide.AppLinkText = link.Owner().FindBelow<Label>();
 
     slide.TitleImageRect = AddImage(page, "episodes/news/title_sign", anchor::CENTRE, {0, 372});
-    slide.TitleText = AddText(*slide.TitleImageRect, "", {.size = 62, .color = palette::PAPER, .bold = true}, anchor::BOTTOM,
-                              {0, 72}, {890, 100});
+    slide.TitleText = AddText(*slide.TitleImageRect, "", {.size = 62, .color = palette::PAPER, .bold = true},
+                              anchor::BOTTOM, {0, 72}, {890, 100});
     slide.filled += [&slide](const Aktuelles& entry) { Arrange(slide, entry); };
 }
 

@@ -21,7 +21,8 @@ class RoomCamera : public Component {
     void OnLateFrame() override {
         const float halfWidth = std::min(Owner().Get<Camera>().VisibleRect().Size().x, EXTENT.Length()) / 2;
         const float followed = Owner().Parent()->Position().x;
-        Owner().localPosition.x = std::min(std::max(followed, EXTENT.west + halfWidth), EXTENT.east - halfWidth) - followed;
+        Owner().localPosition.x =
+            std::min(std::max(followed, EXTENT.west + halfWidth), EXTENT.east - halfWidth) - followed;
     }
 };
 
@@ -42,7 +43,8 @@ void AddWalker(Object& scene, Menu& menu) {
 
     const float end = EXTENT.east - 1.2f;
     world::OnEntering(scene, {end, end + 4}, FLOOR_Y,
-                      Bind(kiro.controller, &world::KiroInputController::MoveToPosition, Vec3{end - 2, FLOOR_Y, 0}, Action{}));
+                      Bind(kiro.controller, &world::KiroInputController::MoveToPosition,
+                           Vec3{end - 2, FLOOR_Y, 0}, Action{}));
 }
 
 void AddSounds(Object& scene) {
@@ -59,7 +61,8 @@ void AddRadio(Object& furniture, Menu& menu) {
     AddSprite(furniture, "episodes/room/shelf", SHELF);
     Object& radio = AddSprite(furniture, "episodes/room/radio", SHELF);
     radio.name = "OpenKiroRadio";
-    radio.Add<Animator>(Clip{0.9f}.Loop().Squash(radio, {{0, {1, 1}}, {0.2f, {1.03f, 0.96f}}, {0.9f, {1, 1}}}));
+    radio.Add<Animator>(
+        Clip{0.9f}.Loop().Squash(radio, {{0, {1, 1}}, {0.2f, {1.03f, 0.96f}}, {0.9f, {1, 1}}}));
     Button& button = AddTap(radio);
     button.clicked += Bind(menu, &Menu::PlayButtonSound);
     button.clicked += Bind(menu, &Menu::OpenKiroRadio);
@@ -87,12 +90,14 @@ void AddProjector(Object& furniture, Menu& menu) {
     Object& projector = AddSprite(furniture, "episodes/room/projector", {PROJECTOR_X, FLOOR_Y + 0.12f});
     for (float x : {-0.56f, 0.72f}) {
         Object& reel = AddSprite(projector, "episodes/room/reel", {x, 4.02f}).SetScale(0.9f);
-        reel.Add<Animator>(Clip{5}.Loop().Easing(Ease::LINEAR).Turn(reel, {{0, 0}, {5, 360}})).startTime = x + 1;
+        reel.Add<Animator>(Clip{5}.Loop().Easing(Ease::LINEAR).Turn(reel, {{0, 0}, {5, 360}})).startTime =
+            x + 1;
     }
 
     Object& beam = projector.AddChild("Light");
     auto& light = beam.Add<AktuelleSendungProjectorLight>();
-    light.image = beam.Add<Shape>(std::vector<Vec2>{{-1.4f, 2.9f}, {-1.4f, 3.55f}, {-3.2f, 6.1f}, {-3.2f, 2.65f}}, WHITE);
+    light.image = beam.Add<Shape>(
+        std::vector<Vec2>{{-1.4f, 2.9f}, {-1.4f, 3.55f}, {-3.2f, 6.1f}, {-3.2f, 2.65f}}, WHITE);
     light.DefaultColor = palette::SUN_TINT.WithAlpha(0.12f);
     light.EffectColor = palette::PAPER.WithAlpha(0.26f);
 
@@ -106,9 +111,10 @@ void AddProjector(Object& furniture, Menu& menu) {
     soundDial.Get<Button>().pressed += [](const Pointer&) { MenuSoundManager::PlayKnattern(); };
     auto& sound = soundDial.Add<AktuelleSendungSoundRegler>();
     sound.animator = soundDial.Get<Animator>();
-    sound.animatorUI = needle.Add<Animator>()
-                           .AddTriggered("RotateA", Clip{0.6f}.Turn(needle, {{0, 0}, {0.4f, -105}, {0.6f, -90}}))
-                           .AddTriggered("RotateB", Clip{0.6f}.Turn(needle, {{0, -90}, {0.4f, 15}, {0.6f, 0}}));
+    sound.animatorUI =
+        needle.Add<Animator>()
+            .AddTriggered("RotateA", Clip{0.6f}.Turn(needle, {{0, 0}, {0.4f, -105}, {0.6f, -90}}))
+            .AddTriggered("RotateB", Clip{0.6f}.Turn(needle, {{0, -90}, {0.4f, 15}, {0.6f, 0}}));
 }
 
 }  // namespace
@@ -129,7 +135,8 @@ void Build(Object& scene) {
     AddRadio(props, menu);
     AddMixer(props, menu);
     AddProjector(props, menu);
-    photo::AddPictureWall(scene, PICTURE_WALL, order::FURNITURE).clicked += Bind(menu, &Menu::TrackBilderrahmenKlick);
+    photo::AddPictureWall(scene, PICTURE_WALL, order::FURNITURE).clicked +=
+        Bind(menu, &Menu::TrackBilderrahmenKlick);
 
     menu.BackBtn = AddBackButton(AddCanvas(scene));
     menu.BackBtn->clicked += Bind(menu, &Menu::PlayButtonSound);

@@ -14,8 +14,9 @@ constexpr float DADO_Y = -0.5f;
 /// A band across the whole room.
 void AddBand(Object& parent, float bottom, float top, Color color, std::optional<Color> bottomColor = {}) {
     parent.AddChild("Band").Add<Shape>(
-        std::vector<Vec2>{{EXTENT.west, bottom}, {EXTENT.east, bottom}, {EXTENT.east, top}, {EXTENT.west, top}}, color,
-        bottomColor);
+        std::vector<Vec2>{
+            {EXTENT.west, bottom}, {EXTENT.east, bottom}, {EXTENT.east, top}, {EXTENT.west, top}},
+        color, bottomColor);
 }
 
 /// Calls `add` with the number and the x of each place in a row across the room.
@@ -34,7 +35,8 @@ void AddWall(Object& wall) {
     AlongTheRoom(0.8f, [&](int i, float x) {
         const float lowest = i % 2 ? 0.3f : 1.1f;
         for (float y = lowest; y < TOP - 1; y += 1.6f) {
-            AddSprite(wall, "episodes/room/wall_star", {x, y}, palette::BERRY_TINT.WithAlpha(0.16f)).SetScale(0.6f);
+            AddSprite(wall, "episodes/room/wall_star", {x, y}, palette::BERRY_TINT.WithAlpha(0.16f))
+                .SetScale(0.6f);
         }
     });
     for (float x : {-8.8f, -11.2f}) {

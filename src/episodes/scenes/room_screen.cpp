@@ -60,7 +60,8 @@ Object& AddCloth(Object& scene, Menu& menu) {
     menu.animators.push_back(AddSlider(cord, {0, -drop}, PULLS, IS_DOWN));
     AddSprite(scene, "episodes/room/screen_case", {0, CASE_Y + 0.15f}).SetOrder(order::BEFORE_SCREEN);
 
-    menu.PlayBtn = AddRoundButton(cloth, "PlayVideoSendungsIndex", "play_arrow", tone::CORAL, anchor::BOTTOM_RIGHT, {-135, 135}, 180);
+    menu.PlayBtn = AddRoundButton(cloth, "PlayVideoSendungsIndex", "play_arrow", tone::CORAL,
+                                  anchor::BOTTOM_RIGHT, {-135, 135}, 180);
     menu.PlayBtn->Owner().SetOrder(order::BEFORE_SCREEN);
     menu.PlayBtn->interactable = false;
     menu.PlayBtn->restingAlpha = 0;
@@ -69,7 +70,8 @@ Object& AddCloth(Object& scene, Menu& menu) {
 }
 
 Image& AddStill(Object& parent, Vec2 anchorPoint, Vec2 position, Vec2 size) {
-    auto& still = AddBox(parent, "Still", anchorPoint, position, size).Add<Image>("episodes/room/still_placeholder", Image::Fit::COVER);
+    auto& still = AddBox(parent, "Still", anchorPoint, position, size)
+                      .Add<Image>("episodes/room/still_placeholder", Image::Fit::COVER);
     still.radius = 14;
     return still;
 }
@@ -86,8 +88,10 @@ void AddSlot(Menu& menu, int index, Object& cloth, Object& row) {
     if (index > 0) slot.LAST_SAVED_IMAGE_KEY += fmt::format("_{}", index + 1);
     slot.DynamicImage = AddStill(cloth, anchor::BOTTOM, {0, STILL.y / 2 + 20}, STILL);
     slot.DynamicImageSmall = AddStill(card, anchor::TOP, {0, -96}, {296, 166});
-    slot.inactiveNumberImage = AddFill(slot.DynamicImageSmall->Owner(), "Veil").Add<Panel>(palette::INK.WithAlpha(0.35f), 14);
-    slot.DynamicText = AddText(card, "Kiros Sendung", {.size = 30, .bold = true, .lineSpacing = 1.1f}, anchor::BOTTOM, {0, 44}, {300, 76});
+    slot.inactiveNumberImage =
+        AddFill(slot.DynamicImageSmall->Owner(), "Veil").Add<Panel>(palette::INK.WithAlpha(0.35f), 14);
+    slot.DynamicText = AddText(card, "Kiros Sendung", {.size = 30, .bold = true, .lineSpacing = 1.1f},
+                               anchor::BOTTOM, {0, 44}, {300, 76});
     slot.highlightColor = palette::CORAL_SHADE;
     slot.defaultColor = palette::INK;
     menu.sendungManagers[index] = slot;
@@ -116,24 +120,45 @@ void AddPullingKiro(Object& scene, Menu& menu) {
     const Vec2 start{0, 0}, below{CORD_X + 0.85f, 0}, onCord{below.x, 4.35f}, seat{ARMCHAIR_X, 0.85f};
     const KiroPose striding{.lean = -12, .nearArm = -70, .farArm = 70, .nearLeg = 55, .farLeg = -45};
     const KiroPose crouching{.squash = {1.14f, 0.8f}, .gills = 10};
-    const KiroPose hanging{.lean = 8, .gills = 14, .nearArm = -80, .farArm = 112, .nearLeg = -25, .farLeg = 20, .mouth = WONDER};
-    const KiroPose kicking{.lean = 14, .gills = 18, .nearArm = -110, .farArm = 106, .nearLeg = 25, .farLeg = -20, .mouth = LAUGH};
+    const KiroPose hanging{
+        .lean = 8, .gills = 14, .nearArm = -80, .farArm = 112, .nearLeg = -25, .farLeg = 20, .mouth = WONDER};
+    const KiroPose kicking{.lean = 14,
+                           .gills = 18,
+                           .nearArm = -110,
+                           .farArm = 106,
+                           .nearLeg = 25,
+                           .farLeg = -20,
+                           .mouth = LAUGH};
     const KiroPose seated{.shift = {0, -0.24f}, .head = 4, .nearLeg = 24, .farLeg = 66};
-    Clip show = kiro.Poses({{0, {}}, {0.2f, striding}, {LEAPS, crouching}, {PULLS - 0.2f, hanging}, {1.5f, kicking}, {1.9f, hanging},
-                            {2.3f, kicking}, {IS_DOWN, crouching}, {3.2f, kicking}, {SITS, seated}});
-    show.Move(puppet, {{0, start}, {LEAPS, below}, {PULLS - 0.1f, onCord}, {PULLS, onCord}, {IS_DOWN - 0.15f, below},
-                       {IS_DOWN + 0.1f, below}, {SITS, seat}})
+    Clip show = kiro.Poses({{0, {}},
+                            {0.2f, striding},
+                            {LEAPS, crouching},
+                            {PULLS - 0.2f, hanging},
+                            {1.5f, kicking},
+                            {1.9f, hanging},
+                            {2.3f, kicking},
+                            {IS_DOWN, crouching},
+                            {3.2f, kicking},
+                            {SITS, seated}});
+    show.Move(puppet, {{0, start},
+                       {LEAPS, below},
+                       {PULLS - 0.1f, onCord},
+                       {PULLS, onCord},
+                       {IS_DOWN - 0.15f, below},
+                       {IS_DOWN + 0.1f, below},
+                       {SITS, seat}})
         .Move(*kiro.axis, {{IS_DOWN + 0.1f, {0, 0}}, {3.25f, {0, 1.8f}}, {SITS, {0, 0}}})
         .Drive(facing, {{SITS - 0.5f, -1}, {SITS - 0.3f, 1}});
     Clip hide = kiro.Running();
     hide.Move(puppet, {{0, start}}).Drive(facing, {{0, 1}});
 
-    menu.animators.push_back(figure.Add<Animator>()
-                                 .AddTriggered("Show", std::move(show))
-                                 .AddState("Watching", kiro.Sitting().Move(puppet, {{0, seat}}))
-                                 .AddTransition({.from = "Show", .to = "Watching", .atEnd = true})
-                                 .AddState("Hide", std::move(hide))
-                                 .AddTransition({.to = "Hide", .trigger = "Hide", .blend = Menu::RAISING_SECONDS}));
+    menu.animators.push_back(
+        figure.Add<Animator>()
+            .AddTriggered("Show", std::move(show))
+            .AddState("Watching", kiro.Sitting().Move(puppet, {{0, seat}}))
+            .AddTransition({.from = "Show", .to = "Watching", .atEnd = true})
+            .AddState("Hide", std::move(hide))
+            .AddTransition({.to = "Hide", .trigger = "Hide", .blend = Menu::RAISING_SECONDS}));
     figure.SetActive(false);
     menu.AktuelleSendungKiro = figure;
 }
@@ -144,7 +169,8 @@ void AddScreenAndStills(Object& scene, AktuelleSendungMenu& menu) {
     constexpr float ROW_RISE = 300;
     AddPoster(scene, menu);
     Object& cloth = AddCloth(scene, menu);
-    Object& row = AddWorldCanvas(scene, "Stills", {0, -3.9f}, {}, order::STILLS).AddChild("Row", Vec2{0, -ROW_RISE});
+    Object& row =
+        AddWorldCanvas(scene, "Stills", {0, -3.9f}, {}, order::STILLS).AddChild("Row", Vec2{0, -ROW_RISE});
     menu.animators.push_back(AddSlider(row, {0, ROW_RISE}, SITS - 0.2f, Menu::LOWERING_SECONDS));
     for (int index = 0; index < Menu::SLOTS; ++index) AddSlot(menu, index, cloth, row);
     AddSignLanguageSwitch(scene, menu);

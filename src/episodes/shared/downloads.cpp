@@ -20,7 +20,8 @@ void DownloadDocument(Component& owner, std::string url, DocumentReader read, Er
         download->Owner().Destroy();
         if (owner) failed(error);
     };
-    const auto complete = [owner = Ref{&owner}, read, fail](const std::string& text, Ref<DownloadManager> download) {
+    const auto complete = [owner = Ref{&owner}, read, fail](const std::string& text,
+                                                            Ref<DownloadManager> download) {
         const Result<> taken = owner ? read(text) : Result<>{};
         if (!taken) return fail(taken.Error(), download);
         download->Owner().Destroy();
@@ -46,7 +47,8 @@ bool KeptPicture::IsCached(std::string_view url) const {
     return FileExists(CacheFile(folder, FileNameOf(url)));
 }
 
-void KeptPicture::Load(Component& owner, const std::string& url, PictureHandler loaded, ErrorHandler failed) const {
+void KeptPicture::Load(Component& owner, const std::string& url, PictureHandler loaded,
+                       ErrorHandler failed) const {
     if (url.empty()) return;
     const std::string name = FileNameOf(url);
     if (!IsCached(url)) {

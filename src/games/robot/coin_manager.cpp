@@ -59,7 +59,8 @@ void CoinManager::LevelFinishedValidation() {
         if (!IsSaved(crystal->CoinID)) GetAllSavedCoins().push_back(crystal->CoinID);
     }
     Log("You have collected {}. They will be stored.", savedCoins.size());
-    (*FinalCoinsDelegate)(static_cast<int>(std::ranges::count_if(coins, IsSaved)), static_cast<int>(coins.size()));
+    (*FinalCoinsDelegate)(static_cast<int>(std::ranges::count_if(coins, IsSaved)),
+                          static_cast<int>(coins.size()));
     if (savedCoins.empty()) return;
 
     const std::string text = fmt::format("{}", fmt::join(GetAllSavedCoins(), ";"));
@@ -73,7 +74,8 @@ void DizoZodoCoinsLabel::OnStart() {
 }
 
 void DizoZodoCoinsLabel::UpdateCoins(int count, int total) {
-    for (int i = 0; i < total; ++i) Stage::Get().Instantiate(CoinTemplate, &*coinHolder).Child(0).SetActive(i < count);
+    for (int i = 0; i < total; ++i)
+        Stage::Get().Instantiate(CoinTemplate, &*coinHolder).Child(0).SetActive(i < count);
 }
 
 }  // namespace kiro::robot

@@ -10,7 +10,8 @@ namespace kiro::robot {
 
 class DizoZodoCrystal;
 
-/// Keeps the books of a level's crystals: taken in this run, kept at a checkpoint, saved for good at the goal.
+/// Keeps the books of a level's crystals: taken in this run, kept at a checkpoint, saved for good at the
+/// goal.
 class CoinManager : public engine::Component {
 public:
     /// At the goal: how many of the level's crystals have been found, and of how many.

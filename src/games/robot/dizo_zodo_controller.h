@@ -30,7 +30,8 @@ public:
     float jumpPower = 100;
     float jumpPadPower = 100;
     engine::Ref<engine::Rigidbody> rb;
-    engine::Ref<engine::Object> collisionCheckLow, collisionCheckMiddle, collisionCheckHigh, collisionCheckGround;
+    engine::Ref<engine::Object> collisionCheckLow, collisionCheckMiddle, collisionCheckHigh,
+        collisionCheckGround;
     /// What blocks and carries the robot, and what counts as floor for a turbine's slide.
     engine::LayerMask layermask = 0, layermaskTurbine = 0;
     engine::Ref<engine::Animator> roboAnim;
@@ -39,8 +40,8 @@ public:
     bool waiting = false;
     bool checkpointReached = false;
 
-    /// `ordersUI` are the tiles to light up: one for each order, and each F1 tile before its function's tiles.
-    /// `cb` is called when a run ends at a checkpoint, `resetObjects` before a failed one is repeated.
+    /// `ordersUI` are the tiles to light up: one for each order, and each F1 tile before its function's
+    /// tiles. `cb` is called when a run ends at a checkpoint, `resetObjects` before a failed one is repeated.
     void StartSequence(std::vector<Order> orders, Tiles ordersUI, PlayCallBack cb, PlayCallBack resetObjects);
     /// Ends the run and puts the robot back where it began.
     void Stop();

@@ -54,9 +54,10 @@ float DizoZodoController::DecodeOrder(Order dir) {
 bool DizoZodoController::Check(bool front, bool jump) const {
     const Vec3 direction = front ? Owner().Forward() : -Owner().Forward();
     const Vec3 offset = jump ? UP : Vec3{0};
-    return std::ranges::none_of(std::array{collisionCheckLow, collisionCheckMiddle, collisionCheckHigh}, [&](const auto& probe) {
-        return Physics::Get().Raycast({probe->Position() + offset, direction}, 1, layermask).has_value();
-    });
+    return std::ranges::none_of(
+        std::array{collisionCheckLow, collisionCheckMiddle, collisionCheckHigh}, [&](const auto& probe) {
+            return Physics::Get().Raycast({probe->Position() + offset, direction}, 1, layermask).has_value();
+        });
 }
 
 float DizoZodoController::Move(bool forward) {
@@ -114,7 +115,9 @@ Vec3 DizoZodoController::SlideTarget() const {
         return {before.x, position.y, before.z};
     }
     Vec3 target = position;
-    for (int i = 0; i < PROBED_FIELDS && physics.Raycast({target + jumppadDir, -UP}, FLOOR_PROBE, layermaskTurbine); ++i) {
+    for (int i = 0;
+         i < PROBED_FIELDS && physics.Raycast({target + jumppadDir, -UP}, FLOOR_PROBE, layermaskTurbine);
+         ++i) {
         Log("Hit something");
         target += jumppadDir;
     }

@@ -40,7 +40,8 @@ void DizoZodoMenu::OnStart() {
     Stage& stage = Stage::Get();
     TRACKING.Page(CHAPTER);
     coinManager = robo->Owner().FindBelow<CoinManager>();
-    if (CoinManager::SavedCount() < coinManager->GetRequieredCoinCount()) stage.Load(DizoZodoSettings::LevelSelectIndex);
+    if (CoinManager::SavedCount() < coinManager->GetRequieredCoinCount())
+        stage.Load(DizoZodoSettings::LevelSelectIndex);
     DizoZodoLevelSelectMenu::LastPlayedLevel = stage.BuildIndex();
 
     DizoZodoCrystal::coinCollectedDelegate->Subscribe(*this, &DizoZodoMenu::CollectCrystal);
@@ -49,7 +50,8 @@ void DizoZodoMenu::OnStart() {
     DizoZodoTeppich::playerOnFloorDelegate->Subscribe(*this, [](DizoZodoMenu& menu) {
         if (menu.isPlaying) menu.Play();
     });
-    coinManager->coinsReturned.Subscribe(*this, [](DizoZodoMenu& menu, int count) { menu.CountCrystals(-count); });
+    coinManager->coinsReturned.Subscribe(*this,
+                                         [](DizoZodoMenu& menu, int count) { menu.CountCrystals(-count); });
 
     StopButtonImage->SetActive(false);
     InputBlocker->SetActive(false);
@@ -73,7 +75,8 @@ void DizoZodoMenu::Input(Order dir) {
     TRACKING.Action(CHAPTER, fmt::format("Befehl Typ {}", type));
     MenuSoundManager::PlaySoftButtonPressed();
 
-    auto& tile = Stage::Get().Instantiate(RegisterEntryTemplate, &*dragHolderParent).Get<DizoZodoRegisterEntry>();
+    auto& tile =
+        Stage::Get().Instantiate(RegisterEntryTemplate, &*dragHolderParent).Get<DizoZodoRegisterEntry>();
     tile.GetImage().sprite = dirtyAberGeil.at(type - 1);
     tile.GetActiveImage().sprite = activeOrderImages.at(type - 1);
     tile.SetRegisterType(dir);

@@ -13,7 +13,8 @@ namespace kiro::robot {
 
 class DizoZodoCrystal;
 
-/// A level's controls: it fills the two registers with tiles, starts and stops the robot, and leaves the level.
+/// A level's controls: it fills the two registers with tiles, starts and stops the robot, and leaves the
+/// level.
 class DizoZodoMenu : public engine::Component {
 public:
     enum class ResolutionMode { IPAD, IPHONE, IPHONEX };

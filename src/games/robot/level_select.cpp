@@ -43,7 +43,8 @@ void DizoZodoLevelSelectMenu::OnFrame() {
     if (input.PointerDown()) {
         scrollStart = input.Pointer();
         // A tap while the pages still move must not leave them halfway.
-        scrollRectTransformStartPos = scrolling.Running() ? slideNumber * -PAGE_WIDTH : scrollRectTransform->localPosition.x;
+        scrollRectTransformStartPos =
+            scrolling.Running() ? slideNumber * -PAGE_WIDTH : scrollRectTransform->localPosition.x;
         pointerWentDown = true;
     } else if (input.PointerUp() && std::exchange(pointerWentDown, false)) {
         FinishSwipe(input.Pointer().x - scrollStart.x);
@@ -68,7 +69,8 @@ void DizoZodoLevelSelectMenu::ScrollTo(float x) {
 Routine DizoZodoLevelSelectMenu::Scroll(float target) {
     scrollRect->horizontal = false;
     scrollRect->velocity = {};
-    auto move = TransformAnimations::Move(scrollRectTransform, Vec2{scrollRectTransform->localPosition.x, 0}, Vec2{target, 0}, Ease::IN_OUT, SCROLL_SECONDS);
+    auto move = TransformAnimations::Move(scrollRectTransform, Vec2{scrollRectTransform->localPosition.x, 0},
+                                          Vec2{target, 0}, Ease::IN_OUT, SCROLL_SECONDS);
     co_await move;
     scrollRect->horizontal = true;
 }

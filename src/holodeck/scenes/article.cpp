@@ -54,8 +54,8 @@ void AddPage(Object& canvas, Article& article) {
     article.BackBtn = AddBackButton(page);
     article.BackBtn->Owner().name = "HideArticleView";
     article.BackBtn->clicked += Bind(article, &Article::HideArticleView);
-    AddRoundButton(page, "ShowInhaltsverzeichnis", "list", tone::SEA, anchor::TOP_RIGHT, Vec2{-CORNER_INSET}).clicked +=
-        Bind(article, &Article::ShowInhaltsverzeichnis);
+    AddRoundButton(page, "ShowInhaltsverzeichnis", "list", tone::SEA, anchor::TOP_RIGHT, Vec2{-CORNER_INSET})
+        .clicked += Bind(article, &Article::ShowInhaltsverzeichnis);
 }
 
 void AddContents(Object& canvas, Article& article) {
@@ -65,13 +65,17 @@ void AddContents(Object& canvas, Article& article) {
     const Action hide = Bind(article, &Article::HideInhaltsverzeichnis);
     layer.Get<Blocker>().clicked += hide;
 
-    Object& drawer = layer.AddChild("Drawer").Stretch({anchor::BOTTOM_RIGHT, anchor::TOP_RIGHT}, {.left = -1000});
+    Object& drawer =
+        layer.AddChild("Drawer").Stretch({anchor::BOTTOM_RIGHT, anchor::TOP_RIGHT}, {.left = -1000});
     drawer.Add<Panel>(palette::SAND_TINT);
     Object& list = AddScrolledList(AddFill(drawer, "Entries", {.right = 160}), 28);
     list.Get<Stack>().padding = 40;
-    AddText(list, "Inhalt", {.size = 72, .color = palette::INK, .bold = true}, anchor::TOP, {0, 0}, {700, 120});
+    AddText(list, "Inhalt", {.size = 72, .color = palette::INK, .bold = true}, anchor::TOP, {0, 0},
+            {700, 120});
     article.verzeichnisContent = list;
-    AddRoundButton(layer, "HideInhaltsverzeichnis", "close", tone::SEA, anchor::TOP_RIGHT, Vec2{-CORNER_INSET}).clicked += hide;
+    AddRoundButton(layer, "HideInhaltsverzeichnis", "close", tone::SEA, anchor::TOP_RIGHT,
+                   Vec2{-CORNER_INSET})
+        .clicked += hide;
 }
 
 void AddZoom(Object& canvas) {

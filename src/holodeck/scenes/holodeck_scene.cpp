@@ -24,8 +24,13 @@ Animator& AddFlyingCamera(Object& scene) {
     eye.Add<RestBehindArticle>();
 
     auto& animator = eye.Add<Animator>();
-    animator.AddState("Arrive", Clip{3.5f}.Easing(Ease::OUT).Move3D(eye, {{0, {0, 0, -16}}, {3.5f, {0, 0, 0}}}).Turn(eye, {{0, 14}, {3.5f, 0}}))
-        .AddState("Sway", Clip{16}.Loop().Move(eye, {{0, {0, 0}}, {5, {0.25f, 0.1f}}, {11, {-0.25f, -0.1f}}, {16, {0, 0}}}))
+    animator
+        .AddState("Arrive", Clip{3.5f}
+                                .Easing(Ease::OUT)
+                                .Move3D(eye, {{0, {0, 0, -16}}, {3.5f, {0, 0, 0}}})
+                                .Turn(eye, {{0, 14}, {3.5f, 0}}))
+        .AddState("Sway", Clip{16}.Loop().Move(
+                              eye, {{0, {0, 0}}, {5, {0.25f, 0.1f}}, {11, {-0.25f, -0.1f}}, {16, {0, 0}}}))
         .AddTransition({.from = "Arrive", .to = "Sway", .atEnd = true});
     animator.SetEnabled(false);
     return animator;

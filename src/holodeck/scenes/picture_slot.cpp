@@ -12,7 +12,9 @@ public:
         if (sprite) return Image::Paint(painter);
         const Rect box = Owner().Box();
         painter.RoundedRect(box, radius, {palette::SKY * color});
-        painter.Picture(sign, Rect::Around(box.Centre(), sign.size * std::min(box.Size().y / sign.size.y / 2, 1.f)), color);
+        painter.Picture(sign,
+                        Rect::Around(box.Centre(), sign.size * std::min(box.Size().y / sign.size.y / 2, 1.f)),
+                        color);
     }
 
 private:

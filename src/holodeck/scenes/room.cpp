@@ -1,8 +1,8 @@
+#include "engine/graphics/line.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/mesh_shapes.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/particle_emitter.h"
-#include "engine/graphics/line.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "holodeck/scenes/staging.h"
 
@@ -18,14 +18,19 @@ constexpr float CELL = 3;
 class LightGrid : public Graphic {
 public:
     void Paint(Painter& painter) const override {
-        const Vec2 corners[]{{-HALF_WIDTH, -HALF_HEIGHT}, {HALF_WIDTH, -HALF_HEIGHT}, {HALF_WIDTH, HALF_HEIGHT}, {-HALF_WIDTH, HALF_HEIGHT}};
+        const Vec2 corners[]{{-HALF_WIDTH, -HALF_HEIGHT},
+                             {HALF_WIDTH, -HALF_HEIGHT},
+                             {HALF_WIDTH, HALF_HEIGHT},
+                             {-HALF_WIDTH, HALF_HEIGHT}};
         for (int side = 0; side < 4; ++side) {
             const Vec2 from = corners[side];
             const Vec2 to = corners[(side + 1) % 4];
-            for (float z = FIRST_RING; z < FAR_END; z += CELL) painter.Stroke(std::array{At(from, z), At(to, z)});
+            for (float z = FIRST_RING; z < FAR_END; z += CELL)
+                painter.Stroke(std::array{At(from, z), At(to, z)});
             for (float along = 0; along < glm::distance(from, to); along += CELL) {
                 const Vec2 point = MoveTowards(from, to, along);
-                painter.Stroke(std::array{At(point, FIRST_RING), At(point, 8), At(point, 22), At(point, FAR_END)});
+                painter.Stroke(
+                    std::array{At(point, FIRST_RING), At(point, 8), At(point, 22), At(point, FAR_END)});
             }
         }
     }
@@ -35,7 +40,9 @@ private:
 
     static StrokePoint At(Vec2 point, float z) {
         const float depth = InverseLerp(0, FAR_END, z);
-        return {{point, z}, 0.06f, Lerp(palette::LAGOON, palette::BERRY_TINT, 2 * depth).WithAlpha(0.8f * (1 - depth))};
+        return {{point, z},
+                0.06f,
+                Lerp(palette::LAGOON, palette::BERRY_TINT, 2 * depth).WithAlpha(0.8f * (1 - depth))};
     }
 };
 
@@ -66,7 +73,8 @@ void AddFarLight(Object& room) {
 void AddHologram(Object& room, Mesh mesh, Vec3 position, float seconds) {
     Object& shape = room.AddChild("Hologram", position);
     shape.Add<MeshRenderer>(std::move(mesh)).glow = 0.25f;
-    shape.Add<Animator>(Clip{seconds}.Loop()
+    shape.Add<Animator>(Clip{seconds}
+                            .Loop()
                             .Move(shape, {{0, {0, -0.2f}}, {seconds / 2, {0, 0.2f}}, {seconds, {0, -0.2f}}})
                             .Easing(Ease::LINEAR)
                             .Turn3D(shape, {{0, {20, 0, 15}}, {seconds, {20, 360, 15}}}));
@@ -85,7 +93,8 @@ void AddHolograms(Object& room) {
 }
 
 /// A beam of light that shoots along `path`, again and again.
-void AddSweep(Object& room, Vec3 place, Vec3 path, Color color, bool horizontal, std::vector<float> positions) {
+void AddSweep(Object& room, Vec3 place, Vec3 path, Color color, bool horizontal,
+              std::vector<float> positions) {
     Object& track = room.AddChild("Laser", place);
     Object& head = track.AddChild("Head");
     auto& trail = head.Add<Trail>();
@@ -97,7 +106,10 @@ void AddSweep(Object& room, Vec3 place, Vec3 path, Color color, bool horizontal,
     laser.isHorizontal = horizontal;
     laser.laserPositions = std::move(positions);
     laser.anim = track.Add<Animator>(Clip{}).AddOneShot(
-        "Start", Clip{1.8f}.Easing(Ease::LINEAR).Move3D(head, {{0.15f, Vec3{0}}, {1.2f, path}}).Show(head, {{0, false}, {0.15f, true}, {1.75f, false}}));
+        "Start", Clip{1.8f}
+                     .Easing(Ease::LINEAR)
+                     .Move3D(head, {{0.15f, Vec3{0}}, {1.2f, path}})
+                     .Show(head, {{0, false}, {0.15f, true}, {1.75f, false}}));
 }
 
 void AddSweeps(Object& room) {

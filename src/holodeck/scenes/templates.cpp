@@ -13,8 +13,11 @@ constexpr float COLUMN = 1440;
 constexpr float RADIUS = 44;
 /// Above a header, so that a jump to it does not end hard at the screen's edge.
 constexpr float HEADROOM = 36;
-constexpr TextStyle BODY{.size = 46, .color = palette::INK, .alignment = anchor::TOP_LEFT,
-                         .overflow = TextStyle::Overflow::GROW, .lineSpacing = 1.35f};
+constexpr TextStyle BODY{.size = 46,
+                         .color = palette::INK,
+                         .alignment = anchor::TOP_LEFT,
+                         .overflow = TextStyle::Overflow::GROW,
+                         .lineSpacing = 1.35f};
 
 Vec2 PictureSize(float width) {
     return {width, width * 9 / 16};
@@ -24,7 +27,8 @@ Vec2 PictureSize(float width) {
 class FitTallest : public Component {
     void OnLayout() override {
         Owner().size.y = 0;
-        for (const Object* child : Owner().Children()) Owner().size.y = std::max(Owner().size.y, child->size.y);
+        for (const Object* child : Owner().Children())
+            Owner().size.y = std::max(Owner().size.y, child->size.y);
     }
 };
 
@@ -40,14 +44,16 @@ Label& AddBody(Object& column, float width) {
 }
 
 void AddAppLink(Object& column, HolodeckUI& view) {
-    Button& button = AddPillButton(column, "OpenAppLink", "touch_app", "", tone::SUN, anchor::TOP, {0, 0}, {620, 130});
+    Button& button =
+        AddPillButton(column, "OpenAppLink", "touch_app", "", tone::SUN, anchor::TOP, {0, 0}, {620, 130});
     button.clicked += Bind(view, &HolodeckUI::OpenAppLink);
     view.AppLinkHolder = button.Owner();
     view.AppLinkLabel = button.Owner().FindBelow<Label>();
 }
 
 void AddPlayButton(HolodeckUI& view) {
-    view.playBtn = AddRoundButton(view.thumbnail->Owner(), "PlayVideo", "play_arrow", tone::CORAL, anchor::BOTTOM_RIGHT, {-110, 110}, 160);
+    view.playBtn = AddRoundButton(view.thumbnail->Owner(), "PlayVideo", "play_arrow", tone::CORAL,
+                                  anchor::BOTTOM_RIGHT, {-110, 110}, 160);
     view.playBtn->restingAlpha = 0;
     view.playBtn->clicked += Bind(view, &HolodeckUI::PlayVideo);
 }
@@ -57,14 +63,18 @@ HolodeckKapitelUI& AddChapter(Object& header, Object& picture, Object& titleHold
     chapter.thumbnail = AddPictureSlot(picture, RADIUS);
     chapter.TitleHolder = titleHolder.Get<Panel>();
     chapter.SubHeaderColor = palette::SEA_SHADE;
-    chapter.titleLabel = AddFill(titleHolder, "Title", aroundTitle)
-        .Add<Label>("", TextStyle{.size = 76, .color = palette::PAPER, .bold = true, .lineSpacing = 1.1f});
+    chapter.titleLabel =
+        AddFill(titleHolder, "Title", aroundTitle)
+            .Add<Label>("",
+                        TextStyle{.size = 76, .color = palette::PAPER, .bold = true, .lineSpacing = 1.1f});
     return chapter;
 }
 
-void AddScrollButton(Object& piece, Object& parent, std::string_view name, void (Scroller::*scroll)(float), float offset, Vec2 anchorPoint, Vec2 position) {
-    AddRoundButton(parent, fmt::format("{}:{}", name, offset), "arrow_downward", tone::SUN, anchorPoint, position, 130).clicked +=
-        Bind(piece.Add<Scroller>(), scroll, offset);
+void AddScrollButton(Object& piece, Object& parent, std::string_view name, void (Scroller::*scroll)(float),
+                     float offset, Vec2 anchorPoint, Vec2 position) {
+    AddRoundButton(parent, fmt::format("{}:{}", name, offset), "arrow_downward", tone::SUN, anchorPoint,
+                   position, 130)
+        .clicked += Bind(piece.Add<Scroller>(), scroll, offset);
 }
 
 void BuildHeader(Object& header) {
@@ -81,7 +91,8 @@ void BuildHeader(Object& header) {
 void BuildSubHeader(Object& header) {
     const Vec2 pictureSize = PictureSize(600);
     Stacked(header, COLUMN, 0, HEADROOM);
-    Object& banner = AddCard(header, "Banner", anchor::TOP, {0, 0}, {COLUMN, pictureSize.y + 32}, palette::CORAL_SHADE);
+    Object& banner =
+        AddCard(header, "Banner", anchor::TOP, {0, 0}, {COLUMN, pictureSize.y + 32}, palette::CORAL_SHADE);
     Object& picture = AddBox(banner, "Picture", anchor::LEFT, {16 + pictureSize.x / 2, 0}, pictureSize);
     AddChapter(header, picture, banner, {pictureSize.x + 56, 24, 40, 24});
     AddScrollButton(header, banner, "MoveOffset", &Scroller::MoveOffset, 500, anchor::BOTTOM_RIGHT, {-90, 0});
@@ -101,7 +112,8 @@ void BuildText(Object& module) {
 void AddFigure(Object& module, HolodeckUI& view) {
     constexpr float WIDTH = 1240;
     Stacked(module, COLUMN, 28);
-    view.thumbnail = AddPictureSlot(AddBox(module, "Picture", anchor::TOP, {0, 0}, PictureSize(WIDTH)), RADIUS);
+    view.thumbnail =
+        AddPictureSlot(AddBox(module, "Picture", anchor::TOP, {0, 0}, PictureSize(WIDTH)), RADIUS);
     view.textLabel = AddBody(Stacked(module.AddChild("Caption"), WIDTH, 0), WIDTH - 40);
 }
 
@@ -120,7 +132,8 @@ void BuildTextBeside(Object& module, float side) {
     constexpr float PICTURE = 660, TEXT = 730;
     auto& view = module.Add<HolodeckVideoTextUI>();
     module.Add<FitTallest>().Owner().size.x = COLUMN;
-    Object& picture = AddBox(module, "Picture", anchor::CENTRE, {side * (COLUMN - PICTURE) / 2, 0}, PictureSize(PICTURE));
+    Object& picture =
+        AddBox(module, "Picture", anchor::CENTRE, {side * (COLUMN - PICTURE) / 2, 0}, PictureSize(PICTURE));
     view.thumbnail = AddPictureSlot(picture, RADIUS);
     AddPlayButton(view);
     Object& column = Stacked(module.AddChild("Column", Vec2{-side * (COLUMN - TEXT) / 2, 0}), TEXT, 30);
@@ -138,7 +151,9 @@ void BuildBoxTile(Object& tile) {
     const Vec2 size = PictureSize(BOX_TILE.x - 24);
     Object& picture = AddBox(tile, "Picture", anchor::TOP, {0, -12 - size.y / 2}, size);
     view.thumbnail = AddPictureSlot(picture, 26);
-    view.textLabel = AddText(tile, "", {.size = 42, .color = palette::INK, .bold = true, .lineSpacing = 1.15f}, anchor::BOTTOM, {0, 68}, {size.x - 16, 112});
+    view.textLabel =
+        AddText(tile, "", {.size = 42, .color = palette::INK, .bold = true, .lineSpacing = 1.15f},
+                anchor::BOTTOM, {0, 68}, {size.x - 16, 112});
 
     const auto addBadge = [&](std::string icon, Color color) -> Object& {
         Object& badge = AddBox(picture, "Badge", anchor::BOTTOM_RIGHT, {-56, 56}, {88, 88});
@@ -162,9 +177,11 @@ void BuildFooter(Object& footer) {
     AddBox(footer, "Rug", anchor::CENTRE, {-260, -150}, {520, 70}).Add<Panel>(palette::SAND, Panel::ROUND);
     Object& kiro = AddImage(footer, "holodeck/deck/reading_kiro", anchor::CENTRE, {-260, 30}, 1.3f);
     kiro.Add<Animator>(Clip{3}.Loop().Turn(kiro, {{0, -2}, {1.5f, 2}, {3, -2}}));
-    AddText(footer, "Wieder was gelernt!", {.size = 60, .color = palette::INK, .bold = true}, anchor::CENTRE, {300, 110}, {620, 100});
-    AddPillButton(footer, "BackToStart", "arrow_upward", "Nach oben", tone::SUN, anchor::CENTRE, {300, -50}, {500, 150}).clicked +=
-        Bind(footer.Add<Scroller>(), &Scroller::BackToStart);
+    AddText(footer, "Wieder was gelernt!", {.size = 60, .color = palette::INK, .bold = true}, anchor::CENTRE,
+            {300, 110}, {620, 100});
+    AddPillButton(footer, "BackToStart", "arrow_upward", "Nach oben", tone::SUN, anchor::CENTRE, {300, -50},
+                  {500, 150})
+        .clicked += Bind(footer.Add<Scroller>(), &Scroller::BackToStart);
 }
 
 void BuildContentsEntry(Object& entry) {
@@ -175,7 +192,11 @@ void BuildContentsEntry(Object& entry) {
     entry.Add<Button>().clicked += Bind(item, &HolodeckInhaltsverzeichnisItem::ScrollToChapter);
     item.preview = AddPictureSlot(AddBox(entry, "Preview", anchor::LEFT, {147, 0}, PictureSize(270)), 26);
     item.titleLabel = AddFill(entry, "Title", {310, 10, 20, 10})
-        .Add<Label>("", TextStyle{.size = 48, .color = palette::INK, .bold = true, .alignment = anchor::LEFT, .lineSpacing = 1.15f});
+                          .Add<Label>("", TextStyle{.size = 48,
+                                                    .color = palette::INK,
+                                                    .bold = true,
+                                                    .alignment = anchor::LEFT,
+                                                    .lineSpacing = 1.15f});
 }
 
 }  // namespace

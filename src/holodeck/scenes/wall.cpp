@@ -12,8 +12,9 @@ constexpr Color LASER_COLORS[]{palette::SUN, palette::LAGOON_TINT, palette::CORA
 /// Around the room's axis and by turns left and right, so that a near tile hides no far one for long. Seven
 /// fill the depth evenly; the next seven go between them.
 std::vector<Vec3> SpawnPositions() {
-    const Vec2 lanes[]{{-4.6f, -1.4f}, {4.6f, 1.6f}, {-3.4f, 3.2f}, {3.4f, -3.2f}, {-3.2f, -3.4f}, {3.2f, 3.6f}, {-5.2f, 1.4f},
-                       {5.2f, -1.4f},  {-3.6f, -3.2f}, {3.6f, 3.2f}, {-4.4f, 2.4f}, {4.2f, -2.8f}, {-5, -1},      {5, 1}};
+    const Vec2 lanes[]{{-4.6f, -1.4f}, {4.6f, 1.6f},  {-3.4f, 3.2f}, {3.4f, -3.2f},  {-3.2f, -3.4f},
+                       {3.2f, 3.6f},   {-5.2f, 1.4f}, {5.2f, -1.4f}, {-3.6f, -3.2f}, {3.6f, 3.2f},
+                       {-4.4f, 2.4f},  {4.2f, -2.8f}, {-5, -1},      {5, 1}};
     constexpr int ROUND = std::size(lanes) / 2;
     const float gap = (FARTHEST - NEAREST) / ROUND;
     std::vector<Vec3> positions;
@@ -39,7 +40,8 @@ void BuildTile(Object& tile) {
     Object& paper = AddFill(card, "Paper", Margins::All(7));
     paper.Add<Panel>(palette::PAPER, 38);
     theme.thumbnail = AddPictureSlot(AddBox(paper, "Picture", anchor::TOP, {0, -143}, {462, 260}), 28);
-    theme.titleLabel = AddText(paper, "", {.size = 54, .color = palette::INK, .bold = true}, anchor::BOTTOM, {0, 46}, {450, 80});
+    theme.titleLabel = AddText(paper, "", {.size = 54, .color = palette::INK, .bold = true}, anchor::BOTTOM,
+                               {0, 46}, {450, 80});
 }
 
 /// A line of light that flickers across the cover.
@@ -52,8 +54,10 @@ void AddScanLine(Object& cover) {
     auto& laser = track.Add<HolodeckLaserController>();
     laser.isHorizontal = laser.is2D = true;
     laser.laserPositions = {-300, -220, -120, -40, 60, 140, 230, 300};
-    laser.anim = track.Add<Animator>(Clip{}).AddOneShot(
-        "Start", Clip{0.3f}.Fade(line, {{0, 0}, {0.1f, 0.35f}, {0.3f, 0}}).Move(line, {{0, {0, 20}}, {0.3f, {0, -20}}}));
+    laser.anim =
+        track.Add<Animator>(Clip{}).AddOneShot("Start", Clip{0.3f}
+                                                            .Fade(line, {{0, 0}, {0.1f, 0.35f}, {0.3f, 0}})
+                                                            .Move(line, {{0, {0, 20}}, {0.3f, {0, -20}}}));
 }
 
 CanvasGroup& AddCover(Object& scene) {
@@ -88,15 +92,27 @@ Graphic& AddPeekingKiro(Object& canvas) {
     Object& mirror = AddFill(canvas, "Kiro");
     Object& kiro = AddImage(mirror, "holodeck/deck/peeking_kiro", anchor::BOTTOM_LEFT, {-260, -440}, 1.3f);
     Clip lean{3.4f};
-    lean.Move(kiro, {{0, {-160, 560}}, {0.15f, {-160, 560}}, {0.7f, {200, 560}}, {2.7f, {210, 560}}, {3.2f, {-160, 560}}})
+    lean.Move(kiro, {{0, {-160, 560}},
+                     {0.15f, {-160, 560}},
+                     {0.7f, {200, 560}},
+                     {2.7f, {210, 560}},
+                     {3.2f, {-160, 560}}})
         .Turn(kiro, {{0.2f, 0}, {0.7f, -38}, {1.3f, -30}, {1.9f, -40}, {2.7f, -32}, {3.2f, 0}});
     Clip popUp{3.4f};
-    popUp.Move(kiro, {{0, {520, 0}}, {0.15f, {520, 0}}, {0.6f, {520, 400}}, {0.8f, {520, 370}}, {2.7f, {520, 380}}, {3.2f, {520, 0}}})
+    popUp
+        .Move(kiro, {{0, {520, 0}},
+                     {0.15f, {520, 0}},
+                     {0.6f, {520, 400}},
+                     {0.8f, {520, 370}},
+                     {2.7f, {520, 380}},
+                     {3.2f, {520, 0}}})
         .Turn(kiro, {{0.8f, 0}, {1.3f, 7}, {1.9f, -7}, {2.6f, 0}});
 
     auto& controller = mirror.Add<HolodeckKiroController>();
     controller.sprite = mirror;
-    controller.anim = mirror.Add<Animator>(Clip{}).AddOneShot("GuckenRechts", std::move(lean)).AddOneShot("GuckenRechts2", std::move(popUp));
+    controller.anim = mirror.Add<Animator>(Clip{})
+                          .AddOneShot("GuckenRechts", std::move(lean))
+                          .AddOneShot("GuckenRechts2", std::move(popUp));
     return kiro.Get<Image>();
 }
 

@@ -82,7 +82,8 @@ void BGGUI::ShowCosts(BGBuilding::BuildingType type, const Amounts& costs) {
     if (type != STAUMAUER && type != KRAFTWERK) return;
     std::string& text = (type == STAUMAUER ? StaumauerCosts : KraftwerkCosts)->text;
     text.clear();
-    for (const auto& [ressource, count] : costs) text += fmt::format("{}: {}\n", BGRessource::NameOf(ressource), count);
+    for (const auto& [ressource, count] : costs)
+        text += fmt::format("{}: {}\n", BGRessource::NameOf(ressource), count);
 }
 
 }  // namespace kiro::prototypes

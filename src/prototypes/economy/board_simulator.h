@@ -46,7 +46,8 @@ private:
 /// Shows the stock and the building costs.
 class BGGUI : public engine::Component {
 public:
-    engine::Ref<engine::Label> WoodAmount, IronAmount, EnergyAmount, WaterAmount, StaumauerCosts, KraftwerkCosts;
+    engine::Ref<engine::Label> WoodAmount, IronAmount, EnergyAmount, WaterAmount, StaumauerCosts,
+        KraftwerkCosts;
 
 private:
     void OnStart() override;

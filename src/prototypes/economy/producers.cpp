@@ -26,9 +26,13 @@ bool BGRessource::PayWith(int cost) {
     return true;
 }
 
-BGBuilding::BGBuilding(std::string buildingName, int ticksPerProduction, Amounts needs, std::vector<BGRessource> products)
-    : name(std::move(buildingName)), requieredRessources(std::move(needs)), generatedRessources(std::move(products)),
-      cooldown(ticksPerProduction), tick(cooldown) {}
+BGBuilding::BGBuilding(std::string buildingName, int ticksPerProduction, Amounts needs,
+                       std::vector<BGRessource> products)
+    : name(std::move(buildingName)),
+      requieredRessources(std::move(needs)),
+      generatedRessources(std::move(products)),
+      cooldown(ticksPerProduction),
+      tick(cooldown) {}
 
 void BGBuilding::Tick() {
     if (--tick > 0) return;

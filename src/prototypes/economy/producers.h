@@ -36,7 +36,8 @@ class BGBuilding {
 public:
     enum class BuildingType { STAUMAUER, KRAFTWERK };
 
-    BGBuilding(std::string buildingName, int ticksPerProduction, Amounts needs, std::vector<BGRessource> products);
+    BGBuilding(std::string buildingName, int ticksPerProduction, Amounts needs,
+               std::vector<BGRessource> products);
 
     std::string name;
 

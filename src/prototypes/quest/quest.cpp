@@ -26,12 +26,14 @@ void RangeRound(Hero& hero, Enemy& enemy, int number) {
     Log("Range Round: {}", number);
     if (enemy.rangeAttack > 0) {
         if (const int damage = hero.Block(enemy.rangeAttack); Strike(hero, damage)) {
-            Log("Enemy Range Attack: {} <-> Hero Block: {}    >>  Damage at Hero: {}", enemy.rangeAttack, hero.block, damage);
+            Log("Enemy Range Attack: {} <-> Hero Block: {}    >>  Damage at Hero: {}", enemy.rangeAttack,
+                hero.block, damage);
         }
     }
     if (hero.rangeAttack > 0) {
         if (const int damage = hero.AttackRange(enemy.block); Strike(enemy, damage)) {
-            Log("Hero Range Attack: {} <-> Enemy Block: {}    >>  Damage at Enemy: {}", hero.rangeAttack, enemy.block, damage);
+            Log("Hero Range Attack: {} <-> Enemy Block: {}    >>  Damage at Enemy: {}", hero.rangeAttack,
+                enemy.block, damage);
         }
     }
 }
@@ -40,14 +42,14 @@ void MeleeRound(Hero& hero, Enemy& enemy, int number) {
     Log("Melee Round: {}", number);
     if (enemy.meleeAttack > 0) {
         if (const int damage = hero.Defend(hero.Block(enemy.meleeAttack)); Strike(hero, damage)) {
-            Log("Enemy Melee Attack: {} <-> Hero Block & Defence: {}    >>  Damage at Hero: {}", enemy.meleeAttack,
-                hero.defence + hero.block, damage);
+            Log("Enemy Melee Attack: {} <-> Hero Block & Defence: {}    >>  Damage at Hero: {}",
+                enemy.meleeAttack, hero.defence + hero.block, damage);
         }
     }
     if (hero.meleeAttack > 0) {
         if (const int damage = hero.AttackMelee(enemy.block, enemy.defence); Strike(enemy, damage)) {
-            Log("Hero Melee Attack: {} <-> Enemy Block & Defence: {}    >>  Damage at Enemy: {} ", hero.meleeAttack,
-                enemy.defence + enemy.block, damage);
+            Log("Hero Melee Attack: {} <-> Enemy Block & Defence: {}    >>  Damage at Enemy: {} ",
+                hero.meleeAttack, enemy.defence + enemy.block, damage);
         }
     }
 }

@@ -32,8 +32,11 @@ void QuestGenerator::GenerateQuest() {
     quest.goldReward = draw(50, 499);
     quest.experienceReward = draw(25, 249);
     for (int enemies = draw(0, 3); enemies > 0; --enemies) {
-        quest.enemies.push_back({.health = draw(10, 49), .meleeAttack = draw(2, 19), .rangeAttack = draw(0, 2),
-                                 .defence = draw(0, 4), .block = draw(0, 4)});
+        quest.enemies.push_back({.health = draw(10, 49),
+                                 .meleeAttack = draw(2, 19),
+                                 .rangeAttack = draw(0, 2),
+                                 .defence = draw(0, 4),
+                                 .block = draw(0, 4)});
     }
 }
 

@@ -13,7 +13,8 @@ class QuestGenerator : public engine::Component {
 public:
     static constexpr int SEEDS_NEEDED = 3;
 
-    engine::Ref<engine::Label> LevelLabel, ExpLabel, HPLabel, MeleeLabel, RangeLabel, DefenceLabel, BlockLabel, GoldLabel;
+    engine::Ref<engine::Label> LevelLabel, ExpLabel, HPLabel, MeleeLabel, RangeLabel, DefenceLabel,
+        BlockLabel, GoldLabel;
     engine::Ref<engine::Panel> HPBar;
     Items AllRewardItems;
     engine::Ref<Hero> hero;

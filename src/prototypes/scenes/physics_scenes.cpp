@@ -22,17 +22,21 @@ void AddMeadow(Object& scene, Vec3 eye, Vec3 lookAt) {
     camera.Owner().SetPosition(eye);
     camera.Owner().LookAt(lookAt);
 
-    Mesh meadow = Mesh{}.Add(BoxMesh({80, 1, 40}, MEADOW), {0, -0.51f, -6}).Add(BoxMesh({80, 1, 3}, SAND), {0, -0.5f, 0});
+    Mesh meadow = Mesh{}
+                      .Add(BoxMesh({80, 1, 40}, MEADOW), {0, -0.51f, -6})
+                      .Add(BoxMesh({80, 1, 3}, SAND), {0, -0.5f, 0});
     Random random;
     for (float x = -30; x < 30; x += random.Float(3, 6)) {
         const Vec3 foot{x, 0, random.Float(7, 13)};
-        meadow.Add(CylinderMesh(0.2f, 2, EARTH, 8), foot).Add(Faceted(ConeMesh(1.1f, 2.8f, FOREST_TINT, 8)), foot + UP * 2.2f);
+        meadow.Add(CylinderMesh(0.2f, 2, EARTH, 8), foot)
+            .Add(Faceted(ConeMesh(1.1f, 2.8f, FOREST_TINT, 8)), foot + UP * 2.2f);
     }
     AddMesh(scene, std::move(meadow)).Add<BoxCollider>(Vec3{80, 2, 40}, -UP);
 }
 
 void AddShadow(Object& parent, Vec3 position, Vec3 radii) {
-    Object& shadow = AddMesh(parent, Mesh{}.Add(LatheMesh({{1, 0}, {0, 0}}, WHITE, 24), {}, {}, radii), position + UP * 0.03f);
+    Object& shadow = AddMesh(parent, Mesh{}.Add(LatheMesh({{1, 0}, {0, 0}}, WHITE, 24), {}, {}, radii),
+                             position + UP * 0.03f);
     shadow.Get<MeshRenderer>().color = INK.WithAlpha(0.2f);
 }
 
@@ -44,7 +48,8 @@ void AddInstruction(Object& canvas, std::string text) {
 /// Eyes on the side that `z` says.
 Mesh& AddEyes(Mesh& mesh, float y, float z) {
     for (const float x : {-0.17f, 0.17f}) {
-        mesh.Add(SphereMesh(0.14f, WHITE), {x, y, z}).Add(SphereMesh(0.07f, INK, 8), {x, y, z + std::copysign(0.1f, z)});
+        mesh.Add(SphereMesh(0.14f, WHITE), {x, y, z})
+            .Add(SphereMesh(0.07f, INK, 8), {x, y, z + std::copysign(0.1f, z)});
     }
     return mesh;
 }
@@ -78,16 +83,23 @@ Object& AddDodger(Object& scene) {
     controller.rb->freezeRotation = ALL_AXES;
 
     // On its right, which a push turns to the side that it goes to.
-    Mesh sword = Mesh{}.Add(CylinderMesh(0.06f, 0.5f, EARTH, 8), UP * -0.75f).Add(BevelledBoxMesh({0.55f, 0.1f, 0.16f}, 0.03f, SUN), UP * -0.55f);
-    Object& weapon = AddMesh(player, sword.Add(GemMesh(0.2f, 1.7f, STONE_TINT, 4), UP * 0.2f, {180, 0, 0}), {1.05f, 0.7f, 0});
+    Mesh sword = Mesh{}
+                     .Add(CylinderMesh(0.06f, 0.5f, EARTH, 8), UP * -0.75f)
+                     .Add(BevelledBoxMesh({0.55f, 0.1f, 0.16f}, 0.03f, SUN), UP * -0.55f);
+    Object& weapon = AddMesh(player, sword.Add(GemMesh(0.2f, 1.7f, STONE_TINT, 4), UP * 0.2f, {180, 0, 0}),
+                             {1.05f, 0.7f, 0});
     weapon.SetAngle(-35).Add<BoxCollider>(Vec3{0.4f, 2, 0.6f}).isTrigger = true;
     weapon.Add<OHWeapon>();
     return player;
 }
 
 Mesh WheelMesh() {
-    Mesh wheel = Mesh{}.Add(TorusMesh(1, 0.12f, INK, 32)).Add(TorusMesh(0.88f, 0.05f, STONE_TINT, 32)).Add(CylinderMesh(0.14f, 0.3f, STONE_SHADE));
-    for (int spoke = 0; spoke < 4; ++spoke) wheel.Add(BoxMesh({1.76f, 0.03f, 0.04f}, STONE_TINT), {}, UP * (45.f * spoke));
+    Mesh wheel = Mesh{}
+                     .Add(TorusMesh(1, 0.12f, INK, 32))
+                     .Add(TorusMesh(0.88f, 0.05f, STONE_TINT, 32))
+                     .Add(CylinderMesh(0.14f, 0.3f, STONE_SHADE));
+    for (int spoke = 0; spoke < 4; ++spoke)
+        wheel.Add(BoxMesh({1.76f, 0.03f, 0.04f}, STONE_TINT), {}, UP * (45.f * spoke));
     wheel.Add(BevelledBoxMesh({0.3f, 0.1f, 0.16f}, 0.04f, AMBER), RIGHT * 0.62f);
     return Mesh{}.Add(wheel, {}, ALONG_Z);
 }
@@ -100,12 +112,14 @@ Mesh BicycleMesh(Vec3 rearHub) {
         const Mesh along = Mesh{}.Add(CylinderMesh(0.07f, glm::distance(from, to), color, 10), {}, ALONG_Z);
         mesh.Add(along, (from + to) / 2.f, EulerAngles(LookRotation(to - from)));
     };
-    for (const auto& [from, to] : {std::pair{crank, seat}, {seat, head}, {head, crank}}) tube(from, to, CORAL);
+    for (const auto& [from, to] : {std::pair{crank, seat}, {seat, head}, {head, crank}})
+        tube(from, to, CORAL);
     for (const Vec3& side : {FORWARD * -0.18f, FORWARD * 0.18f}) {
         tube(rearHub + side, crank, CORAL);
         tube(rearHub + side, seat, CORAL);
         tube(frontHub + side, head, CORAL);
-        for (const float x : {-0.6f, 0.6f}) tube(rearHub + side, Vec3{rearHub.x + x, 0, 0} + side * 3.f, STONE_SHADE);
+        for (const float x : {-0.6f, 0.6f})
+            tube(rearHub + side, Vec3{rearHub.x + x, 0, 0} + side * 3.f, STONE_SHADE);
     }
     const Vec3 bar = head + Vec3{-0.15f, 0.45f, 0};
     tube(head, bar, STONE);
@@ -156,7 +170,8 @@ void BuildMotorTest(Object& scene) {
     Label& reading = AddFill(gauge, "Text").Add<Label>("", TextStyle{.size = 42, .color = INK});
     KeepUpToDate(gauge, [&] {
         constexpr float DEGREES_A_SECOND_PER_RPM = 6;
-        reading.text = fmt::format("Kraft: {:.0f}\nDrehzahl: {:.0f}", joint.motor.force, glm::length(body.angularVelocity) / DEGREES_A_SECOND_PER_RPM);
+        reading.text = fmt::format("Kraft: {:.0f}\nDrehzahl: {:.0f}", joint.motor.force,
+                                   glm::length(body.angularVelocity) / DEGREES_A_SECOND_PER_RPM);
     });
 }
 

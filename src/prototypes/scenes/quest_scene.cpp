@@ -52,13 +52,15 @@ void AddItemRow(Object& card, Vec2 first, int places, std::function<Items()> ite
     constexpr float PLACE = 78;
     std::vector<Ref<Image>> pictures;
     for (int i = 0; i < places; ++i) {
-        Object& place = AddBox(card, "Place", anchor::CENTRE, first + Vec2{i * (PLACE + 2), 0}, Vec2{PLACE - 4});
+        Object& place =
+            AddBox(card, "Place", anchor::CENTRE, first + Vec2{i * (PLACE + 2), 0}, Vec2{PLACE - 4});
         place.Add<Panel>(palette::PAPER_SHADE, 16);
         pictures.emplace_back(AddFill(place, "Item", Margins::All(6)).Add<Image>());
     }
     KeepUpToDate(card, [pictures, items = std::move(items)] {
         const Items shown = items();
-        for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->sprite = i < shown.size() ? shown[i]->image : Sprite{};
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            pictures[i]->sprite = i < shown.size() ? shown[i]->image : Sprite{};
     });
 }
 
@@ -70,43 +72,55 @@ void AddHeroCard(Object& canvas, QuestGenerator& generator) {
     generator.HPBar = AddFill(bar, "HPBar").Add<Panel>(palette::CORAL, Panel::ROUND);
 
     float y = 260;
-    for (const auto& [caption, label] : {std::pair{"Stufe", &generator.LevelLabel}, {"Erfahrung", &generator.ExpLabel},
-                                         {"Leben", &generator.HPLabel}, {"Nahkampf", &generator.MeleeLabel},
-                                         {"Fernkampf", &generator.RangeLabel}, {"Abwehr", &generator.DefenceLabel},
-                                         {"Block", &generator.BlockLabel}, {"Gold", &generator.GoldLabel}}) {
+    for (const auto& [caption, label] : {std::pair{"Stufe", &generator.LevelLabel},
+                                         {"Erfahrung", &generator.ExpLabel},
+                                         {"Leben", &generator.HPLabel},
+                                         {"Nahkampf", &generator.MeleeLabel},
+                                         {"Fernkampf", &generator.RangeLabel},
+                                         {"Abwehr", &generator.DefenceLabel},
+                                         {"Block", &generator.BlockLabel},
+                                         {"Gold", &generator.GoldLabel}}) {
         AddText(card, caption, CAPTION, anchor::CENTRE, {200, y}, {380, 58});
         *label = AddText(card, "", FIGURE, anchor::CENTRE, {200, y}, {380, 58});
         y -= 58;
     }
-    AddItemRow(card, {-360, -250}, Hero::INVENTORY_SLOTS, [&generator] { return generator.hero->inventory.items(); });
+    AddItemRow(card, {-360, -250}, Hero::INVENTORY_SLOTS,
+               [&generator] { return generator.hero->inventory.items(); });
 }
 
 void AddEnemy(Object& card, const QuestGenerator& generator, int index) {
     Object& enemy = AddBox(card, "Enemy", anchor::CENTRE, {(index - 1) * 270, 20}, {});
     AddImage(enemy, "prototypes/things/enemy", anchor::CENTRE, {0, 70}, 1.5f);
-    Label& stats = AddText(enemy, "", {.size = 34, .color = palette::INK}, anchor::CENTRE, {0, -85}, {260, 150});
+    Label& stats =
+        AddText(enemy, "", {.size = 34, .color = palette::INK}, anchor::CENTRE, {0, -85}, {260, 150});
     KeepUpToDate(card, [&, index] {
         const auto& quest = generator.currentQuest;
         enemy.SetActive(quest && index < std::ssize(quest->enemies));
         if (!enemy.Active()) return;
         const Enemy& each = quest->enemies[index];
-        stats.text = fmt::format("<b>Leben {}</b>\nAngriff {} / {}\nSchutz {} / {}", each.health, each.meleeAttack,
-                                 each.rangeAttack, each.defence, each.block);
+        stats.text = fmt::format("<b>Leben {}</b>\nAngriff {} / {}\nSchutz {} / {}", each.health,
+                                 each.meleeAttack, each.rangeAttack, each.defence, each.block);
     });
 }
 
 void AddQuestCard(Object& canvas, const QuestGenerator& generator) {
     Object& card = AddCard(canvas, "QuestCard", anchor::CENTRE, {455, 10}, {860, 640});
-    Label& seeds = AddText(card, "", {.size = 48, .color = palette::INK, .bold = true}, anchor::CENTRE, {0, 250}, {780, 80});
-    Label& note = AddText(card, "", {.size = 46, .color = palette::INK_TINT}, anchor::CENTRE, {0, 20}, {700, 200});
+    Label& seeds = AddText(card, "", {.size = 48, .color = palette::INK, .bold = true}, anchor::CENTRE,
+                           {0, 250}, {780, 80});
+    Label& note =
+        AddText(card, "", {.size = 46, .color = palette::INK_TINT}, anchor::CENTRE, {0, 20}, {700, 200});
     Label& reward = AddText(card, "", CAPTION, anchor::CENTRE, {-85, -235}, {600, 120});
     for (int i = 0; i < MOST_ENEMIES; ++i) AddEnemy(card, generator, i);
     const auto& quest = generator.currentQuest;
     AddItemRow(card, {280, -250}, MOST_REWARDS, [&quest] { return quest ? quest->itemRewards : Items{}; });
     KeepUpToDate(card, [&] {
         seeds.text = fmt::format("Samen: {}   Wert: {}", generator.seedCount, generator.seed);
-        note.text = !quest ? "Sammle drei Samen und erzeuge daraus eine Quest." : quest->Validate() ? "Kein Gegner ist im Weg." : "";
-        reward.text = quest ? fmt::format("<b>Belohnung</b>\n{} Gold, {} Erfahrung", quest->goldReward, quest->experienceReward) : "";
+        note.text = !quest              ? "Sammle drei Samen und erzeuge daraus eine Quest."
+                    : quest->Validate() ? "Kein Gegner ist im Weg."
+                                        : "";
+        reward.text = quest ? fmt::format("<b>Belohnung</b>\n{} Gold, {} Erfahrung", quest->goldReward,
+                                          quest->experienceReward)
+                            : "";
     });
 }
 
@@ -124,13 +138,16 @@ void BuildQuest(Object& scene) {
     constexpr float ROW = -425;
     float x = -795;
     for (const int seed : {7, 13, 57, 111}) {
-        AddActionButton(canvas, fmt::format("AddSeed:{}", seed), "", fmt::format("Samen\n{}", seed), tone::FOREST, {x, ROW}, 190,
-                        Bind(generator, &QuestGenerator::AddSeed, seed));
+        AddActionButton(canvas, fmt::format("AddSeed:{}", seed), "", fmt::format("Samen\n{}", seed),
+                        tone::FOREST, {x, ROW}, 190, Bind(generator, &QuestGenerator::AddSeed, seed));
         x += 200;
     }
-    AddActionButton(canvas, "ResetSeed", "delete", "Leeren", tone::CORAL, {60, ROW}, 290, Bind(generator, &QuestGenerator::ResetSeed));
-    AddActionButton(canvas, "GenerateQuest", "casino", "Erzeugen", tone::SEA, {390, ROW}, 350, Bind(generator, &QuestGenerator::GenerateQuest));
-    AddActionButton(canvas, "StartQuest", "play_arrow", "Starten", tone::BERRY, {730, ROW}, 310, Bind(generator, &QuestGenerator::StartQuest));
+    AddActionButton(canvas, "ResetSeed", "delete", "Leeren", tone::CORAL, {60, ROW}, 290,
+                    Bind(generator, &QuestGenerator::ResetSeed));
+    AddActionButton(canvas, "GenerateQuest", "casino", "Erzeugen", tone::SEA, {390, ROW}, 350,
+                    Bind(generator, &QuestGenerator::GenerateQuest));
+    AddActionButton(canvas, "StartQuest", "play_arrow", "Starten", tone::BERRY, {730, ROW}, 310,
+                    Bind(generator, &QuestGenerator::StartQuest));
 }
 
 }  // namespace kiro::prototypes

@@ -27,10 +27,11 @@ Object& AddPrototypeScreen(Object& scene, std::string title) {
     return canvas;
 }
 
-Button& AddActionButton(Object& parent, std::string name, std::string icon, std::string text, Tone tone, Vec2 position,
-                        float width, Action action) {
+Button& AddActionButton(Object& parent, std::string name, std::string icon, std::string text, Tone tone,
+                        Vec2 position, float width, Action action) {
     constexpr float HEIGHT = 116;
-    Button& button = AddPillButton(parent, std::move(name), std::move(icon), std::move(text), tone, anchor::CENTRE, position, {width, HEIGHT});
+    Button& button = AddPillButton(parent, std::move(name), std::move(icon), std::move(text), tone,
+                                   anchor::CENTRE, position, {width, HEIGHT});
     button.clicked += MenuSoundManager::PlayButtonPressed;
     button.clicked += std::move(action);
     return button;

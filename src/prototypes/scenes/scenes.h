@@ -15,8 +15,8 @@ void BuildMotorTest(Object& scene);
 /// A canvas with the prototype's name and the way back to the world.
 Object& AddPrototypeScreen(Object& scene, std::string title);
 /// A pill that clicks and calls `action`.
-Button& AddActionButton(Object& parent, std::string name, std::string icon, std::string text, Tone tone, Vec2 position,
-                        float width, Action action);
+Button& AddActionButton(Object& parent, std::string name, std::string icon, std::string text, Tone tone,
+                        Vec2 position, float width, Action action);
 /// Calls `refresh` in every frame, for what only shows how things stand.
 void KeepUpToDate(Object& object, Action refresh);
 

@@ -9,7 +9,8 @@ constexpr float SIDE = 765;
 constexpr float HALF_SCALE = 500;
 
 Object& AddPart(Object& parent, std::string_view part, Vec2 position, float scale = 1, Color tint = WHITE) {
-    Object& object = AddImage(parent, fmt::format("timemachine/cockpit/{}", part), anchor::CENTRE, position, scale);
+    Object& object =
+        AddImage(parent, fmt::format("timemachine/cockpit/{}", part), anchor::CENTRE, position, scale);
     object.Get<Image>().color = tint;
     return object;
 }
@@ -31,7 +32,8 @@ Animator& AddPilot(Object& cockpit, std::string_view face, std::string_view amaz
 }
 
 void AddLamps(Object& cockpit, ZQ_MainController& controller) {
-    constexpr Color COLORS[]{palette::CORAL, palette::SUN, palette::MEADOW, palette::LAGOON_TINT, palette::BERRY_TINT};
+    constexpr Color COLORS[]{palette::CORAL, palette::SUN, palette::MEADOW, palette::LAGOON_TINT,
+                             palette::BERRY_TINT};
     auto& lamps = cockpit.Add<ZQ_CockpitLampen>();
     for (const float side : {-1, 1}) {
         for (int i = 0; const Color color : COLORS) {
@@ -41,7 +43,8 @@ void AddLamps(Object& cockpit, ZQ_MainController& controller) {
         }
     }
 
-    const std::pair<const char*, float> dials[]{{"dial_wave", -660}, {"dial_speed", -520}, {"dial_clock", 520}, {"dial_star", 660}};
+    const std::pair<const char*, float> dials[]{
+        {"dial_wave", -660}, {"dial_speed", -520}, {"dial_clock", 520}, {"dial_star", 660}};
     for (const auto& [face, x] : dials) {
         AddPart(cockpit, "dial", {x, 468}, 0.9f);
         lamps.Instrumente.emplace_back(AddPart(cockpit, face, {x, 468}, 0.9f));
@@ -55,8 +58,9 @@ void AddYearDisplay(Object& cockpit, ZQ_MainController& controller) {
     AddPart(scale, "scale", {0, 0});
     for (const int year : {1971, 1980, 1990, 2000, 2010, 2021}) {
         const float x = Lerp(-HALF_SCALE, HALF_SCALE, InverseLerp(Display::MinJahr, Display::MaxJahr, year));
-        AddBox(scale, fmt::format("TravelToYear:{}", year), anchor::CENTRE, {x, -24}, {150, 120}).Add<TouchArea>().clicked +=
-            Bind(controller, &ZQ_MainController::TravelToYear, year);
+        AddBox(scale, fmt::format("TravelToYear:{}", year), anchor::CENTRE, {x, -24}, {150, 120})
+            .Add<TouchArea>()
+            .clicked += Bind(controller, &ZQ_MainController::TravelToYear, year);
     }
 
     Object& slider = scale.AddChild("Slider", Vec2{-HALF_SCALE, 6});
@@ -65,11 +69,15 @@ void AddYearDisplay(Object& cockpit, ZQ_MainController& controller) {
     display.minPos = -HALF_SCALE;
     display.maxPos = HALF_SCALE;
     display.speed = 110;
-    display.text = AddText(knob, std::to_string(Display::MinJahr), {.size = 54, .color = palette::INK, .bold = true},
-                           anchor::CENTRE, {0, 13}, {150, 72});
+    display.text =
+        AddText(knob, std::to_string(Display::MinJahr), {.size = 54, .color = palette::INK, .bold = true},
+                anchor::CENTRE, {0, 13}, {150, 72});
     Clip blink{1.2f};
     blink.Scale(knob, {{0, 1}, {0.2f, 1.25f}, {0.4f, 1}, {0.6f, 1.25f}, {0.8f, 1}})
-        .Tint(*display.text, {{0, palette::INK}, {0.2f, palette::CORAL_SHADE}, {0.8f, palette::CORAL_SHADE}, {1.2f, palette::INK}});
+        .Tint(*display.text, {{0, palette::INK},
+                              {0.2f, palette::CORAL_SHADE},
+                              {0.8f, palette::CORAL_SHADE},
+                              {1.2f, palette::INK}});
     display.JahreszahlAnim = slider.Add<Animator>(Clip{}).AddOneShot("blink", std::move(blink));
     display.gears = {{{AddPart(cockpit, "gear", {-SIDE - 58, -404}, 1, palette::SUN), 120},
                       {AddPart(cockpit, "gear", {-SIDE + 78, -334}, 0.66f, palette::CORAL), -182},
@@ -100,14 +108,16 @@ void AddCabin(Object& cockpit, ZQ_MainController& controller) {
     AddLever(cockpit, controller);
 
     for (int link = 0; link < ZQ_ContentData::NEIGHBORS; ++link) {
-        Button& button = AddTagButton(cockpit, controller, link, anchor::CENTRE, {(link - 1) * 388, -416}, {364, 196});
+        Button& button =
+            AddTagButton(cockpit, controller, link, anchor::CENTRE, {(link - 1) * 388, -416}, {364, 196});
         controller.LinkButtonsCockpit[link] = button;
         controller.LinkTagLabelsCockpit[link] = button.Owner().FindBelow<Label>();
     }
 
     Object& plate = AddCard(cockpit, "Title", anchor::CENTRE, {0, 470}, {860, 96});
-    controller.CurrentTitleLabelCockpitSolo = AddFill(plate, "Text", {.left = 30, .right = 30})
-        .Add<Label>("Zeitmaschine", TextStyle{.size = 56, .color = palette::INK, .bold = true});
+    controller.CurrentTitleLabelCockpitSolo =
+        AddFill(plate, "Text", {.left = 30, .right = 30})
+            .Add<Label>("Zeitmaschine", TextStyle{.size = 56, .color = palette::INK, .bold = true});
 }
 
 }  // namespace kiro::timemachine

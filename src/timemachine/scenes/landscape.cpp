@@ -22,21 +22,34 @@ struct Landmark {
 
 // From the back to the front. A village becomes a town, and the town turns green.
 constexpr Landmark TOWN[]{
-    {"turbine", 1120, 150, 7},    {"turbine", 905, 150, 8, ERAS, 0.8f}, {"mast", 640, 110, 4, ERAS, 0.9f},
-    {"factory", 890, 130, 1, 7},  {"crane", 790, 110, 2, 2},            {"block", 780, 110, 3},
-    {"crane", 600, 110, 5, 5},    {"office", 550, 100, 6},              {"crane", 710, 110, 8, 8},
-    {"garden_tower", 700, 100, 9}, {"block", 1030, 100, 5},             {"office", 1200, 90, 7},
-    {"church", 850, 90},          {"barn", 540, 100, 0, 4},             {"hay", 640, 96, 0, 2},
-    {"hay", 930, 84, 0, 0},       {"house", 730, 84, 0, 6},             {"house", 935, 60, 1, 7},
-    {"house", 500, 40, 3, 6},     {"solar_house", 500, 40, 7},          {"solar_house", 935, 60, 8},
-    {"house", 1090, 40},          {"solar_house", 590, 50, 10},
+    {"turbine", 1120, 150, 7},
+    {"turbine", 905, 150, 8, ERAS, 0.8f},
+    {"mast", 640, 110, 4, ERAS, 0.9f},
+    {"factory", 890, 130, 1, 7},
+    {"crane", 790, 110, 2, 2},
+    {"block", 780, 110, 3},
+    {"crane", 600, 110, 5, 5},
+    {"office", 550, 100, 6},
+    {"crane", 710, 110, 8, 8},
+    {"garden_tower", 700, 100, 9},
+    {"block", 1030, 100, 5},
+    {"office", 1200, 90, 7},
+    {"church", 850, 90},
+    {"barn", 540, 100, 0, 4},
+    {"hay", 640, 96, 0, 2},
+    {"hay", 930, 84, 0, 0},
+    {"house", 730, 84, 0, 6},
+    {"house", 935, 60, 1, 7},
+    {"house", 500, 40, 3, 6},
+    {"solar_house", 500, 40, 7},
+    {"solar_house", 935, 60, 8},
+    {"house", 1090, 40},
+    {"solar_house", 590, 50, 10},
 };
 
 constexpr Landmark TREES[]{
-    {"fir", -1120, 70, 0, ERAS, 0.6f, 0.07f},
-    {"sapling", -560, 50, 0, 1, 0.35f, 0.15f},
-    {"tree", -560, 50, 2, 4, 0.4f, 0.1f},
-    {"apple_tree", -560, 50, 5, 7, 0.4f, 0.1f},
+    {"fir", -1120, 70, 0, ERAS, 0.6f, 0.07f},      {"sapling", -560, 50, 0, 1, 0.35f, 0.15f},
+    {"tree", -560, 50, 2, 4, 0.4f, 0.1f},          {"apple_tree", -560, 50, 5, 7, 0.4f, 0.1f},
     {"tree_house", -560, 50, 8, ERAS, 0.4f, 0.1f},
 };
 
@@ -54,8 +67,8 @@ Object& AddEras(Object& cockpit, std::string name, std::span<const Landmark> lan
         stage.SetActive(era == 0);
         for (const Landmark& mark : landmarks) {
             if (era < mark.first || era > mark.last) continue;
-            AddImage(stage, fmt::format("timemachine/landscape/{}", mark.sprite), anchor::CENTRE, {mark.x, mark.y},
-                     mark.scale + mark.growth * era);
+            AddImage(stage, fmt::format("timemachine/landscape/{}", mark.sprite), anchor::CENTRE,
+                     {mark.x, mark.y}, mark.scale + mark.growth * era);
         }
     }
     return group;
@@ -94,7 +107,9 @@ void AddTimeWarp(Object& cockpit, ZQ_MainController& controller) {
 }  // namespace
 
 void AddLandscape(Object& cockpit, ZQ_MainController& controller) {
-    AddBox(cockpit, "Sky", anchor::CENTRE, {0, 260}, {WINDOW_SIZE.x, 320}).Add<Panel>(palette::SKY_SHADE).bottomColor = palette::SKY_TINT;
+    AddBox(cockpit, "Sky", anchor::CENTRE, {0, 260}, {WINDOW_SIZE.x, 320})
+        .Add<Panel>(palette::SKY_SHADE)
+        .bottomColor = palette::SKY_TINT;
     controller.wolken = AddCloud(cockpit);
     AddImage(cockpit, "timemachine/landscape/hills", anchor::CENTRE, {0, -150});
     controller.BaumSammlung2 = AddEras(cockpit, "BaumSammlung2", SECOND_TREES);

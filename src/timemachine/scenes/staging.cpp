@@ -2,14 +2,18 @@
 
 namespace kiro::timemachine {
 
-Button& AddTagButton(Object& parent, ZQ_MainController& controller, int link, Vec2 anchorPoint, Vec2 position, Vec2 size) {
+Button& AddTagButton(Object& parent, ZQ_MainController& controller, int link, Vec2 anchorPoint, Vec2 position,
+                     Vec2 size) {
     constexpr Tone TONES[]{tone::CORAL, tone::FOREST, tone::BERRY};
-    Button& button = AddBlankButton(parent, fmt::format("Travel:{}", link), TONES[link], anchorPoint, position, size, 46);
+    Button& button =
+        AddBlankButton(parent, fmt::format("Travel:{}", link), TONES[link], anchorPoint, position, size, 46);
     button.interactable = false;
     button.clicked += Bind(controller, &ZQ_MainController::Travel, link);
 
     AddImage(FaceOf(button), "timemachine/cockpit/travel", {0.5f, 0.67f}, {0, 0}, size.y / 220);
-    FaceOf(button).AddChild("Tag").Stretch({{0, 0}, {1, 0.44f}}, {.left = 20, .right = 20})
+    FaceOf(button)
+        .AddChild("Tag")
+        .Stretch({{0, 0}, {1, 0.44f}}, {.left = 20, .right = 20})
         .Add<Label>("", TextStyle{.size = 46, .color = palette::PAPER, .bold = true});
     return button;
 }

@@ -20,7 +20,8 @@ void AddFullScreenView(Object& canvas, ZQ_MainController& controller);
 void AddHelp(Object& canvas, ZQ_MainController& controller);
 
 /// An inert travel button; its label is still empty.
-Button& AddTagButton(Object& parent, ZQ_MainController& controller, int link, Vec2 anchorPoint, Vec2 position, Vec2 size);
+Button& AddTagButton(Object& parent, ZQ_MainController& controller, int link, Vec2 anchorPoint, Vec2 position,
+                     Vec2 size);
 /// Fades its object in and out with the flag "On".
 Animator& AddSwitchedFade(Object& object, float seconds);
 /// A whirl of colours that keeps turning.

@@ -37,7 +37,8 @@ void AddCameraRig(Object& scene, ZQ_MainController& controller) {
     // The camera keeps the picture's width in view by itself, so one pose serves every shape of screen.
     const Vec3 close{PICTURE_CENTRE / ART_PER_WORLD_UNIT, rest - DistanceToSee(PICTURE_SIZE.y)};
     for (const char* view : {"Cockpit", "Cockpit_iPhone6", "Cockpit_iPhone11"}) {
-        animator.AddState(view, Clip{}.Move3D(rig, {{0, close}})).AddTransition({.to = view, .trigger = view, .blend = ZOOM_SECONDS});
+        animator.AddState(view, Clip{}.Move3D(rig, {{0, close}}))
+            .AddTransition({.to = view, .trigger = view, .blend = ZOOM_SECONDS});
     }
     controller.camAnim = animator;
 }

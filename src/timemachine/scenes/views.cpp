@@ -20,17 +20,22 @@ private:
 };
 
 Object& AddControl(Object& parent, Controller& controller, std::string name, void (Controller::*operation)(),
-                   std::string icon, Tone tone, Vec2 anchorPoint, Vec2 position, float diameter = MAIN_CONTROL) {
-    Button& button = AddRoundButton(parent, std::move(name), std::move(icon), tone, anchorPoint, position, diameter);
+                   std::string icon, Tone tone, Vec2 anchorPoint, Vec2 position,
+                   float diameter = MAIN_CONTROL) {
+    Button& button =
+        AddRoundButton(parent, std::move(name), std::move(icon), tone, anchorPoint, position, diameter);
     button.clicked += MenuSoundManager::PlaySoftButtonPressed;
     button.clicked += Bind(controller, operation);
     return button.Owner();
 }
 
 /// Two buttons in one place, of which the pause is hidden.
-std::pair<Ref<Object>, Ref<Object>> AddPlayAndPause(Object& parent, Controller& controller, Vec2 position, float diameter) {
-    Object& play = AddControl(parent, controller, "PlayVideo", &Controller::PlayVideo, "play_arrow", tone::CORAL, anchor::CENTRE, position, diameter);
-    Object& pause = AddControl(parent, controller, "PauseVideo", &Controller::PauseVideo, "pause", tone::CORAL, anchor::CENTRE, position, diameter);
+std::pair<Ref<Object>, Ref<Object>> AddPlayAndPause(Object& parent, Controller& controller, Vec2 position,
+                                                    float diameter) {
+    Object& play = AddControl(parent, controller, "PlayVideo", &Controller::PlayVideo, "play_arrow",
+                              tone::CORAL, anchor::CENTRE, position, diameter);
+    Object& pause = AddControl(parent, controller, "PauseVideo", &Controller::PauseVideo, "pause",
+                               tone::CORAL, anchor::CENTRE, position, diameter);
     pause.SetActive(false);
     return {play, pause};
 }
@@ -69,10 +74,14 @@ void AddCockpitControls(Object& screen, Controller& controller) {
 
     Object& controls = AddFill(area, "CockpitUI");
     controller.CockpitUI = controls.Add<CanvasGroup>();
-    controller.CurrentTitleLabelCockpit = AddText(controls, "", {.size = 46, .color = palette::SUN, .bold = true}, anchor::TOP, {0, -60}, {780, 70});
-    controller.CurrentDescriptionLabel = AddText(controls, "", {.size = 38, .color = palette::PAPER}, anchor::BOTTOM, {0, 80}, {780, 130});
-    std::tie(controller.PlayButtonCockpit, controller.PauseButtonCockpit) = AddPlayAndPause(controls, controller, {-110, 24}, 164);
-    AddControl(controls, controller, "ShowTimeMachine", &Controller::ShowTimeMachine, "fullscreen", tone::SEA, anchor::CENTRE, {110, 24}, 164);
+    controller.CurrentTitleLabelCockpit = AddText(
+        controls, "", {.size = 46, .color = palette::SUN, .bold = true}, anchor::TOP, {0, -60}, {780, 70});
+    controller.CurrentDescriptionLabel =
+        AddText(controls, "", {.size = 38, .color = palette::PAPER}, anchor::BOTTOM, {0, 80}, {780, 130});
+    std::tie(controller.PlayButtonCockpit, controller.PauseButtonCockpit) =
+        AddPlayAndPause(controls, controller, {-110, 24}, 164);
+    AddControl(controls, controller, "ShowTimeMachine", &Controller::ShowTimeMachine, "fullscreen", tone::SEA,
+               anchor::CENTRE, {110, 24}, 164);
 }
 
 /// Black on two sides of the picture, which is as large as fits the screen.
@@ -99,7 +108,8 @@ void AddProgress(Object& controls, Controller& controller) {
     track.Add<Panel>(palette::PAPER.WithAlpha(0.35f), Panel::ROUND);
     controller.head = AddFill(track, "Head").Add<Panel>(palette::SUN, Panel::ROUND);
     controller.head->fillAmount = 0;
-    controller.durationLabel = AddText(track, "", {.size = 44, .color = palette::PAPER, .bold = true}, anchor::RIGHT, {150, 2}, {260, 70});
+    controller.durationLabel = AddText(track, "", {.size = 44, .color = palette::PAPER, .bold = true},
+                                       anchor::RIGHT, {150, 2}, {260, 70});
 }
 
 }  // namespace
@@ -127,34 +137,45 @@ void AddFullScreenView(Object& canvas, Controller& controller) {
     controls.Add<TouchArea>().clicked += Bind(controller, &Controller::ShowHideZoomedInUI);
     controller.ZoomedInUI = controls.Add<CanvasGroup>();
 
-    AddControl(controls, controller, "HideTimeMachine", &Controller::HideTimeMachine, "fullscreen_exit", tone::SEA, anchor::TOP_LEFT, {CORNER_INSET, -CORNER_INSET});
+    AddControl(controls, controller, "HideTimeMachine", &Controller::HideTimeMachine, "fullscreen_exit",
+               tone::SEA, anchor::TOP_LEFT, {CORNER_INSET, -CORNER_INSET});
     controller.CurrentTitleLabel = AddHeading(controls, "", 1200);
-    Object& year = AddCard(controls, "Year", anchor::TOP_RIGHT, {-170, -CORNER_INSET + 10}, {250, 110}, palette::SUN);
-    controller.CurrentYearLabel = year.Add<Label>("", TextStyle{.size = 68, .color = palette::INK, .bold = true});
+    Object& year =
+        AddCard(controls, "Year", anchor::TOP_RIGHT, {-170, -CORNER_INSET + 10}, {250, 110}, palette::SUN);
+    controller.CurrentYearLabel =
+        year.Add<Label>("", TextStyle{.size = 68, .color = palette::INK, .bold = true});
 
-    std::tie(controller.PlayButton, controller.PauseButton) = AddPlayAndPause(controls, controller, {-120, 130}, 200);
-    AddControl(controls, controller, "StopVideo", &Controller::StopVideo, "stop", tone::INK, anchor::CENTRE, {120, 130}, 200);
-    controller.UIOverlay = AddImage(controls, "timemachine/cockpit/swipe", anchor::CENTRE, {0, -110}).Add<CanvasGroup>();
+    std::tie(controller.PlayButton, controller.PauseButton) =
+        AddPlayAndPause(controls, controller, {-120, 130}, 200);
+    AddControl(controls, controller, "StopVideo", &Controller::StopVideo, "stop", tone::INK, anchor::CENTRE,
+               {120, 130}, 200);
+    controller.UIOverlay =
+        AddImage(controls, "timemachine/cockpit/swipe", anchor::CENTRE, {0, -110}).Add<CanvasGroup>();
     AddProgress(controls, controller);
     for (int link = 0; link < ZQ_ContentData::NEIGHBORS; ++link) {
-        Button& button = AddTagButton(controls, controller, link, anchor::BOTTOM, {(link - 1) * 440, 132}, {400, 180});
+        Button& button =
+            AddTagButton(controls, controller, link, anchor::BOTTOM, {(link - 1) * 440, 132}, {400, 180});
         controller.LinkButtons[link] = button;
         controller.LinkTagLabels[link] = button.Owner().FindBelow<Label>();
     }
 }
 
 void AddHelp(Object& canvas, Controller& controller) {
-    const auto addSwitch = [&](Object& parent, bool show, std::string icon, Tone tone, Vec2 anchorPoint, Vec2 position) -> Object& {
-        Button& button = AddRoundButton(parent, fmt::format("ShowHideHilfe:{}", show), std::move(icon), tone, anchorPoint, position);
+    const auto addSwitch = [&](Object& parent, bool show, std::string icon, Tone tone, Vec2 anchorPoint,
+                               Vec2 position) -> Object& {
+        Button& button = AddRoundButton(parent, fmt::format("ShowHideHilfe:{}", show), std::move(icon), tone,
+                                        anchorPoint, position);
         button.clicked += MenuSoundManager::PlayButtonPressed;
         button.clicked += Bind(controller, &Controller::ShowHideHilfe, show);
         return button.Owner();
     };
-    controller.HilfeButton = addSwitch(canvas, true, "question_mark", tone::SUN, anchor::TOP_RIGHT, Vec2{-CORNER_INSET});
+    controller.HilfeButton =
+        addSwitch(canvas, true, "question_mark", tone::SUN, anchor::TOP_RIGHT, Vec2{-CORNER_INSET});
     controller.Hilfe = AddDialogLayer(canvas, "Hilfe");
 
     Object& card = AddCard(controller.Hilfe->Owner(), "Card", anchor::CENTRE, {0, -10}, {1540, 740});
-    AddText(card, "So reist du durch die Zeit", {.size = 62, .color = palette::INK, .bold = true}, anchor::TOP, {0, -76}, {1300, 90});
+    AddText(card, "So reist du durch die Zeit", {.size = 62, .color = palette::INK, .bold = true},
+            anchor::TOP, {0, -76}, {1300, 90});
     const std::pair<const char*, const char*> steps[]{
         {"timemachine/cockpit/help_lever", "Wische zur Seite und halte fest: Die Jahre sausen vorbei."},
         {"timemachine/cockpit/help_buttons", "Drück einen bunten Knopf: Du reist zu diesem Thema."},
@@ -162,10 +183,12 @@ void AddHelp(Object& canvas, Controller& controller) {
     };
     for (float x = -490; const auto& [picture, text] : steps) {
         AddImage(card, picture, anchor::CENTRE, {x, 60});
-        AddText(card, text, {.size = 38, .color = palette::INK, .alignment = anchor::TOP}, anchor::CENTRE, {x, -205}, {440, 160});
+        AddText(card, text, {.size = 38, .color = palette::INK, .alignment = anchor::TOP}, anchor::CENTRE,
+                {x, -205}, {440, 160});
         x += 490;
     }
-    AddControl(card, controller, "RestartScene", &Controller::RestartScene, "replay", tone::AMBER, anchor::BOTTOM, {-110, -10});
+    AddControl(card, controller, "RestartScene", &Controller::RestartScene, "replay", tone::AMBER,
+               anchor::BOTTOM, {-110, -10});
     addSwitch(card, false, "check", tone::FOREST, anchor::BOTTOM, {110, -10});
 }
 

@@ -7,9 +7,9 @@ namespace kiro::world {
 
 void AddScenes(engine::SceneCatalogue& scenes, engine::Template fillMarkedPlaces) {
     scenes.Add({"StartScene", [fillMarkedPlaces](engine::Object& scene) {
-    BuildStartScene(scene);
-    fillMarkedPlaces(scene);
-}});
+                    BuildStartScene(scene);
+                    fillMarkedPlaces(scene);
+                }});
     scenes.Add({"WeltallScene", BuildSpaceScene});
 }
 

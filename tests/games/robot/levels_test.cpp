@@ -5,15 +5,35 @@ namespace kiro::robot {
 namespace {
 
 /// A program for each stretch between two checkpoints.
-constexpr std::array<const char*, LEVELS> SOLUTIONS{
-    "FFFF", "FFFLFF", "FFRFFLFF", "FUFFFBRFF", "FJFJF", "FJLFJRFFRFF",
-    "FFLFFRFF FJRFF", "FFLJFRF FJFRFF LFFLFRFJ", "FFFFFRFF", "FLFFBBRFFJLF", "FLFRFFRFLFFF", "111:FFF",
-    "111:FLJR", "111F:FJFL", "1R1L1:FFF 111:JLFR", "FFFF", "FFRFFLF", "FFFFFLJ",
-    "111:FLJR", "FFUFF", "FLJFUFFRFF", "FFFLJFRF", "F111:FJ", "FLF1J:BRFF FLFBRJ FJFLJF"};
+constexpr std::array<const char*, LEVELS> SOLUTIONS{"FFFF",
+                                                    "FFFLFF",
+                                                    "FFRFFLFF",
+                                                    "FUFFFBRFF",
+                                                    "FJFJF",
+                                                    "FJLFJRFFRFF",
+                                                    "FFLFFRFF FJRFF",
+                                                    "FFLJFRF FJFRFF LFFLFRFJ",
+                                                    "FFFFFRFF",
+                                                    "FLFFBBRFFJLF",
+                                                    "FLFRFFRFLFFF",
+                                                    "111:FFF",
+                                                    "111:FLJR",
+                                                    "111F:FJFL",
+                                                    "1R1L1:FFF 111:JLFR",
+                                                    "FFFF",
+                                                    "FFRFFLF",
+                                                    "FFFFFLJ",
+                                                    "111:FLJR",
+                                                    "FFUFF",
+                                                    "FLJFUFFRFF",
+                                                    "FFFLJFRF",
+                                                    "F111:FJ",
+                                                    "FLF1J:BRFF FLFBRJ FJFLJF"};
 
 class AllRobotLevels : public RobotTest, public testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(FramesASecond, AllRobotLevels, testing::Values(60, 30), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(FramesASecond, AllRobotLevels, testing::Values(60, 30),
+                         testing::PrintToStringParamName());
 
 TEST_P(AllRobotLevels, AreSolvedInOrderWithEveryCrystal) {
     Start("DizoZodoLevelSelect");

@@ -25,7 +25,8 @@ protected:
     }
 
     static Vec2 Slot(int reg, int index) {
-        return drive::Driver::Flipped(Canvas::ToPixel(The<DizoZodoMenu>().Register[reg]->Child(index).Position()));
+        return drive::Driver::Flipped(
+            Canvas::ToPixel(The<DizoZodoMenu>().Register[reg]->Child(index).Position()));
     }
 };
 
@@ -70,7 +71,8 @@ TEST_F(RobotEditing, EachTileLightsUpWithItsOrderAndF1WithItsFunction) {
         return states;
     };
     for (const char* expected : {"HRRRR", "RCHRR", "RCRHR", "RCRRH", "RRRRR"}) {
-        driver->Until(expected, [&] { return lit() == expected; }, 1);
+        driver->Until(
+            expected, [&] { return lit() == expected; }, 1);
     }
 }
 
@@ -142,7 +144,8 @@ TEST_F(RobotTest, TheSelectOpensOnTheLastLevelsPageAndSwipesStayWithinThePages) 
         EXPECT_NEAR(x(), opening, 2);
     }
     driver->Wait(0.6f);
-    for (const auto& [dx, resting] : {std::pair{-300, -3160}, {300, -1580}, {50, -1580}, {300, 0}, {300, 0}, {-300, -1580}}) {
+    for (const auto& [dx, resting] :
+         {std::pair{-300, -3160}, {300, -1580}, {50, -1580}, {300, 0}, {300, 0}, {-300, -1580}}) {
         driver->Drag({640, 680}, {640 + dx, 680}, 0.2f);
         if (std::abs(dx) > 50) driver->Tap(Vec2{640, 680});
         driver->Wait(1);

@@ -19,7 +19,9 @@ protected:
         return ids;
     }
 
-    static std::string Saved() { return engine::Preferences::Get().GetString(PreferenceKeys::DIZOZODO_PROGRESS); }
+    static std::string Saved() {
+        return engine::Preferences::Get().GetString(PreferenceKeys::DIZOZODO_PROGRESS);
+    }
 
     void StartWith(const std::string& scene, const std::string& saved) {
         Start(scene, [&] { engine::Preferences::Get().SetString(PreferenceKeys::DIZOZODO_PROGRESS, saved); });
@@ -39,10 +41,13 @@ protected:
         driver->UntilTarget("Play");
     }
 
-    /// Forward, Back, Left, Right, Jump, 1 for F1, U-turn; what follows a colon goes into the function register.
+    /// Forward, Back, Left, Right, Jump, 1 for F1, U-turn; what follows a colon goes into the function
+    /// register.
     void Enter(std::string_view program) {
         for (const char command : program) {
-            driver->Tap(command == ':' ? "SelectRegister:1" : fmt::format("Input:{}", std::string_view{"FBLRJ1U"}.find(command) + 1));
+            driver->Tap(command == ':'
+                            ? "SelectRegister:1"
+                            : fmt::format("Input:{}", std::string_view{"FBLRJ1U"}.find(command) + 1));
         }
         if (program.find(':') != program.npos) driver->Tap("SelectRegister:0");
     }
@@ -54,7 +59,8 @@ protected:
 
     /// Until the run has ended, one way or the other.
     void UntilEditing() {
-        driver->Until("the run's end", [] { return !The<DizoZodoMenu>().InputBlocker->Active(); }, 40);
+        driver->Until(
+            "the run's end", [] { return !The<DizoZodoMenu>().InputBlocker->Active(); }, 40);
     }
 
     /// The field that the robot is on, as x and z.

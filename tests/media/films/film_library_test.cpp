@@ -25,7 +25,8 @@ struct FilmLibrary : AppTest {
         Start("Mediathek", prepare);
         // A busy machine must not cost a tile its stream.
         driver->Frames();
-        for (FilmUI* tile : Stage::Get().Scene().FindAllBelow<FilmUI>()) tile->TIMEOUT = drive::Driver::PATIENCE;
+        for (FilmUI* tile : Stage::Get().Scene().FindAllBelow<FilmUI>())
+            tile->TIMEOUT = drive::Driver::PATIENCE;
         Settle();
     }
     void Settle() {
@@ -111,7 +112,8 @@ TEST_F(FilmLibrary, ATileThatIsBoundAnewKeepsNothingOfTheOldFilm) {
     Open();
     FilmUI& tile = Tile(0, 0);
     const auto film = [&](int id, const char* clip) {
-        return std::make_shared<Film>(Film::Fields{.zmdbid = id, .streamAdaptiv = Host().Url(clip), .startpic = "stills/wal"});
+        return std::make_shared<Film>(
+            Film::Fields{.zmdbid = id, .streamAdaptiv = Host().Url(clip), .startpic = "stills/wal"});
     };
     tile.InitWithData(film(1, "/media/sea/1.js"), false);
     tile.InitWithData(film(2, "/missing.js"), true);
@@ -144,7 +146,8 @@ TEST_F(FilmLibrary, SwipingKeepsFiveSlidesBuiltAndPlaysNothing) {
     const auto& wall = The<MediathekManager>();
     const auto tilesBySlide = [&] {
         std::vector<std::size_t> tiles;
-        for (int slide = 0; slide < wall.SlideCount(); ++slide) tiles.push_back(wall.FilmsOfSlide(slide).size());
+        for (int slide = 0; slide < wall.SlideCount(); ++slide)
+            tiles.push_back(wall.FilmsOfSlide(slide).size());
         return tiles;
     };
     Swipe(8);
@@ -230,7 +233,8 @@ TEST_F(FilmLibrary, PackagedSlidesPageAndPlayWithoutANetwork) {
     Object& view = AddFill(AddCanvas(Stage::Get().Scene(), "Slides", 1), "View");
     auto& pager = view.Add<MTInputControllerOffline>();
     pager.scrollRect = view.Add<ScrollView>();
-    pager.scrollRect->content = pager.scrollRectTransform = AddBox(view, "Row", anchor::CENTRE, {0, 0}, {6000, 1080});
+    pager.scrollRect->content = pager.scrollRectTransform =
+        AddBox(view, "Row", anchor::CENTRE, {0, 0}, {6000, 1080});
     pager.MinMaxSlides = {-1, 0};
     pager.stepSize = 900;
     Play("network none\ndrag 900 300 700 300 0.1\nwait 1\ndrag 900 300 700 300 0.1\nwait 1");

@@ -19,7 +19,8 @@ struct FilmList : testing::Test {
     static Films Parse(const std::vector<std::string>& items) {
         std::string text = "<content>";
         int id = 0;
-        for (const std::string& item : items) text += fmt::format("<item>{}<zmdbid>{}</zmdbid></item>", item, ++id);
+        for (const std::string& item : items)
+            text += fmt::format("<item>{}<zmdbid>{}</zmdbid></item>", item, ++id);
         Films films;
         EXPECT_TRUE(MTXMLParser::Parse(text + "</content>", films));
         return films;
@@ -37,8 +38,9 @@ struct FilmList : testing::Test {
 };
 
 TEST_F(FilmList, OddItemsStayInTheListAndCountOnlyWhereTheyFit) {
-    const Films films = Parse({"<typ> 4 </typ><cat1>30</cat1><cat2>29</cat2><streamAdaptiv>http://h/x</streamAdaptiv>",
-                               "<typ>5</typ><cat1>3</cat1><season>abc</season>", "<typ>99</typ><cat1>-7</cat1>", ""});
+    const Films films =
+        Parse({"<typ> 4 </typ><cat1>30</cat1><cat2>29</cat2><streamAdaptiv>http://h/x</streamAdaptiv>",
+               "<typ>5</typ><cat1>3</cat1><season>abc</season>", "<typ>99</typ><cat1>-7</cat1>", ""});
     ASSERT_THAT(Ids(films), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(films[0]->Typ(), 2);
     EXPECT_THAT(films[0]->Categories(), ElementsAre(0, 29, -1));
@@ -57,7 +59,8 @@ TEST_F(FilmList, OddItemsStayInTheListAndCountOnlyWhereTheyFit) {
 }
 
 TEST_F(FilmList, TheFirstLetterSkipsBlanksAndDotsButNotCapitals) {
-    const std::pair<std::string, int> cases[] = {{"ärger", 1}, {"  öl", 15}, {"über", 21}, {"zoo", 26}, {"Zoo", -6}, {"", 0}};
+    const std::pair<std::string, int> cases[] = {{"ärger", 1}, {"  öl", 15}, {"über", 21},
+                                                 {"zoo", 26},  {"Zoo", -6},  {"", 0}};
     for (const auto& [title, letter] : cases) {
         EXPECT_EQ(Parse({"<sorttitel>" + title + "</sorttitel>"})[0]->SortCharacterAsInt(), letter) << title;
     }
@@ -65,9 +68,10 @@ TEST_F(FilmList, TheFirstLetterSkipsBlanksAndDotsButNotCapitals) {
 
 TEST_F(FilmList, ChoicesNarrowEachOtherAndASearchOutweighsThem) {
     MTSave::Get().AddFavFilm(3);
-    const Films films = Parse({"<typ>1</typ><cat3>7</cat3><sorttitel>der tiger übt</sorttitel>",
-                               "<typ>1</typ><cat1>7</cat1><sorttitel>Tiger</sorttitel>",
-                               "<typ>2</typ><cat2>7</cat2><sorttitel>dachs</sorttitel>", "<typ>1</typ><cat1>2</cat1>"});
+    const Films films =
+        Parse({"<typ>1</typ><cat3>7</cat3><sorttitel>der tiger übt</sorttitel>",
+               "<typ>1</typ><cat1>7</cat1><sorttitel>Tiger</sorttitel>",
+               "<typ>2</typ><cat2>7</cat2><sorttitel>dachs</sorttitel>", "<typ>1</typ><cat1>2</cat1>"});
     const auto passing = [&] { return Ids(filter.Filter(films)); };
     filter.SetFilterCategory(7);
     EXPECT_THAT(passing(), ElementsAre(1, 2, 3));
@@ -86,9 +90,10 @@ TEST_F(FilmList, ChoicesNarrowEachOtherAndASearchOutweighsThem) {
 }
 
 TEST_F(FilmList, SortsNewestFirstWithTheUndatedLastOrAsADictionary) {
-    Films films = Parse({"<titel>Zebra</titel><beginn>bald</beginn>", "<titel>Äpfel</titel><beginn>31.01.2020 10:00</beginn>",
-                         "<titel>bär</titel><beginn>1.2.2024</beginn>", "<titel>Affe</titel><beginn>01.02.2020</beginn>",
-                         "<titel>Ente</titel><beginn>01.01.2021</beginn>"});
+    Films films = Parse(
+        {"<titel>Zebra</titel><beginn>bald</beginn>", "<titel>Äpfel</titel><beginn>31.01.2020 10:00</beginn>",
+         "<titel>bär</titel><beginn>1.2.2024</beginn>", "<titel>Affe</titel><beginn>01.02.2020</beginn>",
+         "<titel>Ente</titel><beginn>01.01.2021</beginn>"});
     SortNewestFirst(films);
     EXPECT_THAT(Ids(films), ElementsAre(5, 4, 2, 1, 3));
     SortByTitle(films);

@@ -73,7 +73,7 @@ TEST_F(WalkingKiro, UnderWaterHeGlidesForFourSecondsAndNeverIdles) {
 
 TEST_F(WalkingKiro, SwipesFromKiroPlayTricksThatGiveTheInputBack) {
     const std::pair<Vec2, const char*> swipes[] = {
-        {{0, 0}, "Idle"},  {{0, -160}, "Handstand"}, {{0, -270}, "Freudensprung"},
+        {{0, 0}, "Idle"},   {{0, -160}, "Handstand"},  {{0, -270}, "Freudensprung"},
         {{0, 135}, "Popo"}, {{-200, 0}, "Drehwirbel"},
     };
     for (const auto& [swipe, trick] : swipes) {

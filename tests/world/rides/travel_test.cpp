@@ -32,12 +32,16 @@ protected:
         driver->Up(0);
     }
     void GoPast(float direction, float x) {
-        Go(direction, fmt::format("x {}", x), [&] { return (Where().x - x) * direction > 0 && std::abs(Where().x - x) < 20; });
+        Go(direction, fmt::format("x {}", x),
+           [&] { return (Where().x - x) * direction > 0 && std::abs(Where().x - x) < 20; });
     }
     void UntilFree() {
-        driver->Until("Kiro is free", [&] { return kiro->IsFree(); }, 30);
+        driver->Until(
+            "Kiro is free", [&] { return kiro->IsFree(); }, 30);
     }
-    static const std::string& Loop() { return The<AmbientSoundManager>().Owner().Get<AudioSource>().clip.Name(); }
+    static const std::string& Loop() {
+        return The<AmbientSoundManager>().Owner().Get<AudioSource>().clip.Name();
+    }
 
     Ref<KiroInputController> kiro;
 };

@@ -24,7 +24,8 @@ using enum Field::Thing;
 namespace {
 
 constexpr Color GROUP_COLORS[]{palette::CORAL_SHADE, palette::DEEP_TINT};
-/// Zones are low, so that a robot in the air passes over them, and small, so that it is nearly there on entering.
+/// Zones are low, so that a robot in the air passes over them, and small, so that it is nearly there on
+/// entering.
 constexpr Vec3 ZONE{0.2f, 0.15f, 0.2f};
 /// A pad's throw peaks about this high.
 constexpr float THROW_HEIGHT = 2.1f;
@@ -34,7 +35,9 @@ Clip Spinning(Object& object, Vec3 axis, float seconds) {
 }
 
 Clip Hovering(Object& object) {
-    return Spinning(object, UP, 4).Easing(Ease::IN_OUT).Move(object, {{0, {0, 0}}, {2, {0, 0.12f}}, {4, {0, 0}}});
+    return Spinning(object, UP, 4)
+        .Easing(Ease::IN_OUT)
+        .Move(object, {{0, {0, 0}}, {2, {0, 0.12f}}, {4, {0, 0}}});
 }
 
 DizoZodoTrigger& AddZone(Object& place, Vec3 size = ZONE, Vec3 position = Vec3{0}) {
@@ -64,8 +67,10 @@ void AddPond(Object& place) {
     for (const Color scales : {palette::AMBER, palette::SUN}) {
         Object& orbit = place.AddChild("Fish", UP * 0.13f);
         Object& fish = AddMesh(orbit, FishMesh(scales), RIGHT * -0.2f);
-        auto& animator = orbit.Add<Animator>(
-            Spinning(orbit, UP, 3).Easing(Ease::IN_OUT).Move(fish, {{0, {0, 0}}, {0.4f, {0, 0.22f}}, {0.8f, {0, 0}}}));
+        auto& animator =
+            orbit.Add<Animator>(Spinning(orbit, UP, 3)
+                                    .Easing(Ease::IN_OUT)
+                                    .Move(fish, {{0, {0, 0}}, {0.4f, {0, 0.22f}}, {0.8f, {0, 0}}}));
         animator.startTime = std::exchange(startTime, 1.5f);
         orbit.Add<DizoZodoFischController>().anim = animator;
     }
@@ -142,7 +147,8 @@ private:
     static void AddGoal(Object& place) {
         AddMesh(place, GoalMesh());
         Object& flag = AddMesh(place, FlagMesh(), {0.42f, 1.15f, 0.42f});
-        place.Add<Animator>(Clip{2.4f}.Loop().Turn3D(flag, {{0, UP * 150.f}, {1.2f, UP * 190.f}, {2.4f, UP * 150.f}}));
+        place.Add<Animator>(
+            Clip{2.4f}.Loop().Turn3D(flag, {{0, UP * 150.f}, {1.2f, UP * 190.f}, {2.4f, UP * 150.f}}));
         auto& goal = place.Add<DizoZodoCheckpoint>();
         goal.levelFinishedClip = AudioClip{"robot/game/goal"};
         AddStop(place, Bind(goal, &DizoZodoCheckpoint::LevelComplete));
@@ -161,9 +167,11 @@ private:
         Object& star = AddMesh(place, CheckpointStarMesh(), UP * 0.6f);
         star.Get<MeshRenderer>().glow = 0.6f;
         auto& animator = place.AddChild("Star").Add<Animator>().AddState("Waiting", Hovering(star));
-        animator.AddTriggered("Reached", Clip{0.5f}.Move(star, {{0, {0, 0}}, {0.4f, {0, 1.2f}}})
-                                             .Scale(star, {{0.3f, 1}, {0.5f, 0}})
-                                             .At(0.4f, Bind(AddSparkle(place, UP * 1.8f), &ParticleEmitter::Play)));
+        animator.AddTriggered("Reached",
+                              Clip{0.5f}
+                                  .Move(star, {{0, {0, 0}}, {0.4f, {0, 1.2f}}})
+                                  .Scale(star, {{0.3f, 1}, {0.5f, 0}})
+                                  .At(0.4f, Bind(AddSparkle(place, UP * 1.8f), &ParticleEmitter::Play)));
         DizoZodoTrigger& zone = AddStop(place, Bind(checkpoint, &DizoZodoCheckpoint::Activate));
         zone.delayForAnimator = 0;
         zone.animators = {animator};
@@ -187,13 +195,16 @@ private:
         constexpr float ROLL_SECONDS = 0.45f;
         AddMesh(place, BridgeFrameMesh(GROUP_COLORS[field.group], field.Top().y));
         // A pale copy shows where the deck belongs while it is rolled in.
-        AddMesh(place, BridgeDeckMesh(GROUP_COLORS[field.group]), {0, -0.02f, -0.5f}).Get<MeshRenderer>().color.a = 0.22f;
+        AddMesh(place, BridgeDeckMesh(GROUP_COLORS[field.group]), {0, -0.02f, -0.5f})
+            .Get<MeshRenderer>()
+            .color.a = 0.22f;
         Object& deck = AddMesh(place, BridgeDeckMesh(GROUP_COLORS[field.group]), FORWARD * -0.5f);
         deck.Add<BoxCollider>(Vec3{1, 0.3f, 1}, Vec3{0, -0.15f, 0.5f}).layer = BOARD_LAYER;
         deck.Add<AudioSource>(AudioClip{"robot/game/bridge"});
 
         const auto roll = [&deck](float from, float to) {
-            return Clip{ROLL_SECONDS}.Drive([&deck](float length) { deck.localScale.z = length; }, {{0, from}, {ROLL_SECONDS, to}});
+            return Clip{ROLL_SECONDS}.Drive([&deck](float length) { deck.localScale.z = length; },
+                                            {{0, from}, {ROLL_SECONDS, to}});
         };
         auto& bridge = deck.Add<DizoZodoBruecke>();
         bridge.isActiveOnStart = field.bridgeStartsOut;
@@ -215,7 +226,8 @@ private:
         Object& object = AddMesh(place, JumpPadFrameMesh());
         object.localRotation = AngleAxis(180, UP);
         Object& sheet = AddMesh(object, JumpPadSheetMesh());
-        object.Add<Animator>().AddOneShot("Activate", Clip{0.6f}.Move(sheet, {{0, {0, 0}}, {0.12f, {0, 0.35f}}, {0.6f, {0, 0}}}));
+        object.Add<Animator>().AddOneShot(
+            "Activate", Clip{0.6f}.Move(sheet, {{0, {0, 0}}, {0.12f, {0, 0.35f}}, {0.6f, {0, 0}}}));
         auto& pad = object.Add<DizoZodoJumpPad>();
         pad.player = robot;
         DizoZodoTrigger& zone = AddZone(place);
@@ -246,8 +258,8 @@ private:
         auto& turbine = axle.Add<DizoZodoTurbine>();
         turbine.player = robot;
 
-        // It is wider than the turbine's rays, so a robot that drives in is blown once, when its step is over.
-        // The lane's last field is out of the wind.
+        // It is wider than the turbine's rays, so a robot that drives in is blown once, when its step is
+        // over. The lane's last field is out of the wind.
         DizoZodoTrigger& zone = AddZone(place, {0.9f, ZONE.y, lane - 1.1f}, FORWARD * (lane / 2.f));
         zone.Owner().tag = TURBINE_TAG;
         zone.permanentEffect = true;

@@ -65,9 +65,11 @@ void AddPlayButton(Object& canvas, DizoZodoMenu& menu, Mode mode) {
 void AddCrystalCounter(Object& canvas, DizoZodoMenu& menu) {
     Object& counter = AddBox(canvas, "Crystals", anchor::TOP_LEFT, {380, -CORNER_INSET + 10}, {290, 92});
     counter.Add<Panel>(palette::PAPER, Panel::ROUND).shadow = SHADOW;
-    menu.CollectedCrystalsImage = AddFill(counter, "Fill", Margins::All(9)).Add<Panel>(palette::SUN_TINT, Panel::ROUND);
+    menu.CollectedCrystalsImage =
+        AddFill(counter, "Fill", Margins::All(9)).Add<Panel>(palette::SUN_TINT, Panel::ROUND);
     AddImage(counter, "robot/controls/crystal", anchor::LEFT, {52, 4}, 0.95f);
-    menu.CollectedCrystalsLabel = AddText(counter, "", {.size = 56, .color = palette::INK, .bold = true}, anchor::CENTRE, {40, 0}, {180, 84});
+    menu.CollectedCrystalsLabel = AddText(counter, "", {.size = 56, .color = palette::INK, .bold = true},
+                                          anchor::CENTRE, {40, 0}, {180, 84});
 }
 
 void AddTutorial(Object& canvas, const Level& level) {
@@ -89,7 +91,8 @@ void AddTutorial(Object& canvas, const Level& level) {
         AddFill(card, "Sky", {24, 24, 24, 230}).Add<Panel>(palette::SKY_TINT, 28);
         AddImage(card, "robot/toys/hint_" + hint.picture, anchor::TOP, {0, -245}, 1.5f);
         AddText(card, hint.text, {.size = 50, .color = palette::INK}, anchor::BOTTOM, {0, 155}, {1000, 130});
-        AddRoundButton(card, "Hide", "check", tone::FOREST, anchor::BOTTOM, {0, -10}, 170).clicked += Bind(tutorial, &DizoZodoTutorial::Hide);
+        AddRoundButton(card, "Hide", "check", tone::FOREST, anchor::BOTTOM, {0, -10}, 170).clicked +=
+            Bind(tutorial, &DizoZodoTutorial::Hide);
     }
 }
 
@@ -99,7 +102,8 @@ void BuildEndCardCrystal(Object& place) {
     Object& found = AddFill(place, "Found");
     found.Add<Image>("robot/controls/crystal");
     const float start = 0.25f * place.SiblingIndex();
-    found.Add<Animator>(Clip{start + 0.5f}.Scale(found, {{start, 0}, {start + 0.3f, 1.3f}, {start + 0.5f, 1}}));
+    found.Add<Animator>(
+        Clip{start + 0.5f}.Scale(found, {{start, 0}, {start + 0.3f, 1.3f}, {start + 0.5f, 1}}));
 }
 
 void AddEndCard(Object& canvas, DizoZodoMenu& menu) {
@@ -108,7 +112,8 @@ void AddEndCard(Object& canvas, DizoZodoMenu& menu) {
     layer.Get<Panel>().color.a = 0.25f;
     Object& card = AddCard(layer, "Card", anchor::CENTRE, {0, 40}, {1160, 540});
     AddFill(card, "Sky", {24, 24, 24, 130}).Add<Panel>(palette::SKY_TINT, 28);
-    AddText(card, "Geschafft!", {.size = 88, .color = palette::INK, .bold = true}, anchor::TOP, {0, -105}, {560, 130});
+    AddText(card, "Geschafft!", {.size = 88, .color = palette::INK, .bold = true}, anchor::TOP, {0, -105},
+            {560, 130});
     AddLivingKiro(card, {-400, -120}, 92, &KiroPuppet::Cheering);
     Object& robot = AddImage(card, "app/cast/robot", anchor::CENTRE, {410, -120}, 1.05f);
     robot.Add<Animator>(Clip{0.9f}.Loop().Turn(robot, {{0, -5}, {0.45f, 5}, {0.9f, -5}}));
@@ -118,9 +123,12 @@ void AddEndCard(Object& canvas, DizoZodoMenu& menu) {
     crystals.coinHolder = AddBox(card, "Crystals", anchor::CENTRE, {0, -10}, {0, 180});
     crystals.coinHolder->Add<Stack>(Stack::Direction::RIGHT, 6);
 
-    AddRoundButton(card, "LevelSelect", "grid_view", tone::SEA, anchor::BOTTOM, {-270, 0}, 170).clicked += Bind(menu, &DizoZodoMenu::LevelSelect);
-    AddRoundButton(card, "NextLevel", "play_arrow", tone::FOREST, anchor::BOTTOM, {270, 0}, 210).clicked += Bind(menu, &DizoZodoMenu::NextLevel);
-    AddRoundButton(card, "SameLevel", "replay", tone::AMBER, anchor::BOTTOM, {-10, 0}, 170).clicked += Bind(menu, &DizoZodoMenu::SameLevel);
+    AddRoundButton(card, "LevelSelect", "grid_view", tone::SEA, anchor::BOTTOM, {-270, 0}, 170).clicked +=
+        Bind(menu, &DizoZodoMenu::LevelSelect);
+    AddRoundButton(card, "NextLevel", "play_arrow", tone::FOREST, anchor::BOTTOM, {270, 0}, 210).clicked +=
+        Bind(menu, &DizoZodoMenu::NextLevel);
+    AddRoundButton(card, "SameLevel", "replay", tone::AMBER, anchor::BOTTOM, {-10, 0}, 170).clicked +=
+        Bind(menu, &DizoZodoMenu::SameLevel);
 }
 
 Object& AddLayout(Object& scene, DizoZodoController& robot, const Level& level, Mode mode) {

@@ -20,8 +20,12 @@ Object& AddNurseryWall(Object& scene, float floorLine) {
     Object& canvas = AddCanvas(scene);
     for (int row = 0; row < 6; ++row) {
         for (int column = -5; column <= 5; ++column) {
-            const Vec2 place = Vec2{column + 0.5f * (row % 2), row + 0.5f} * STAR_SPACING + Vec2{0, floorLine};
-            AddImage(canvas, "robot/toys/wallpaper_star", anchor::CENTRE, place, 0.7f).SetAngle(column * 40 + row * 25).Get<Image>().color.a = 0.45f;
+            const Vec2 place =
+                Vec2{column + 0.5f * (row % 2), row + 0.5f} * STAR_SPACING + Vec2{0, floorLine};
+            AddImage(canvas, "robot/toys/wallpaper_star", anchor::CENTRE, place, 0.7f)
+                .SetAngle(column * 40 + row * 25)
+                .Get<Image>()
+                .color.a = 0.45f;
         }
     }
     Object& floor = canvas.AddChild("Floor").Stretch({{0, 0}, {1, 0.5f}}, {.top = -floorLine});
@@ -40,13 +44,15 @@ void AddLock(Button& button, int needed) {
     AddImage(panel, "robot/controls/lock", anchor::CENTRE, {0, 42}, 0.85f);
     AddImage(panel, "robot/controls/crystal", anchor::CENTRE, {-104, -66}, 0.55f);
     lock.lockedPanel = panel;
-    lock.collectedCoinsLabel = AddText(panel, "", {.size = 52, .color = palette::PAPER, .bold = true}, anchor::CENTRE, {32, -66}, {220, 76});
+    lock.collectedCoinsLabel = AddText(panel, "", {.size = 52, .color = palette::PAPER, .bold = true},
+                                       anchor::CENTRE, {32, -66}, {220, 76});
 }
 
 void AddLevelButton(Object& page, DizoZodoLevelSelectMenu& menu, int number, Vec2 size) {
     const Level level = LoadLevel(number);
     const std::string scene = LevelSceneName(number);
-    Button& button = AddBlankButton(page, "PlayLevel:" + scene, tone::PAPER, anchor::CENTRE, {0, 0}, size, 40);
+    Button& button =
+        AddBlankButton(page, "PlayLevel:" + scene, tone::PAPER, anchor::CENTRE, {0, 0}, size, 40);
     button.clicked += Bind(menu, &DizoZodoLevelSelectMenu::PlayLevel, scene);
 
     Object& face = FaceOf(button);
@@ -57,7 +63,8 @@ void AddLevelButton(Object& page, DizoZodoLevelSelectMenu& menu, int number, Vec
     auto& marks = button.Owner().Add<DizoZodoLevelButton>();
     marks.coinIDs = CrystalIdsOf(number);
     for (int i = 0; i < CRYSTALS_PER_LEVEL; ++i) {
-        Object& place = AddImage(face, "robot/controls/crystal_place", anchor::RIGHT, {-56, (1 - i) * size.y * 0.28f}, size.y / 460);
+        Object& place = AddImage(face, "robot/controls/crystal_place", anchor::RIGHT,
+                                 {-56, (1 - i) * size.y * 0.28f}, size.y / 460);
         AddFill(place, "Found").Add<Image>("robot/controls/crystal");
         marks.coinImageBGs.emplace_back(place);
         marks.coinImages.emplace_back(place.Child(0));
@@ -66,7 +73,8 @@ void AddLevelButton(Object& page, DizoZodoLevelSelectMenu& menu, int number, Vec
 
     Object& badge = AddBox(button.Owner(), "Number", anchor::TOP_LEFT, {42, -42}, {100, 100});
     badge.Add<Panel>(PAGE_TONES[PageOf(number)].face, Panel::ROUND).shadow = SHADOW;
-    AddFill(badge, "Text").Add<Label>(std::to_string(number), TextStyle{.size = 58, .color = palette::PAPER, .bold = true});
+    AddFill(badge, "Text")
+        .Add<Label>(std::to_string(number), TextStyle{.size = 58, .color = palette::PAPER, .bold = true});
 }
 
 void AddPages(Object& canvas, DizoZodoLevelSelectMenu& menu) {
@@ -87,7 +95,8 @@ void AddPages(Object& canvas, DizoZodoLevelSelectMenu& menu) {
     for (int index = 0; index < PAGES; ++index) {
         const bool threeRows = LAST_OF_PAGE[index] - number >= 2 * COLUMNS;
         const Vec2 cell{440, threeRows ? 238 : 300};
-        Object& page = AddBox(content, "Page", anchor::CENTRE, {(index - (PAGES - 1) / 2.f) * WIDTH, -60}, {});
+        Object& page =
+            AddBox(content, "Page", anchor::CENTRE, {(index - (PAGES - 1) / 2.f) * WIDTH, -60}, {});
         page.Add<Grid>(COLUMNS, cell, Vec2{40, threeRows ? 32 : 44});
         for (; number <= LAST_OF_PAGE[index]; ++number) AddLevelButton(page, menu, number, cell);
     }
@@ -121,17 +130,21 @@ void BuildSplash(Object& scene) {
     AddLivingKiro(canvas, {-310, -390}, 135, &KiroPuppet::Waving);
 
     Object& title = AddCard(canvas, "Title", anchor::CENTRE, {0, 330}, {820, 190});
-    AddFill(title, "Text").Add<Label>("Roboterspiel", TextStyle{.size = 116, .color = palette::INK, .bold = true});
+    AddFill(title, "Text")
+        .Add<Label>("Roboterspiel", TextStyle{.size = 116, .color = palette::INK, .bold = true});
     Clip entrance{3};
     float at = 0;
     for (const char* command : {"forward", "left", "jump", "right"}) {
-        Object& tile = AddImage(canvas, std::string{"robot/controls/"} + command, anchor::CENTRE, {at * 600 - 225, 130}, 0.85f);
+        Object& tile = AddImage(canvas, std::string{"robot/controls/"} + command, anchor::CENTRE,
+                                {at * 600 - 225, 130}, 0.85f);
         entrance.Scale(tile, {{0.3f + at, 0}, {0.55f + at, 1.2f}, {0.7f + at, 1}});
         at += 0.25f;
     }
     Object& robot = AddImage(canvas, "app/cast/robot", anchor::CENTRE, {130, -410}, 1.5f);
-    canvas.Add<Animator>(entrance.Move(robot, {{0, {1300, 0}}, {1.1f, {0, 0}}, {1.5f, {0, 0}}, {1.8f, {0, 90}}, {2.1f, {0, 0}}})
-                             .Turn(robot, {{0.8f, -5}, {1.15f, 7}, {1.5f, 0}}));
+    canvas.Add<Animator>(
+        entrance
+            .Move(robot, {{0, {1300, 0}}, {1.1f, {0, 0}}, {1.5f, {0, 0}}, {1.8f, {0, 90}}, {2.1f, {0, 0}}})
+            .Turn(robot, {{0.8f, -5}, {1.15f, 7}, {1.5f, 0}}));
     canvas.Add<AudioSource>(AudioClip{"robot/game/hello"}).playOnStart = true;
 
     auto& splash = canvas.Add<DizoZodoSplashScreen>();

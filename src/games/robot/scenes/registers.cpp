@@ -14,7 +14,8 @@ constexpr Vec2 COMMAND{156, 162};
 constexpr float COMMAND_GAP = 16;
 
 /// The names of the tiles' pictures, by type.
-constexpr std::array<const char*, TILE_TYPES> PICTURES{"forward", "back", "left", "right", "jump", "function", "uturn"};
+constexpr std::array<const char*, TILE_TYPES> PICTURES{"forward", "back",     "left", "right",
+                                                       "jump",    "function", "uturn"};
 /// As the buttons stand: moving, turning, and the function last.
 constexpr Order COMMANDS[]{Order::FORWARD, Order::BACKWARD, Order::TURN_LEFT, Order::TURN_RIGHT,
                            Order::JUMP,    Order::U_TURN,   Order::FUNCTION};
@@ -38,12 +39,15 @@ void BuildTile(Object& object) {
     tile.label = face.Add<Label>();
     tile.label->SetEnabled(false);
 
-    tile.animator = object.Add<Animator>()
-        .AddState("Rest", Clip{})
-        .AddOneShot("Highlight", Clip{0.5f}.Fade(lit, {{0.35f, 1}, {0.5f, 0}}).Scale(face, {{0, 1}, {0.12f, 1.12f}, {0.5f, 1}}))
-        .AddState("Calling", Clip{}.Fade(lit, {{0, 1}}))
-        .AddTransition({.to = "Calling", .flag = "HighlightFunction"})
-        .AddTransition({.from = "Calling", .to = "Rest", .flag = "HighlightFunction", .flagIs = false});
+    tile.animator =
+        object.Add<Animator>()
+            .AddState("Rest", Clip{})
+            .AddOneShot("Highlight", Clip{0.5f}
+                                         .Fade(lit, {{0.35f, 1}, {0.5f, 0}})
+                                         .Scale(face, {{0, 1}, {0.12f, 1.12f}, {0.5f, 1}}))
+            .AddState("Calling", Clip{}.Fade(lit, {{0, 1}}))
+            .AddTransition({.to = "Calling", .flag = "HighlightFunction"})
+            .AddTransition({.from = "Calling", .to = "Rest", .flag = "HighlightFunction", .flagIs = false});
 }
 
 void AddTab(Object& tray, int index, const Action& select) {
@@ -68,7 +72,8 @@ Object& AddRegister(Object& parent, DizoZodoMenu& menu, int index, int slots, in
     Object& mark = AddFill(tray, "Selected", Margins::All(-12));
     mark.Add<Panel>(palette::SUN, TRAY_RADIUS + 12).shadow = SHADOW;
     (isMain ? menu.TopSelectedImage : menu.BottomSelectedImage) = mark;
-    AddFill(tray, "Tray").Add<Panel>(isMain ? palette::DEEP_TINT : palette::BERRY_TINT, TRAY_RADIUS).shadow = palette::INK.WithAlpha(0.12f);
+    AddFill(tray, "Tray").Add<Panel>(isMain ? palette::DEEP_TINT : palette::BERRY_TINT, TRAY_RADIUS).shadow =
+        palette::INK.WithAlpha(0.12f);
     AddTab(tray, index, select);
 
     Object& container = AddBox(tray, "Slots", anchor::BOTTOM, {0, TRAY_RIM + rows * CELL / 2}, {});
@@ -93,7 +98,8 @@ Object& AddCommands(Object& parent, DizoZodoMenu& menu, int columns) {
     }
 
     const Vec2 cells{columns, (TILE_TYPES + columns - 1) / columns};
-    Object& card = AddCard(parent, "InputPanel", anchor::CENTRE, {0, 0}, cells * (COMMAND + COMMAND_GAP) + 2 * COMMAND_GAP);
+    Object& card = AddCard(parent, "InputPanel", anchor::CENTRE, {0, 0},
+                           cells * (COMMAND + COMMAND_GAP) + 2 * COMMAND_GAP);
     Object& buttons = card.AddChild("Buttons");
     buttons.Add<Grid>(columns, COMMAND, Vec2{COMMAND_GAP}).centresLastRow = true;
     menu.InputPanel = buttons.Add<CanvasGroup>();

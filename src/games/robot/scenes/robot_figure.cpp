@@ -46,13 +46,16 @@ struct Figure {
     Object& leftArm = AddMesh(body, RobotArmMesh(), {-0.33f, 0.38f, 0.02f});
     Object& rightArm = AddMesh(body, RobotArmMesh(), {0.33f, 0.38f, 0.02f});
 
-    explicit Figure(Object& parent) : whole(AddMesh(parent, RobotTracksMesh())) { face.Get<MeshRenderer>().glow = 1; }
+    explicit Figure(Object& parent) : whole(AddMesh(parent, RobotTracksMesh())) {
+        face.Get<MeshRenderer>().glow = 1;
+    }
 };
 
 Clip Idling(const Figure& figure) {
     return Clip{3}
         .Loop()
-        .Move(figure.body, {{0, {0, 0}}, {0.75f, {0, 0.015f}}, {1.5f, {0, 0}}, {2.25f, {0, 0.015f}}, {3, {0, 0}}})
+        .Move(figure.body,
+              {{0, {0, 0}}, {0.75f, {0, 0.015f}}, {1.5f, {0, 0}}, {2.25f, {0, 0.015f}}, {3, {0, 0}}})
         .Turn(figure.antenna, {{0, -7}, {1.5f, 7}, {3, -7}})
         .Squash(figure.face, {{2.6f, {1, 1}}, {2.7f, {1, 0.15f}}, {2.8f, {1, 1}}});
 }
@@ -64,12 +67,17 @@ Clip Driving(const Figure& figure) {
 }
 
 Clip Cheering(const Figure& figure) {
-    const Keys<Vec3> armsUp{{0, {-60, 0, 0}}, {0.3f, {-110, 0, 0}}, {0.6f, {-60, 0, 0}}, {0.9f, {-110, 0, 0}}, {1.2f, {-60, 0, 0}}};
+    const Keys<Vec3> armsUp{{0, {-60, 0, 0}},
+                            {0.3f, {-110, 0, 0}},
+                            {0.6f, {-60, 0, 0}},
+                            {0.9f, {-110, 0, 0}},
+                            {1.2f, {-60, 0, 0}}};
     return Clip{1.2f}
         .Loop()
         .Turn3D(figure.leftArm, armsUp)
         .Turn3D(figure.rightArm, armsUp)
-        .Move(figure.whole, {{0, {0, 0}}, {0.3f, {0, 0.45f}}, {0.6f, {0, 0}}, {0.9f, {0, 0.25f}}, {1.2f, {0, 0}}})
+        .Move(figure.whole,
+              {{0, {0, 0}}, {0.3f, {0, 0.45f}}, {0.6f, {0, 0}}, {0.9f, {0, 0.25f}}, {1.2f, {0, 0}}})
         .Turn3D(figure.whole, {{0, {}}, {0.8f, {0, 360, 0}}});
 }
 
@@ -79,7 +87,8 @@ void AddUnwrapping(Object& intro, float heading) {
     Mesh wrapping = BevelledBoxMesh(Vec3{0.76f}, 0.04f, palette::CORAL);
     for (const float turn : {0.f, 90.f}) {
         wrapping.Add(BoxMesh({0.14f, 0.78f, 0.78f}, palette::SUN), {}, UP * turn);
-        wrapping.Add(TorusMesh(0.11f, 0.04f, palette::SUN, 10), {0, 0.48f, turn > 0 ? 0.12f : -0.12f}, {0, 0, 90});
+        wrapping.Add(TorusMesh(0.11f, 0.04f, palette::SUN, 10), {0, 0.48f, turn > 0 ? 0.12f : -0.12f},
+                     {0, 0, 90});
     }
     Object& present = AddMesh(intro, Mesh{}.Add(wrapping, UP * 0.38f));
     const Figure figure{intro};
@@ -94,8 +103,14 @@ void AddUnwrapping(Object& intro, float heading) {
             .At(BURST, Bind(sparkle, &ParticleEmitter::Play))
             .Scale(figure.whole, {{BURST - 0.05f, 0}, {BURST + 0.2f, 1}})
             .Move(figure.whole, {{BURST, {0, 0}}, {1.3f, {0, 0.8f}}, {1.6f, {0, 0}}})
-            .Turn3D(figure.whole, {{BURST, toChild - UP * 360.f}, {1.6f, toChild}, {2.7f, toChild}, {3.2f, {}}})
-            .Turn3D(figure.rightArm, {{1.5f, {}}, {1.75f, {-80, 0, 10}}, {2, {-60, 60, 0}}, {2.25f, {-80, 0, 10}}, {2.5f, {-60, 60, 0}}, {2.9f, {}}}));
+            .Turn3D(figure.whole,
+                    {{BURST, toChild - UP * 360.f}, {1.6f, toChild}, {2.7f, toChild}, {3.2f, {}}})
+            .Turn3D(figure.rightArm, {{1.5f, {}},
+                                      {1.75f, {-80, 0, 10}},
+                                      {2, {-60, 60, 0}},
+                                      {2.25f, {-80, 0, 10}},
+                                      {2.5f, {-60, 60, 0}},
+                                      {2.9f, {}}}));
 }
 
 void AddFigures(DizoZodoController& controller, float heading) {

@@ -83,7 +83,8 @@ void BuildFilmLibrary(Object& scene) {
     Object& canvas = AddCanvas(scene);
     canvas.Add<Panel>(palette::NIGHT).bottomColor = palette::DEEP_SHADE;
     AddStars(canvas);
-    Object& opening = canvas.AddChild("Opening").Stretch({anchor::BOTTOM, anchor::TOP}, {.left = -HALF_OPENING, .right = -HALF_OPENING});
+    Object& opening = canvas.AddChild("Opening").Stretch({anchor::BOTTOM, anchor::TOP},
+                                                         {.left = -HALF_OPENING, .right = -HALF_OPENING});
     opening.Add<ClipBox>();
     Object& room = AddBox(opening, "Room", anchor::CENTRE, {0, 0}, {2 * HALF_OPENING, ROOM_HEIGHT - 24});
     AddWall(room, wall, wall.Owner().Add<MTInputController>(), WALL_VIEW);
