@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/basics.h"
 #include "app/services/parent_switches.h"
 #include "engine/net/network.h"
 #include "support/app_test.h"
