@@ -124,7 +124,9 @@ Button& AddTap(Object& prop) {
 }
 
 void Build(Object& scene) {
-    Menu& menu = AddScreen<Menu>(scene, "StartScene");
+    const bool fromHub =
+        Menu::s_TriggerAktuelleSendung && *HubStart::s_startParameter == HubStart::StartParameter::SEHEN;
+    Menu& menu = AddScreen<Menu>(scene, fromHub ? "MediathekSelectScene" : "StartScene");
     AddWalker(scene, menu);
     AddSounds(scene);
     AddVideoPopUps(scene);
