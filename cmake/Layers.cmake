@@ -27,7 +27,7 @@ function(kiro_layer name)
         COMMAND ${CMAKE_COMMAND} -DOWN=${own} -DVISIBLE=${visible} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
 endfunction()
 
-# Compiles a target with the precompiled standard and maths headers.
+# Compiles a target with the precompiled headers that nearly every file needs.
 function(kiro_precompile)
     foreach(target IN LISTS ARGN)
         target_precompile_headers(${target} REUSE_FROM precompiled)
