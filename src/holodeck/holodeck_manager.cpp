@@ -8,6 +8,8 @@ namespace kiro::holodeck {
 namespace {
 
 constexpr float OPENING_SECONDS = 3.5f;
+/// Seconds after which the wall shows without the pictures that have not come.
+constexpr float LONGEST_WAIT = 10;
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void HolodeckManager::DownloadCallback(const std::string& text, Ref<DownloadMana
         tile.SetPosition(NextSpawnPosition());
         tile.Get<HoloTheme>().Init(std::move(theme), *this);
     }
-    if (ImagesToLoad == 0) FadeBlende();
+    if (ImagesToLoad == 0) return FadeBlende();
+    CallLater(LONGEST_WAIT, [this] { FadeBlende(); });
 }
 
 void HolodeckManager::ExceptionCallback(const std::string& error, Ref<DownloadManager> download) {
@@ -44,6 +47,7 @@ Vec3 HolodeckManager::NextSpawnPosition() {
 
 void HolodeckManager::IncreaseLoadedImages() {
     if (++ImagesLoaded != ImagesToLoad) return;
+    CancelCalls();
     FadeBlende();
     MenuSoundManager::PlayWhoosh();
 }

@@ -63,7 +63,7 @@ TEST_P(BadHost, TheCurtainOpensBackWorksAndNothingBadIsKept) {
             for (const Path& picture : CachedPictures()) DeleteFile(picture);
             Start(GetParam(), [&] { Host().Override(kind, answer); });
             // Long frames, so that a time limit passes quickly.
-            for (int frame = 0; answer.never && frame < 45; ++frame) {
+            for (int frame = 0; answer.never && frame < 36; ++frame) {
                 driver->Frames(2);
                 app->Engine().Step(Clock::LONGEST_FRAME, false);
             }

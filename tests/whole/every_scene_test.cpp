@@ -1,5 +1,7 @@
+#include "app/services/preference_keys.h"
 #include "drive/monkey.h"
 #include "engine/core/assets.h"
+#include "engine/storage/preferences.h"
 #include "main/catalogue.h"
 #include "support/app_test.h"
 #include "support/way_home.h"
@@ -18,6 +20,13 @@ std::string NameOf(const testing::TestParamInfo<std::string>& info) {
     return info.param;
 }
 
+/// Enough crystals for every level of the robot game.
+void UnlockLevels() {
+    std::string ids = "100";
+    for (int id = 101; id < 180; ++id) ids += fmt::format(";{}", id);
+    engine::Preferences::Get().SetString(PreferenceKeys::DIZOZODO_PROGRESS, ids);
+}
+
 class EveryScene : public AppTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryScene, FitsEveryScreenAndLeadsHome) {
@@ -25,7 +34,7 @@ TEST_P(EveryScene, FitsEveryScreenAndLeadsHome) {
     const std::string& scene = GetParam();
     for (const engine::IVec2& size : {engine::IVec2{1024, 768}, {1560, 720}, {1280, 720}}) {
         launch.size = size;
-        Start(scene);
+        Start(scene, UnlockLevels);
         driver->Wait(1);
         driver->UntilIdle();
         driver->Wait(1.5f);
@@ -47,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(SceneNames()), NameOf);
 class Monkey : public EveryScene {};
 
 TEST_P(Monkey, BreaksNothingWhileTheNetworkComesAndGoes) {
-    Start(GetParam());
+    Start(GetParam(), UnlockLevels);
     for (const char* network : {"wifi", "none", "mobile", "wifi"}) {
         Play(std::string{"network "} + network);
         drive::PlayLikeAMonkey(*driver, 6);

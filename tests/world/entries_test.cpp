@@ -32,6 +32,8 @@ TEST_P(EveryEntry, OpensItsSectionAndKiroReturnsBesideIt) {
         const std::string left = driver->Scene();
         driver->TapWhenThere("Back");
         driver->Until("Back has left " + left, [&] { return driver->Scene() != left; });
+        // A game that was opened from the world passes through its hub.
+        driver->Frames(2);
     }
     ASSERT_EQ(driver->Scene(), "StartScene");
     driver->UntilTarget(entry.target, PATIENCE);

@@ -102,7 +102,7 @@ TEST_F(EggHunt, IsThereOnlyWithinItsDates) {
          {std::pair{DateTime{2019, 3, 31, 23, 59}, 0u}, {{2019, 4, 22}, 10u}, {{2019, 4, 22, 0, 1}, 0u}}) {
         date = moment;
         Start("StartScene");
-        driver->UntilTarget("ToggleShowNavigation");
+        driver->Wait(0.6f);
         EXPECT_EQ(All<OsternEggController>().size(), eggs);
         EXPECT_EQ(driver->Shows("00 / 10"), eggs > 0);
     }

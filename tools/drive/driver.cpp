@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/background.h"
 #include "engine/core/guard.h"
 #include "engine/core/text.h"
 #include "engine/graphics/picture.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_map.h"
+#include "engine/net/http.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
 
@@ -84,7 +86,7 @@ void Driver::UntilTarget(const std::string& name, float seconds) {
 
 void Driver::UntilIdle(float seconds) {
     Until(
-        "rest", [&] { return !engine.Busy(); }, seconds);
+        "rest", [&] { return !Http::Get().Busy() && !Background::Get().Busy(); }, seconds);
 }
 
 void Driver::Tap(Vec2 pixel) {

@@ -32,6 +32,7 @@ void PagedWall::BuildSlides(int visible) {
     while (!slides.empty()) TakeDown(slides.begin()->first);
     built = true;
     MoveWindow(visible);
+    UpdateSlideInteractability(visible);
 }
 
 void PagedWall::GenerateIndexer(int mostDots) {

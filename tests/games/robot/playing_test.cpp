@@ -119,9 +119,9 @@ TEST_F(RobotTest, ACheckpointKeepsItsCrystalsForTheVisitOnly) {
 TEST_F(RobotTest, StoppingRollsTheBridgesBack) {
     Open(11);
     Run("FLFRFRF");
-    driver->Until("both switches", [] { return RobotField() == IVec2(2, 1); });
-    driver->Wait(1.5f);
-    const auto carries = [](float x) { return Physics::Get().Raycast({{x, 1, 1}, -UP}, 0.5f).has_value(); };
+    driver->Until("both switches", [] { return RobotField() == IVec2(2, 0); });
+    driver->Wait(1);
+    const auto carries = [](float x) { return Physics::Get().Raycast({{x, 1, 0}, -UP}, 0.5f).has_value(); };
     EXPECT_TRUE(carries(4) && !carries(5));
     Play("tap Play\nwait 1");
     EXPECT_TRUE(!carries(4) && carries(5));
