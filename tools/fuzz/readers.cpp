@@ -1,0 +1,137 @@
+// Every reader of outside data, for libFuzzer. KIRO_READER names the one to try.
+
+#include <cstdlib>
+#include <map>
+
+#include "app/services/save_codec.h"
+#include "engine/core/text.h"
+#include "engine/graphics/picture.h"
+#include "engine/net/url.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/temp_folder.h"
+#include "engine/ui/text_block.h"
+#include "episodes/news/aktuelles_xml_parser.h"
+#include "episodes/room/aktuelle_sendung_xml_parser.h"
+#include "games/pipe/data/pipe_game_save.h"
+#include "games/pipe/data/pipe_game_xml_parser.h"
+#include "games/small/differences/games_list.h"
+#include "holodeck/holodeck_xml_parser.h"
+#include "media/audio/audio_mt_xml_parser.h"
+#include "media/audio/savegame.h"
+#include "media/cinema360/video_360_parser.h"
+#include "media/films/film_order.h"
+#include "media/services/mt_film_json.h"
+#include "media/services/mt_save.h"
+#include "media/services/mt_xml_parser.h"
+#include "timemachine/clip_graph.h"
+#include "timemachine/clip_table.h"
+
+namespace kiro {
+namespace {
+
+using Bytes = std::string_view;
+
+void Require(bool promise) {
+    if (!promise) std::abort();
+}
+
+template <class Record>
+void ReadAs(const nrbf::Graph& graph) {
+    try {
+        save::Source source{graph};
+        nrbf::Graph again;
+        again.root = save::Codec<Record>::Write(again, save::Codec<Record>::Read(source, graph.root));
+        Require(static_cast<bool>(nrbf::Read(nrbf::Write(again))));
+    } catch (const Failure&) {
+        // It is another record.
+    }
+}
+
+void SaveFile(Bytes bytes) {
+    const auto graph = nrbf::Read(bytes);
+    if (!graph) return;
+    ReadAs<media::MTSave>(*graph);
+    ReadAs<media::Savegame>(*graph);
+    ReadAs<pipe::PipeGameSave>(*graph);
+}
+
+void MediaObject(Bytes bytes) {
+    const auto object = media::MTFilmJSON::CreateFromJSON(media::UnwrapMediaJsonp(bytes).value_or(""));
+    if (object) timemachine::DeriveStreamUrl(media::SecureStreamUrl(object->GetDFLT()), object->GetAlt());
+}
+
+void FilmLists(Bytes bytes) {
+    media::Films films;
+    if (!media::MTXMLParser::Parse(bytes, films)) return;
+    media::SortByTitle(films);
+    media::SortNewestFirst(films);
+    std::ignore = episodes::AktuelleSendungXMLParser::Parse(bytes);
+    media::Video360Parser::Parse(bytes);
+}
+
+void Podcast(Bytes bytes) {
+    media::Audiobooks items;
+    std::ignore = media::AudioMTXMLParser::Parse(bytes, items);
+}
+
+void News(Bytes bytes) {
+    std::vector<episodes::Aktuelles> entries;
+    for (const char* billboard : {"litfass", "plakat_wand"})
+        std::ignore = episodes::AktuellesXMLParser::Parse(billboard, bytes, entries);
+}
+
+void Holodeck(Bytes bytes) {
+    std::vector<holodeck::HolodeckThemaData> themes(1);
+    std::ignore = holodeck::HolodeckXMLParser::Parse(bytes, themes.front());
+    std::ignore = holodeck::HolodeckXMLParser::Parse(bytes, themes);
+}
+
+void ClipTable(Bytes bytes) {
+    using enum timemachine::Direction;
+    timemachine::ClipGraph graph;
+    auto* clip = graph.InitContentData(bytes);
+    for (int step = 0; clip && step < 6; ++step) {
+        graph.Arrive(*clip);
+        clip = step % 2 ? graph.NextDestination(BACK) : graph.DestinationByYear(FORWARD, 1980 + step);
+    }
+}
+
+void GameLists(Bytes bytes) {
+    if (const auto games = small::ParseStDXML(bytes)) small::ThemesOf(*games);
+    pipe::LevelList levels;
+    pipe::PipeGameXMLParser::Parse(bytes, levels);
+}
+
+void Texts(Bytes bytes) {
+    static const Fonts fonts;
+    const TextBlock block{ReadMarkup(bytes, {.size = 40}), {.width = 300, .height = 400}};
+    const std::string name = SafeFileName(bytes);
+    Require(!name.empty() && name != "." && name != ".." && name.size() < 256 && !Contains(name, "/"));
+    IsLoopbackAddress(bytes);
+    EscapeUrl(ToUpper(bytes));
+}
+
+void PreferenceFile(Bytes bytes) {
+    static const TempFolder folder;
+    static const DataFolder data{folder.Root()};
+    Require(static_cast<bool>(WriteFile(folder / "preferences.json", bytes)));
+    Preferences{}.GetString("ro_ki_pr");
+    for (const auto& entry : std::filesystem::directory_iterator{folder.Root()}) DeleteFile(entry);
+}
+
+}  // namespace
+}  // namespace kiro
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    using namespace kiro;
+    static const Chance chance{1};
+    static const Clock clock{DateTime{2022, 12, 18}};
+    static const std::map<std::string, void (*)(Bytes)> READERS{
+        {"save", SaveFile}, {"media", MediaObject},          {"films", FilmLists}, {"podcast", Podcast},
+        {"news", News},     {"holodeck", Holodeck},          {"clips", ClipTable}, {"games", GameLists},
+        {"texts", Texts},   {"preferences", PreferenceFile},
+    };
+    static const auto read = READERS.at(std::getenv("KIRO_READER"));
+    read({data, size});
+    return 0;
+}
