@@ -9,13 +9,13 @@ using namespace engine;
 
 namespace {
 
-constexpr int CRATERS = 13;
+constexpr int CRATERS = 11;
 constexpr Color SURFACE{0.92f, 0.92f, 0.92f};
 constexpr Color CRATER_FLOOR{0.68f, 0.62f, 0.76f};
 
 /// A crater on the top of a ball of radius 1.
 Mesh Crater(float width) {
-    constexpr int SIDES = 18;
+    constexpr int SIDES = 14;
     Mesh crater =
         LatheMesh({{width * 1.25f, -0.02f}, {width * 1.1f, 0.035f}, {width, 0.04f}, {width * 0.9f, 0.01f}},
                   WHITE, SIDES);
@@ -33,7 +33,7 @@ Mesh CrateredRock(float radius, int seed) {
     // Turning by this angle from one to the next spreads the craters evenly.
     constexpr float GOLDEN_ANGLE = 137.5f;
     Random random(seed);
-    Mesh rock = SphereMesh(1, SURFACE, 32);
+    Mesh rock = SphereMesh(1, SURFACE, 24);
     for (int i = 0; i < CRATERS; ++i) {
         const float fromPole = glm::degrees(std::acos(1 - (2 * i + 1.f) / CRATERS));
         rock.Add(Crater(random.Float(0.12f, 0.33f)), {}, {fromPole, GOLDEN_ANGLE * i, 0});

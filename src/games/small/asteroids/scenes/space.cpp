@@ -59,8 +59,8 @@ Animator& AddFlyingCamera(Object& scene) {
 
 void AddSky(Object& scene) {
     Object& nebulae = scene.AddChild("Nebulae").SetOrder(NEBULAE);
-    AddFar(nebulae, "glow", {-22, 8, 60}, 13, palette::BERRY_SHADE.WithAlpha(0.4f));
-    AddFar(nebulae, "glow", {26, -10, 60}, 13, palette::DEEP.WithAlpha(0.6f));
+    AddFar(nebulae, "glow", {-22, 8, 60}, 10, palette::BERRY_SHADE.WithAlpha(0.4f));
+    AddFar(nebulae, "glow", {26, -10, 60}, 10, palette::DEEP.WithAlpha(0.6f));
 
     // The sky is always the same.
     Random random{3};
