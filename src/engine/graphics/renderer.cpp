@@ -21,8 +21,17 @@ void Clear(unsigned framebuffer, Color color, std::optional<Rect> pixels = {}) {
         glScissor(corner.x, corner.y, size.x, size.y);
     }
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void ClearDepth(unsigned framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+int SamplesFor(const DisplayList::Pass& pass) {
+    return std::max(Screen::Get().antiAliasing, pass.camera ? pass.camera->antiAliasing : 0);
 }
 
 Mesh SkyMesh(float degreesAcross) {
@@ -83,12 +92,14 @@ void Renderer::DrawPass(const DisplayList::Pass& pass) {
         Clear(framebuffer, *pass.camera->background, target ? std::nullopt : std::optional{pixels});
     }
 
-    if (pass.hasSolids) {
+    // The window has depth of its own, but only one sample a pixel.
+    if (pass.hasSolids && (target || SamplesFor(pass) > 0)) {
         const Sprite drawn = DrawWithDepth(pass);
         Painter painter{queue, View{.pixels = pixels}, false};
         painter.Begin(Mat4{1}, 1, pixels, false);
         painter.Picture(drawn, {{-1, -1}, {1, 1}}, WHITE);
     } else {
+        if (pass.hasSolids) ClearDepth(framebuffer);
         QueueItems(pass, {});
     }
     drawCalls += queue.Flush(framebuffer, target ? target->Size().y : 0, pixels, target != nullptr);
@@ -96,7 +107,7 @@ void Renderer::DrawPass(const DisplayList::Pass& pass) {
 
 std::shared_ptr<Texture> Renderer::DrawWithDepth(const DisplayList::Pass& pass) {
     const IVec2 size{pass.view.pixels.Size()};
-    const int samples = std::max(Screen::Get().antiAliasing, pass.camera ? pass.camera->antiAliasing : 0);
+    const int samples = SamplesFor(pass);
     auto found = std::ranges::find_if(
         surfaces, [&](const auto& each) { return each->size == size && each->samples == samples; });
     DepthSurface& surface = found != surfaces.end()
@@ -105,6 +116,7 @@ std::shared_ptr<Texture> Renderer::DrawWithDepth(const DisplayList::Pass& pass) 
     surface.used = true;
 
     Clear(surface.framebuffer, CLEAR);
+    ClearDepth(surface.framebuffer);
     QueueItems(pass, -pass.view.pixels.min);
     drawCalls += queue.Flush(surface.framebuffer, size.y, {{0, 0}, size}, true);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.resolved->Framebuffer());

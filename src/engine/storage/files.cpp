@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -41,14 +42,16 @@ void SyncFolder(const Path& folder) {
 
 const std::string DRAFT_MARK = ".part-";
 
-/// Those that a kill has left behind; half a download can be large. One still being written is left alone.
+/// Those that a kill has left behind; half a download can be large. One still being written is locked.
 void DeleteAbandonedDrafts(const Path& folder) {
     namespace fs = std::filesystem;
-    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes{1};
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        const bool isDraft = entry->path().extension().string().starts_with(DRAFT_MARK);
-        if (isDraft && entry->last_write_time(error) < longAgo) DeleteFile(entry->path());
+        if (!entry->path().extension().string().starts_with(DRAFT_MARK)) continue;
+        const int draft = open(entry->path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (draft < 0) continue;
+        if (flock(draft, LOCK_EX | LOCK_NB) == 0) DeleteFile(entry->path());
+        close(draft);
     }
 }
 
@@ -102,7 +105,11 @@ AtomicFile::AtomicFile(Path path)
     std::error_code ignored;  // opening tells of a missing folder
     std::filesystem::create_directories(this->path.parent_path(), ignored);
     descriptor = mkostemp(draft.data(), O_CLOEXEC);
-    if (descriptor < 0) NoteError();
+    if (descriptor < 0) {
+        NoteError();
+    } else {
+        flock(descriptor, LOCK_EX);
+    }
 }
 
 AtomicFile::~AtomicFile() {
