@@ -1,6 +1,7 @@
 #include "games/robot/splash_screen.h"
 
 #include "app/services/tween.h"
+#include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "games/robot/level_select.h"
 
@@ -27,11 +28,24 @@ void DizoZodoSplashScreen::Show() {
 
 Routine DizoZodoSplashScreen::Splash() {
     cg->alpha = 1;
+    cg->blocksTouches = false;
     StartRoutine(CanvasGroupAnimations::Fade(cg, 1, 0, FADE_SECONDS));
     co_await Seconds{TITLE_SECONDS};
+    Leave(LEVEL_SELECT_SCENE);
+}
+
+void DizoZodoSplashScreen::OnFrame() {
+    if (isSplashScreenScene && Input::Get().BackPressed()) Back();
+}
+
+void DizoZodoSplashScreen::Back() {
+    Leave("GameSelectScene");
+}
+
+void DizoZodoSplashScreen::Leave(std::string scene) {
+    if (std::exchange(leaving, true)) return;
     Show();
-    co_await Seconds{CLOSED_SECONDS};
-    Stage::Get().Load(LEVEL_SELECT_SCENE);
+    StartRoutine(SceneAnimations::LoadSceneDelayed(std::move(scene), CLOSED_SECONDS));
 }
 
 }  // namespace kiro::robot

@@ -13,10 +13,16 @@ public:
 
     /// Closes the curtain.
     void Show();
+    /// Leaves for the games hub, unless it is leaving already.
+    void Back();
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     engine::Routine Splash();
+    void Leave(std::string scene);
+
+    bool leaving = false;
 };
 
 }  // namespace kiro::robot

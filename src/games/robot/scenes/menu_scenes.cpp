@@ -149,6 +149,7 @@ void BuildSplash(Object& scene) {
 
     auto& splash = canvas.Add<DizoZodoSplashScreen>();
     splash.isSplashScreenScene = true;
+    AddBackButton(canvas).clicked += Bind(splash, &DizoZodoSplashScreen::Back);
     splash.cg = AddBlende(canvas);
 }
 
