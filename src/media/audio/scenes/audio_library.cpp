@@ -56,6 +56,13 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
     return inside;
 }
 
+/// What peeps in of the neighbouring slides is too small to be tapped on purpose.
+void ShieldNeighbours(Object& view) {
+    const float peeping = (1 - LibraryWall::SLIDE_DISTANCE / WALL_VIEW.Size().x) / 2;
+    view.AddChild("Blocker").Stretch({{-1, 0}, {peeping, 1}}).Add<Blocker>();
+    view.AddChild("Blocker").Stretch({{1 - peeping, 0}, {2, 1}}).Add<Blocker>();
+}
+
 void AddDownloadsButton(Object& canvas, AudioMTMenu& menu) {
     const ViewButton downloads =
         AddViewButton(canvas, "ToggleDownloadedAudio", "media/listening/downloaded", 2);
@@ -90,7 +97,7 @@ void BuildAudioLibrary(Object& scene) {
     const SectionLook& look = LOOKS[static_cast<int>(*AudioSection::_currentPodcast)];
     Object& canvas = AddCanvas(scene);
     look.place ? void(AddBackdrop(canvas, *look.place)) : AddNightSky(canvas);
-    AddWall(AddRadio(canvas, look), wall, *menu.inputController, WALL_VIEW);
+    ShieldNeighbours(AddWall(AddRadio(canvas, look), wall, *menu.inputController, WALL_VIEW));
     wall.DefaultThumbnail = "media/listening/placeholder";
     AddListener(canvas, anchor::BOTTOM_LEFT, {118, 70}, 0.66f).SetFlag("Playing", true);
 
