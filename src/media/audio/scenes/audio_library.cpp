@@ -38,7 +38,14 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
         AddBox(radio, "Foot", anchor::BOTTOM, {x, -14}, {160, 90}).Add<Panel>(palette::INK, 30);
     }
     AddBox(radio, "Shade", anchor::BOTTOM, {0, 60}, {RADIO_SIZE.x, 140}).Add<Panel>(look.radio.rim, 70);
-    AddFill(radio, "Body").Add<Panel>(look.radio.face, 70);
+    // Four strips, since what the window hides would still take time to draw.
+    for (const Margins& strip : {Margins{.bottom = RADIO_SIZE.y - 200}, Margins{.top = RADIO_SIZE.y - 140}}) {
+        AddFill(radio, "Body", strip).Add<Panel>(look.radio.face, 70);
+    }
+    const float across = RADIO_SIZE.x - RADIO_RIM - 4;
+    for (const Margins& strip : {Margins{0, 70, across, 70}, Margins{across, 70, 0, 70}}) {
+        AddFill(radio, "Body", strip).Add<Panel>(look.radio.face);
+    }
 
     Object& dial = AddBox(radio, "Dial", anchor::TOP, {0, -DIAL_HEIGHT / 2 - 2}, {760, 82});
     dial.Add<Panel>(palette::PAPER, Panel::ROUND);
