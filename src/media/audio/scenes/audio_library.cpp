@@ -38,7 +38,14 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
         AddBox(radio, "Foot", anchor::BOTTOM, {x, -14}, {160, 90}).Add<Panel>(palette::INK, 30);
     }
     AddBox(radio, "Shade", anchor::BOTTOM, {0, 60}, {RADIO_SIZE.x, 140}).Add<Panel>(look.radio.rim, 70);
-    AddFill(radio, "Body").Add<Panel>(look.radio.face, 70);
+    // Four strips, since what the window hides would still take time to draw.
+    for (const Margins& strip : {Margins{.bottom = RADIO_SIZE.y - 200}, Margins{.top = RADIO_SIZE.y - 140}}) {
+        AddFill(radio, "Body", strip).Add<Panel>(look.radio.face, 70);
+    }
+    const float across = RADIO_SIZE.x - RADIO_RIM - 4;
+    for (const Margins& strip : {Margins{0, 70, across, 70}, Margins{across, 70, 0, 70}}) {
+        AddFill(radio, "Body", strip).Add<Panel>(look.radio.face);
+    }
 
     Object& dial = AddBox(radio, "Dial", anchor::TOP, {0, -DIAL_HEIGHT / 2 - 2}, {760, 82});
     dial.Add<Panel>(palette::PAPER, Panel::ROUND);
@@ -54,6 +61,13 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
     Object& inside = AddFill(window, "Inside");
     inside.Add<ClipBox>();
     return inside;
+}
+
+/// What peeps in of the neighbouring slides is too small to be tapped on purpose.
+void ShieldNeighbours(Object& view) {
+    const float peeping = (1 - LibraryWall::SLIDE_DISTANCE / WALL_VIEW.Size().x) / 2;
+    view.AddChild("Blocker").Stretch({{-1, 0}, {peeping, 1}}).Add<Blocker>();
+    view.AddChild("Blocker").Stretch({{1 - peeping, 0}, {2, 1}}).Add<Blocker>();
 }
 
 void AddDownloadsButton(Object& canvas, AudioMTMenu& menu) {
@@ -90,7 +104,7 @@ void BuildAudioLibrary(Object& scene) {
     const SectionLook& look = LOOKS[static_cast<int>(*AudioSection::_currentPodcast)];
     Object& canvas = AddCanvas(scene);
     look.place ? void(AddBackdrop(canvas, *look.place)) : AddNightSky(canvas);
-    AddWall(AddRadio(canvas, look), wall, *menu.inputController, WALL_VIEW);
+    ShieldNeighbours(AddWall(AddRadio(canvas, look), wall, *menu.inputController, WALL_VIEW));
     wall.DefaultThumbnail = "media/listening/placeholder";
     AddListener(canvas, anchor::BOTTOM_LEFT, {118, 70}, 0.66f).SetFlag("Playing", true);
 
