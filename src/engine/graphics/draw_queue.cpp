@@ -95,9 +95,15 @@ void DrawQueue::Add(const Material& material, std::span<const Vertex> added,
     if (bounds.Empty()) return;
     Batch& batch = BatchFor(material, bounds);
     batch.bounds = batch.bounds.Union(bounds);
+    batch.places.push_back(bounds);
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (const std::uint32_t index : triangles) batch.indices.push_back(base + index);
     vertices.insert(vertices.end(), added.begin(), added.end());
+}
+
+bool DrawQueue::Batch::Overlaps(const Rect& other) const {
+    return bounds.Overlaps(other) &&
+           std::ranges::any_of(places, [&](const Rect& place) { return place.Overlaps(other); });
 }
 
 DrawQueue::Batch& DrawQueue::BatchFor(const Material& material, Rect bounds) {
@@ -105,7 +111,7 @@ DrawQueue::Batch& DrawQueue::BatchFor(const Material& material, Rect bounds) {
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         if (batch->material == material) return *batch;
         const bool bothSolid = material.depth == Depth::SOLID && batch->material.depth == Depth::SOLID;
-        if (!bothSolid && batch->bounds.Overlaps(bounds)) break;
+        if (!bothSolid && batch->Overlaps(bounds)) break;
     }
     return batches.emplace_back(Batch{material, bounds});
 }

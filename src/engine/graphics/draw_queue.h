@@ -46,8 +46,12 @@ public:
 private:
     struct Batch {
         Material material;
+        /// Of all that is in it, and of each thing.
         Rect bounds;
+        std::vector<Rect> places;
         std::vector<std::uint32_t> indices;
+
+        bool Overlaps(const Rect& other) const;
     };
 
     Batch& BatchFor(const Material& material, Rect bounds);

@@ -28,7 +28,7 @@ TEST(Files, AnUnfinishedWriteLeavesTheOldFileAndNothingElse) {
 
 TEST(Files, WhatAKillHasLeftIsGoneAtALaterStart) {
     const TempFolder folder;
-    for (const char* name : {"a.mp3", "b.mp3.part-123456"})        ASSERT_TRUE(WriteFile(folder / name, "old"));
+    for (const char* name : {"a.mp3", "b.mp3.part-123456"}) ASSERT_TRUE(WriteFile(folder / name, "old"));
     AtomicFile running(folder / "c.mp3");
     const DataFolder data(folder.Root());
     EXPECT_TRUE(running.Commit());
