@@ -16,7 +16,7 @@ endif()
 
 find_program(KIRO_CCACHE ccache)
 if(KIRO_CCACHE)
-    # With these settings, precompiled headers are cached and checkouts in different folders share results.
+    # With these settings, files that use a precompiled header are cached too.
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
         CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KIRO_CCACHE})

@@ -1,10 +1,12 @@
 // Measures the app with software OpenGL at 1280 x 720, and prints each figure beside its goal.
 
 #include <cstdio>
-#include <map>
+#include <numeric>
 
 #include <fmt/format.h>
 
+#include "app/services/preference_keys.h"
+#include "engine/storage/preferences.h"
 #include "drive/driver.h"
 #include "drive/figures.h"
 #include "engine/device/recording_device.h"
@@ -64,6 +66,10 @@ struct FreshApp {
                .audio = AudioOutput::LOOPBACK,
                .seed = 1}) {
         driver.drawsEveryFrame = true;
+        // Enough crystals for every level of the robot game.
+        std::vector<int> crystals(80);
+        std::iota(crystals.begin(), crystals.end(), 100);
+        Preferences::Get().SetString(kiro::PreferenceKeys::DIZOZODO_PROGRESS, fmt::to_string(fmt::join(crystals, ";")));
     }
 
     TempFolder folder;
@@ -136,7 +142,9 @@ void Report(std::string_view what, const Worst& figure, double goal, std::string
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", true);  // as the driver has it
     setenv("KIRO_BIN", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), true);
     const Output bare{"kiro-bare-loop"};
     const double bareMegabytes = std::stod(bare.lines.at(0)), bareFrame = std::stod(bare.lines.at(1));

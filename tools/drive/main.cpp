@@ -23,6 +23,9 @@ engine::DateTime ReadDate(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Mesa would keep compiled shaders in the user's home folder.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", false);
+
     engine::EngineOptions platform{.audio = engine::AudioOutput::LOOPBACK};
     std::string script;
     bool draw = false;
