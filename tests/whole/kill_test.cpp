@@ -59,7 +59,8 @@ constexpr int STEPS_OF_A_WRITE = 3;
 class Player {
 public:
     /// `limits` are shell commands that run before it.
-    Player(const Activity& activity, const Path& dataFolder, int firstRound = 0, const std::string& limits = "") {
+    Player(const Activity& activity, const Path& dataFolder, int firstRound = 0,
+           const std::string& limits = "") {
         std::string script = activity.approach;
         for (int round = firstRound; round < firstRound + ROUNDS; ++round)
             script += Replace(activity.round, "#", std::to_string(round));
@@ -88,7 +89,8 @@ public:
     ~Player() { close(outlet); }
 
     void AwaitAnswers(int count) {
-        while (std::ssize(Split(output, R"({"ok":)")) <= count && ReadOutput()) {}
+        while (std::ssize(Split(output, R"({"ok":)")) <= count && ReadOutput()) {
+        }
     }
 
     /// Kills it at that step of writing files in the folders, which a moment chosen by the clock seldom hits.
@@ -110,7 +112,8 @@ public:
 
     /// Its exit status, or -1 after a signal.
     int End() {
-        while (ReadOutput()) {}
+        while (ReadOutput()) {
+        }
         int status = 0;
         waitpid(id, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -167,8 +170,9 @@ protected:
     }
 
     bool HasDraft() const {
-        return std::ranges::any_of(std::filesystem::recursive_directory_iterator{folder.Root()},
-                                   [](const auto& entry) { return Contains(entry.path().string(), ".part-"); });
+        return std::ranges::any_of(
+            std::filesystem::recursive_directory_iterator{folder.Root()},
+            [](const auto& entry) { return Contains(entry.path().string(), ".part-"); });
     }
 
     void EmptyTheFolder() {
@@ -207,7 +211,8 @@ TEST_P(Mishap, AFullDiskLeavesTheOldFile) {
     // No file can grow beyond 16 bytes. The script may then not get through, but the app must not crash.
     Player player{activity, folder.Root(), ROUNDS, "trap '' XFSZ; prlimit --pid $$ --fsize=16; "};
     EXPECT_THAT(player.End(), testing::AnyOf(0, 1));
-    EXPECT_THAT(player.Output(), testing::HasSubstr("cannot write " + (folder / activity.subfolder).string()));
+    EXPECT_THAT(player.Output(),
+                testing::HasSubstr("cannot write " + (folder / activity.subfolder).string()));
     EXPECT_FALSE(HasDraft());
     EXPECT_EQ(*ReadFile(folder / activity.written), before);
     ExpectWholeFiles();
