@@ -1,7 +1,8 @@
 #include <csignal>
-#include <thread>
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "engine/graphics/picture.h"
 #include "engine/storage/preferences.h"
 #include "games/pipe/data/pipe_game_save.h"
+#include "media/audio/downloads.h"
 #include "media/audio/savegame.h"
 #include "media/services/mt_save.h"
 #include "support/app_test.h"
@@ -27,6 +29,8 @@ struct Activity {
     std::string round;
     /// What a whole run leaves in the data folder.
     std::string written;
+    /// The folder in it that gets the downloads or photos.
+    std::string subfolder;
 };
 
 void PrintTo(const Activity& activity, std::ostream* out) {
@@ -38,24 +42,29 @@ const Activity ACTIVITIES[]{
     {"Downloads", "AudioMediathek", "until target ShowInfo\nwait 2\n",
      "until target ShowInfo\ntap ShowInfo #\nuntil target Download\ntap Download\nuntil text Löschen 5\ntap "
      "Hide\nwait 1\n",
-     "downloadedAudio.gd"},
+     "downloadedAudio.gd", "audio"},
     {"Wins", "PipeGameScene", "",
      "until target PipeGameToolbarItem\nwait 2\ndrag 1109 113 501 472 0.1\nuntil target Next\nback\nuntil "
      "target StartLevel\nwait 1\ntap StartLevel\n",
      "PipeGameSave.gd"},
     {"Selfies", "AktuelleSendungScene", "wait 1\ndrag 500 690 900 690 0.1 1.6\nuntil target DeviceCam\n",
-     "tap DeviceCam\nwait 1\ntap DeviceCam\nwait 0.5\n", "preferences.json"},
+     "tap DeviceCam\nwait 1\ntap DeviceCam\nwait 0.5\n", "preferences.json", "aktuelleSendung"},
 };
 
-/// kiro-drive as a process of its own, doing three rounds of an activity.
+constexpr int ROUNDS = 3;
+/// A file is made, filled and renamed.
+constexpr int STEPS_OF_A_WRITE = 3;
+
+/// kiro-drive as a process of its own, doing some rounds of an activity.
 class Player {
 public:
     /// `limits` are shell commands that run before it.
-    Player(const Activity& activity, const Path& dataFolder, const std::string& limits = "") {
+    Player(const Activity& activity, const Path& dataFolder, int firstRound = 0,
+           const std::string& limits = "") {
         std::string script = activity.approach;
-        for (const char* round : {"0", "1", "2"}) script += Replace(activity.round, "#", round);
-        const std::string shell =
-            limits + R"(exec "$0" --scene "$1" --data-dir "$2" 2>/dev/null < <(echo "$3"))";
+        for (int round = firstRound; round < firstRound + ROUNDS; ++round)
+            script += Replace(activity.round, "#", std::to_string(round));
+        const std::string shell = limits + R"(exec "$0" --scene "$1" --data-dir "$2" 2>&1 < <(echo "$3"))";
         const std::string program = AssetPath("../../bin/kiro-drive");
         const char* arguments[]{"bash",
                                 "-c",
@@ -75,24 +84,55 @@ public:
             throw std::runtime_error("no shell");
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
-        answers = ends[0];
+        outlet = ends[0];
     }
-    ~Player() { close(answers); }
+    ~Player() { close(outlet); }
 
-    void AwaitAnswers(int count) const {
-        for (char byte = 0; count > 0 && read(answers, &byte, 1) == 1;) count -= byte == '\n';
+    void AwaitAnswers(int count) {
+        while (std::ssize(Split(output, R"({"ok":)")) <= count && ReadOutput()) {
+        }
     }
-    void Kill() const { kill(id, SIGKILL); }
+
+    /// Kills it at that step of writing files in the folders, which a moment chosen by the clock seldom hits.
+    void KillWhileWriting(const std::vector<Path>& folders, int steps) {
+        const int watch = inotify_init1(IN_CLOEXEC);
+        for (const Path& folder : folders) {
+            std::filesystem::create_directories(folder);
+            inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
+        }
+        pollfd sources[]{{watch, POLLIN}, {outlet, POLLIN}};
+        while (steps > 0 && poll(sources, std::size(sources), -1) > 0) {
+            char event[sizeof(inotify_event) + NAME_MAX + 1];
+            if (sources[0].revents && read(watch, event, sizeof event) > 0) --steps;
+            if (sources[1].revents && !ReadOutput()) break;
+        }
+        kill(id, SIGKILL);
+        close(watch);
+    }
+
     /// Its exit status, or -1 after a signal.
-    int End() const {
+    int End() {
+        while (ReadOutput()) {
+        }
         int status = 0;
         waitpid(id, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Its answers and its log so far.
+    const std::string& Output() const { return output; }
+
 private:
+    bool ReadOutput() {
+        char bytes[4096];
+        const ssize_t count = read(outlet, bytes, sizeof bytes);
+        if (count > 0) output.append(bytes, count);
+        return count > 0;
+    }
+
     pid_t id = 0;
-    int answers = -1;
+    int outlet = -1;
+    std::string output;
 };
 
 class Mishap : public AppTest, public testing::WithParamInterface<Activity> {
@@ -101,8 +141,11 @@ protected:
     void ExpectWholeFiles() {
         Start("HelpScene");
         media::MTSave::Get();
-        media::Savegame::Get();
         pipe::PipeGameSave::Get();
+        for (const bool kiroradio : {false, true}) {
+            for (const auto& item : media::Savegame::Get().GetDownloadedAudio(kiroradio))
+                EXPECT_TRUE(media::downloads::HasFile(item)) << item.ZMDBID();
+        }
         for (int slot = 0; slot < 8; ++slot) {
             const std::string selfie = Preferences::Get().GetString(fmt::format("ak_se_ra_{}", slot));
             EXPECT_TRUE(selfie.empty() || FileExists(selfie)) << selfie;
@@ -126,6 +169,12 @@ protected:
                                    });
     }
 
+    bool HasDraft() const {
+        return std::ranges::any_of(
+            std::filesystem::recursive_directory_iterator{folder.Root()},
+            [](const auto& entry) { return Contains(entry.path().string(), ".part-"); });
+    }
+
     void EmptyTheFolder() {
         for (const auto& entry : std::filesystem::directory_iterator{folder.Root()})
             std::filesystem::remove_all(entry);
@@ -135,21 +184,23 @@ protected:
 // KIRO_KILLS asks for a longer run.
 TEST_P(Mishap, AKillLeavesTheOldFileOrTheNewOne) {
     const Activity& activity = GetParam();
-    const auto lines = [](const std::string& script) {
-        return static_cast<int>(std::ranges::count(script, '\n'));
-    };
     const char* wanted = std::getenv("KIRO_KILLS");
+    const int kills = ParseInt(wanted ? wanted : "").value_or(2);
+    int alive = 0, midWrite = 0;
     Random random{1};
-    for (int kills = ParseInt(wanted ? wanted : "").value_or(2); kills > 0; --kills) {
+    for (int i = 0; i < kills; ++i) {
         EmptyTheFolder();
-        const Player player{activity, folder.Root()};
-        player.AwaitAnswers(lines(activity.approach) + random.Int(1, 3 * lines(activity.round)));
-        std::this_thread::sleep_for(
-            std::chrono::microseconds{random.Int(0, 2) ? random.Int(0, 3000) : random.Int(0, 40000)});
-        player.Kill();
-        player.End();
+        Player player{activity, folder.Root()};
+        player.AwaitAnswers(static_cast<int>(std::ranges::count(activity.approach, '\n')));
+        player.KillWhileWriting({folder.Root(), folder / activity.subfolder},
+                                random.Int(1, ROUNDS * STEPS_OF_A_WRITE));
+        const int status = player.End();
+        ASSERT_LE(status, 0) << player.Output();
+        alive += status < 0;
+        midWrite += HasDraft();
         ExpectWholeFiles();
     }
+    fmt::print("{} kills: {} met the running app, {} left a draft\n", kills, alive, midWrite);
 }
 
 TEST_P(Mishap, AFullDiskLeavesTheOldFile) {
@@ -158,8 +209,11 @@ TEST_P(Mishap, AFullDiskLeavesTheOldFile) {
     const std::string before = *ReadFile(folder / activity.written);
 
     // No file can grow beyond 16 bytes. The script may then not get through, but the app must not crash.
-    const int status = Player(activity, folder.Root(), "trap '' XFSZ; prlimit --pid $$ --fsize=16; ").End();
-    EXPECT_THAT(status, testing::AnyOf(0, 1));
+    Player player{activity, folder.Root(), ROUNDS, "trap '' XFSZ; prlimit --pid $$ --fsize=16; "};
+    EXPECT_THAT(player.End(), testing::AnyOf(0, 1));
+    EXPECT_THAT(player.Output(),
+                testing::HasSubstr("cannot write " + (folder / activity.subfolder).string()));
+    EXPECT_FALSE(HasDraft());
     EXPECT_EQ(*ReadFile(folder / activity.written), before);
     ExpectWholeFiles();
 }

@@ -1,11 +1,11 @@
 // Every reader of outside data, for libFuzzer. KIRO_READER names the one to try.
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "app/services/save_codec.h"
 #include "engine/core/text.h"
-#include "engine/graphics/picture.h"
 #include "engine/net/url.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temp_folder.h"
@@ -56,7 +56,7 @@ void SaveFile(Bytes bytes) {
 }
 
 void MediaObject(Bytes bytes) {
-    const auto object = media::MTFilmJSON::CreateFromJSON(media::UnwrapMediaJsonp(bytes).value_or(""));
+    const auto object = media::MTFilmJSON::FromAnswer(bytes);
     if (object) timemachine::DeriveStreamUrl(media::SecureStreamUrl(object->GetDFLT()), object->GetAlt());
 }
 
@@ -112,11 +112,9 @@ void Texts(Bytes bytes) {
 }
 
 void PreferenceFile(Bytes bytes) {
-    static const TempFolder folder;
-    static const DataFolder data{folder.Root()};
-    Require(static_cast<bool>(WriteFile(folder / "preferences.json", bytes)));
+    // Not through `WriteFile`, which waits for the disk.
+    std::ofstream{DataFolder::Get().Resolve("preferences.json"), std::ios::binary} << bytes;
     Preferences{}.GetString("ro_ki_pr");
-    for (const auto& entry : std::filesystem::directory_iterator{folder.Root()}) DeleteFile(entry);
 }
 
 }  // namespace
@@ -124,6 +122,8 @@ void PreferenceFile(Bytes bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     using namespace kiro;
+    static const TempFolder folder;
+    static const DataFolder dataFolder{folder.Root()};
     static const Chance chance{1};
     static const Clock clock{DateTime{2022, 12, 18}};
     static const std::map<std::string, void (*)(Bytes)> READERS{

@@ -103,8 +103,10 @@ Routine DownloadManager::DownloadAndSave(std::string url, std::string filename) 
         co_await NextFrame{};
     }
     if (std::exchange(abortDownloadAndSave, false)) co_return Fail("Abgebrochen");
-    if (request.Failed()) co_return Fail(request.Error());
-    if (const auto kept = request.KeepFile(); !kept) co_return Fail(kept.Error());
+    if (const Result<> kept = request.Failed() ? Failure{request.Error()} : request.KeepFile(); !kept) {
+        LogWarning("Download fehlgeschlagen: {}", kept.Error());
+        co_return Fail(kept.Error());
+    }
 
     const int bytes = ParseInt(request.Header("Content-Length").value_or("")).value_or(0);
     const std::string megabytes = MegabytesText(bytes);

@@ -29,6 +29,9 @@ void AddWalls(Object& stage) {
     for (const float side : {-1.f, 1.f}) {
         AddImage(stage, "photo/booth/curtain", anchor::CENTRE, {side * 970, 545}).localScale.x = -side;
         AddBox(stage, "Drape", anchor::CENTRE, {side * 1468, 0}, {1000, 1100}).Add<Panel>(palette::BERRY);
+        for (float x = 1010; x < 1500; x += 80)
+            AddBox(stage, "Pleat", anchor::CENTRE, {side * x, 0}, {18, 1100})
+                .Add<Panel>(palette::BERRY_SHADE);
     }
 }
 

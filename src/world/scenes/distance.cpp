@@ -112,7 +112,7 @@ void AddMiddleHills(const Plane& middle) {
     for (const float x : {35.f, 43.5f, 52.f})
         beyond.Put("sky/skyline", {x, -0.5f}, x < 40 || x > 50 ? 0.9f : -1.05f);
     beyond.Put("sky/tv_tower", {39.3f, -0.6f});
-    middle.Put("sky/crane", {58.6f, -1.2f}, 0.9f);
+    middle.Put("sky/crane", {57.2f, -1.2f}, 0.9f);
 }
 
 void AddNearHills(const Plane& near) {

@@ -13,10 +13,10 @@ using namespace engine;
 namespace {
 
 CanvasGroup& AddOfflineNotice(Object& overlay, const std::string& text) {
-    Object& card = AddCard(overlay, "OfflineNotice", anchor::BOTTOM, {0, 130}, {1040, 170});
+    Object& card = AddCard(overlay, "OfflineNotice", anchor::BOTTOM, {0, 130}, {1200, 170});
     AddIcon(card, "wifi_off", palette::CORAL, 110, anchor::LEFT, {105, 0});
     AddText(card, text, {.size = 48, .color = palette::INK, .bold = true}, anchor::CENTRE, {70, 0},
-            {820, 140});
+            {980, 140});
     auto& notice = card.Add<CanvasGroup>();
     notice.SetShown(false);
     return notice;

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(FramesASecond, AllRobotLevels, testing::Values(60, 30),
                          testing::PrintToStringParamName());
 
 TEST_P(AllRobotLevels, AreSolvedInOrderWithEveryCrystal) {
-    Start("DizoZodoLevelSelect");
+    // Open analytics requests would hold the run to real time.
+    Start("DizoZodoLevelSelect",
+          [] { engine::Preferences::Get().SetInt(TrackingKeys::TRACKING_DISABLED, 1); });
     driver->frameTime = 1.f / GetParam();
     driver->TapWhenThere("PlayLevel:DizoZodoLevel01");
     for (int number = 1; number <= LEVELS; ++number) {

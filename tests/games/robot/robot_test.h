@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "app/services/preference_keys.h"
 #include "engine/storage/preferences.h"
 #include "games/robot/dizo_zodo_controller.h"
