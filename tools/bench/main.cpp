@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "app/services/preference_keys.h"
-#include "engine/storage/preferences.h"
 #include "drive/driver.h"
 #include "drive/figures.h"
 #include "engine/device/recording_device.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/temp_folder.h"
 #include "main/app.h"
 
@@ -69,7 +69,8 @@ struct FreshApp {
         // Enough crystals for every level of the robot game.
         std::vector<int> crystals(80);
         std::iota(crystals.begin(), crystals.end(), 100);
-        Preferences::Get().SetString(kiro::PreferenceKeys::DIZOZODO_PROGRESS, fmt::to_string(fmt::join(crystals, ";")));
+        Preferences::Get().SetString(kiro::PreferenceKeys::DIZOZODO_PROGRESS,
+                                     fmt::to_string(fmt::join(crystals, ";")));
     }
 
     TempFolder folder;
