@@ -36,8 +36,6 @@ public:
     /// Cameras draw in this order.
     int order = 0;
     std::uint32_t layerMask = ~0u;
-    /// Samples a pixel where it shows meshes; the screen's level holds if that is higher.
-    int antiAliasing = 4;
     /// Set, it draws there and not to the screen.
     std::shared_ptr<Texture> target;
 

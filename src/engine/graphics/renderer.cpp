@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/guard.h"
+#include "engine/core/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/painter.h"
@@ -30,8 +31,13 @@ void ClearDepth(unsigned framebuffer) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-int SamplesFor(const DisplayList::Pass& pass) {
-    return std::max(Screen::Get().antiAliasing, pass.camera ? pass.camera->antiAliasing : 0);
+/// For a pixel of solids. Nearly free on a graphics card; drawn in software, they more than double the cost
+/// of a frame.
+int Samples() {
+    constexpr int CARD_SAMPLES = 4;
+    static const bool inSoftware =
+        Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+    return std::max(Screen::Get().antiAliasing, inSoftware ? 0 : CARD_SAMPLES);
 }
 
 Mesh SkyMesh(float degreesAcross) {
@@ -93,7 +99,7 @@ void Renderer::DrawPass(const DisplayList::Pass& pass) {
     }
 
     // The window has depth of its own, but only one sample a pixel.
-    if (pass.hasSolids && (target || SamplesFor(pass) > 0)) {
+    if (pass.hasSolids && (target || Samples() > 0)) {
         const Sprite drawn = DrawWithDepth(pass);
         Painter painter{queue, View{.pixels = pixels}, false};
         painter.Begin(Mat4{1}, 1, pixels, false);
@@ -107,7 +113,7 @@ void Renderer::DrawPass(const DisplayList::Pass& pass) {
 
 std::shared_ptr<Texture> Renderer::DrawWithDepth(const DisplayList::Pass& pass) {
     const IVec2 size{pass.view.pixels.Size()};
-    const int samples = SamplesFor(pass);
+    const int samples = Samples();
     auto found = std::ranges::find_if(
         surfaces, [&](const auto& each) { return each->size == size && each->samples == samples; });
     DepthSurface& surface = found != surfaces.end()

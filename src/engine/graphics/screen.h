@@ -29,7 +29,7 @@ public:
     explicit Screen(ScreenOptions screenOptions);
     ~Screen();
 
-    /// Samples a pixel for meshes: 0, 2 or 4. Flat things have smooth edges of their own.
+    /// The least samples a pixel for meshes: 0 or 4. Flat things have smooth edges of their own.
     int antiAliasing = 0;
 
     IVec2 Size() const { return options.size; }

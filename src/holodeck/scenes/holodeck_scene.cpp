@@ -18,7 +18,6 @@ Animator& AddFlyingCamera(Object& scene) {
     Camera& camera = AddCamera(scene, palette::NIGHT);
     camera.perspective = true;
     camera.minAspect = 16.f / 9;
-    camera.antiAliasing = 0;
     Object& eye = camera.Owner();
     eye.localPosition = EYE;
     eye.Add<RestBehindArticle>();

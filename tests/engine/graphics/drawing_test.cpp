@@ -96,7 +96,11 @@ TEST_F(DrawingTest, MeshesAreLitAndHideEachOtherByDepth) {
     Scene().AddChild("Near").Add<MeshRenderer>(BoxMesh(Vec3{2}, RED));
     Scene().AddChild("Far", {0, 0, 4}).SetOrder(1).Add<MeshRenderer>(BoxMesh({8, 8, 1}, BLUE));
 
+    const Picture plain = Look();
+    Screen::Get().antiAliasing = 4;
     const Picture screen = Look();
+    EXPECT_THAT(screen.At(480, 250), IsAbout(plain.At(480, 250)));
+    EXPECT_NE(screen.rgba, plain.rgba);
     const auto at = [&](Vec3 world) {
         const IVec2 pixel{drive::Driver::Flipped(camera.WorldToScreen(world))};
         return screen.At(pixel.x, pixel.y);

@@ -44,8 +44,6 @@ Animator& AddFlyingCamera(Object& scene) {
     camera.perspective = true;
     camera.fieldOfView = 30;
     camera.minAspect = 16.f / 9;
-    // Multisampling the whole sky for five round edges would treble the cost of a frame.
-    camera.antiAliasing = 0;
     Object& object = camera.Owner();
     object.localPosition.z = -CAMERA_DISTANCE;
 
