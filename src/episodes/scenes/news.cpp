@@ -95,7 +95,7 @@ void BuildNews(Object& scene) {
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::MEADOW);
 
-    // The strip is measured in world units, and stands on the meadow at the bottom of any screen.
+    // The strip is measured in world units.
     Object& stage = AddBox(canvas, "Stage", anchor::CENTRE, {}, {}).SetScale(ART_PER_WORLD_UNIT);
     auto& manager = stage.Add<AktuellesManager>();
     manager.AktuellesSlideTemplate = BuildSlide;
