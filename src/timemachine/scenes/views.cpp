@@ -56,7 +56,7 @@ void AddPicture(Object& screen, Controller& controller) {
     Object& display = AddFill(screen, "Display");
     controller.Display = AddSwitchedFade(display, 0.25f);
     // Seen only where a clip does not come.
-    display.Add<Panel>(palette::PAPER_TINT);
+    AddFill(display, "Blank", Margins::All(3)).Add<Panel>(palette::PAPER_TINT);
     AddImage(display, "app/cast/kiro_think", anchor::CENTRE, {0, -150});
 
     Object& video = AddFill(display, "Video");
