@@ -1,12 +1,15 @@
 #include "holodeck/cached_picture.h"
 
 #include "app/services/picture_cache.h"
+#include "engine/graphics/screen.h"
 
 namespace kiro::holodeck {
 
 void ShowCachedPicture(Image& image, std::string url, std::string_view fileName, Action done) {
+    // An article has many pictures, and none is shown wider than the screen.
+    const int longestSide = std::max(Screen::Get().Width(), 1280);
     image.StartRoutine(LoadPicture(
-        {std::move(url), CacheFile("/holodeck/", fileName)},
+        {std::move(url), CacheFile("/holodeck/", fileName), longestSide},
         [&image, done](const Sprite& picture) {
             image.sprite = picture;
             done();
