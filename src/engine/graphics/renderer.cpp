@@ -81,6 +81,7 @@ Renderer::DepthSurface::~DepthSurface() {
 int Renderer::DrawScene() {
     drawCalls = 0;
     for (const auto& surface : surfaces) surface->used = false;
+    Texture::UploadOneAhead();
     Clear(0, BLACK);
     const DisplayList list;
     for (const DisplayList::Pass& pass : list.passes) {

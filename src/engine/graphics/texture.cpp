@@ -1,6 +1,8 @@
 #include "engine/graphics/texture.h"
 
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 #include <GLES3/gl3.h>
 
@@ -13,6 +15,10 @@ namespace {
 // Atlases leave a border between their sprites that lasts for this many halvings.
 constexpr int SMALLEST_MIPMAP = 3;
 std::atomic<std::size_t> bytesInUse = 0;
+
+// Pictures are decoded on any thread.
+std::mutex waitingMutex;
+std::deque<std::weak_ptr<Texture>> waiting;
 
 void Premultiply(Texture::Texels& texels) {
     for (std::size_t i = 0; i < texels.size(); i += 4) {
@@ -27,9 +33,22 @@ void Premultiply(Texture::Texels& texels) {
 
 std::shared_ptr<Texture> Texture::FromPicture(Picture picture, bool mipmaps) {
     Premultiply(picture.rgba);
-    return std::make_shared<Texture>(
-        IVec2{picture.width, picture.height}, Format{.mipmaps = mipmaps},
-        [texels = std::move(picture.rgba)]() mutable { return std::move(texels); });
+    const auto texture =
+        std::make_shared<Texture>(IVec2{picture.width, picture.height}, Format{.mipmaps = mipmaps},
+                                  [texels = std::move(picture.rgba)]() mutable { return std::move(texels); });
+    const std::lock_guard lock(waitingMutex);
+    std::erase_if(waiting, [](const auto& each) { return each.expired(); });
+    waiting.push_back(texture);
+    return texture;
+}
+
+void Texture::UploadOneAhead() {
+    std::shared_ptr<Texture> next;
+    for (const std::lock_guard lock(waitingMutex); !waiting.empty() && (!next || next->handle);
+         waiting.pop_front()) {
+        next = waiting.front().lock();
+    }
+    if (next) next->Handle();
 }
 
 std::shared_ptr<Texture> Texture::Target(IVec2 size) {

@@ -40,6 +40,9 @@ public:
     unsigned Handle();
     unsigned Framebuffer();
 
+    /// Sends the oldest picture that has not been drawn yet to the card, so that they do not all go there at
+    /// the moment they scroll into view.
+    static void UploadOneAhead();
     /// What all living textures take, or will once they are drawn.
     static std::size_t BytesInUse();
 
