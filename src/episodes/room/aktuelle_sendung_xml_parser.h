@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/xml.h"
 #include "episodes/room/aktuelle_sendung.h"
 
 namespace kiro::episodes {
