@@ -17,3 +17,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// g++ 12's runtime guesses where a loaded library's thread-local storage lies. Now and then it guesses
+/// wrong, and the leak check crashes on that address.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
