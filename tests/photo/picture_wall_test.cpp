@@ -48,6 +48,22 @@ TEST_F(PictureWall, NineSelfiesAndARestartLeaveTheLastEightInOrder) {
     }
 }
 
+TEST_F(PictureWall, APhotoThatAKillLeftUnlistedIsDeletedAtTheNextStart) {
+    Enter();
+    TakeSelfie();
+    const std::string listed = Slot(0);
+    const Path unlisted = folder.Root() / "aktuelleSendung/bilderrahmen_1.png";
+    const Path still = folder.Root() / "aktuelleSendung/still.png";
+    ASSERT_TRUE(WriteFile(unlisted, "a photo that no slot names"));
+    ASSERT_TRUE(WriteFile(still, "an episode's still"));
+
+    Enter();
+    EXPECT_FALSE(FileExists(unlisted));
+    EXPECT_TRUE(FileExists(listed));
+    EXPECT_TRUE(FileExists(still));
+    EXPECT_TRUE(Shown(0));
+}
+
 TEST_F(PictureWall, NothingIsLostToAFailedWriteAndNothingForeignIsDeleted) {
     Enter();
     const auto foreign = [&](int slot) {

@@ -1,6 +1,10 @@
+#include <array>
+#include <cstdlib>
+
 #include "app/services/preference_keys.h"
 #include "drive/monkey.h"
 #include "engine/core/assets.h"
+#include "engine/core/text.h"
 #include "engine/storage/preferences.h"
 #include "main/catalogue.h"
 #include "support/app_test.h"
@@ -55,13 +59,29 @@ INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(SceneNames()), NameOf);
 
 class Monkey : public EveryScene {};
 
+int NumberFromEnvironment(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return engine::ParseInt(text ? text : "").value_or(otherwise);
+}
+
+// KIRO_MONKEY_SECONDS (game seconds from each scene) and KIRO_MONKEY_SEEDS ask for a longer run.
 TEST_P(Monkey, BreaksNothingWhileTheNetworkComesAndGoes) {
-    Start(GetParam(), UnlockLevels);
-    for (const char* network : {"wifi", "none", "mobile", "wifi"}) {
-        Play(std::string{"network "} + network);
-        drive::PlayLikeAMonkey(*driver, 6);
+    constexpr float LONGEST_SPELL = 60;
+    const float seconds = static_cast<float>(NumberFromEnvironment("KIRO_MONKEY_SECONDS", 24));
+    const int seeds = NumberFromEnvironment("KIRO_MONKEY_SEEDS", 1);
+    const float spell = std::min(seconds / 4, LONGEST_SPELL);
+    constexpr std::array NETWORKS{"wifi", "none", "mobile"};
+    for (seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Start(GetParam(), UnlockLevels);
+        std::size_t spells = 0;
+        for (float played = 0; played < seconds; played += spell) {
+            Play(std::string{"network "} + NETWORKS[spells++ % NETWORKS.size()]);
+            drive::PlayLikeAMonkey(*driver, spell);
+        }
+        Play("network wifi");
+        GoHome(*driver);
     }
-    GoHome(*driver);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey,

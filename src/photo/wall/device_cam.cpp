@@ -1,5 +1,7 @@
 #include "photo/wall/device_cam.h"
 
+#include <set>
+
 #include "app/frame/menu_sound_manager.h"
 #include "app/services/preference_keys.h"
 #include "engine/core/background.h"
@@ -50,10 +52,31 @@ Picture AtStoredSize(Picture photo) {
     return even.Halved();
 }
 
+constexpr std::string_view PHOTO_PREFIX = "bilderrahmen_";
+
+/// Deletes the photos that no slot lists: a kill between a photo's file and the store leaves one behind.
+void DeleteUnlistedPhotos() {
+    std::set<Path> listed;
+    for (int slot = 0; slot < DeviceCam::SLOTS; ++slot) listed.insert(Path{PathOf(slot)}.filename());
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{Folder(), error}) {
+        const Path& file = entry.path();
+        if (file.filename().string().starts_with(PHOTO_PREFIX) && file.extension() == ".png" &&
+            !listed.contains(file.filename()) && DeleteFile(file)) {
+            Log("Deleted an unlisted photo: {}", file.filename().string());
+        }
+    }
+}
+
 }  // namespace
 
 void DeviceCam::OnStart() {
     FrontCameraView::OnStart();
+    // Only the first room of a run sweeps: later ones may start while a photo of this run is being written.
+    if (!*s_swept) {
+        s_swept = true;
+        DeleteUnlistedPhotos();
+    }
     if (CamAvailable()) LoadSlots(0);
 }
 
@@ -90,7 +113,7 @@ void DeviceCam::Show(int slot, const std::string& path, Result<Picture> photo) {
 }
 
 void DeviceCam::SaveImageToFile(Picture photo) {
-    const Path file = Folder() / fmt::format("bilderrahmen_{}.png", LocalTicks());
+    const Path file = Folder() / fmt::format("{}{}.png", PHOTO_PREFIX, LocalTicks());
     const auto write = [file, photo = std::move(photo)]() mutable -> Result<> {
         const Picture stored = AtStoredSize(std::move(photo));
         Log("Save Photo with dim: {}x{}", stored.width, stored.height);

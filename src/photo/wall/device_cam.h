@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/static.h"
 #include "engine/storage/files.h"
 #include "photo/front_camera_view.h"
 
@@ -31,6 +32,7 @@ private:
     void LoadSlots(int first);
     void Show(int slot, const std::string& path, engine::Result<engine::Picture> photo);
 
+    static inline engine::Static<bool> s_swept;
     bool cameraUsed = false;
 };
 
