@@ -109,8 +109,7 @@ private:
         const std::size_t mark = request.target.find('?');
         const std::string query = mark == std::string::npos ? "" : request.target.substr(mark + 1);
         const std::optional<Document> document =
-            answer.body ? Document{"application/octet-stream", site.Filled(*answer.body)}
-                        : site.Find(request.path, query);
+            answer.body ? Document{answer.type, site.Filled(*answer.body)} : site.Find(request.path, query);
 
         // The status of an ordinary answer is left to the library, which then serves byte ranges.
         if (answer.status) {

@@ -16,6 +16,8 @@ struct Answer {
     std::optional<int> status;
     /// Sent in place of the document; `{{host}}` is filled in.
     std::optional<std::string> body;
+    /// The media type of that `body`.
+    std::string type = "application/octet-stream";
     /// Where to send the client instead.
     std::optional<std::string> redirect;
     /// Announces the whole body, sends half of it and hangs up.

@@ -10,6 +10,16 @@ std::string Percent(const WebRequest& request) {
     return fmt::format("{:02}", static_cast<int>(request.Progress() * 100));
 }
 
+/// Whether a finished download is the file: a portal's login page or an empty answer is not kept, so it
+/// cannot take the place of a good copy.
+Result<> Usable(const WebRequest& request) {
+    if (request.Failed()) return Failure{request.Error()};
+    if (request.BodySize() == 0) return Failure{"the answer was empty"};
+    if (request.Header("Content-Type").value_or("").starts_with("text/html"))
+        return Failure{"a web page came in place of the file"};
+    return {};
+}
+
 /// Calls a copy, since a callback may start the next download and so replace itself.
 void CallBack(auto callback, const auto&... arguments) {
     callback(arguments...);
@@ -103,7 +113,9 @@ Routine DownloadManager::DownloadAndSave(std::string url, std::string filename) 
         co_await NextFrame{};
     }
     if (std::exchange(abortDownloadAndSave, false)) co_return Fail("Abgebrochen");
-    if (const Result<> kept = request.Failed() ? Failure{request.Error()} : request.KeepFile(); !kept) {
+    Result<> kept = Usable(request);
+    if (kept) kept = request.KeepFile();
+    if (!kept) {
         LogWarning("Download fehlgeschlagen: {}", kept.Error());
         co_return Fail(kept.Error());
     }

@@ -61,6 +61,10 @@ const std::string& WebRequest::Body() const {
     return OutcomeOf(transfer).body;
 }
 
+std::size_t WebRequest::BodySize() const {
+    return OutcomeOf(transfer).size;
+}
+
 std::string WebRequest::TakeBody() {
     return Failed() ? "" : std::move(transfer->delivered->body);
 }

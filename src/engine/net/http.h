@@ -45,6 +45,8 @@ public:
     /// A header of the answer, by its name in any letter case.
     std::optional<std::string> Header(std::string name) const;
     const std::string& Body() const;
+    /// How many bytes the body has, in memory or on disk.
+    std::size_t BodySize() const;
     /// Takes the body out without copying it.
     std::string TakeBody();
     /// Puts a body that was streamed to disk in its place, replacing the file that was there.

@@ -130,6 +130,7 @@ void Transfer::Finish(int curlCode) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     outcome.status = static_cast<int>(status);
+    outcome.size = received;
     if (status >= FIRST_ERROR_STATUS) return Fail(statusText);
     // Syncing is slow, so it is not left to the main loop's commit.
     if (outcome.file) outcome.file->Sync();

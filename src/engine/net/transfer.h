@@ -19,6 +19,8 @@ public:
         int status = 0;
         std::map<std::string, std::string> headers;
         std::string body;
+        /// The body's bytes, also when they went to disk.
+        std::size_t size = 0;
         /// The body, if it went to disk.
         std::shared_ptr<AtomicFile> file;
     };
