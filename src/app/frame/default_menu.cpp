@@ -5,7 +5,8 @@
 namespace kiro {
 
 void DefaultMenu::StartScreen() {
-    if (const auto found = Preloader::Find()) m_preloader = found;
+    // The curtain set in the scene stays only when no object is tagged as one.
+    if (const Object* tagged = Stage::Get().FindWithTag("Preloader")) m_preloader = tagged->Find<Preloader>();
     if (m_autoFadeOut) FadeOut();
 }
 
