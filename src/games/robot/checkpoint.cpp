@@ -17,6 +17,12 @@ float SmootherStep(float t) {
     return t * t * t * (t * (6 * t - 15) + 10);
 }
 
+/// The normalised straight blend of two turns, the shorter way round.
+Quat Blend(Quat from, Quat to, float t) {
+    if (glm::dot(from, to) < 0) to = -to;
+    return glm::normalize(from * (1 - t) + to * t);
+}
+
 }  // namespace
 
 void DizoZodoCheckpoint::Activate() {
@@ -31,9 +37,11 @@ Routine DizoZodoCheckpoint::MoveCamera() {
     const Vec3 from = CamHolder->Position();
     const Vec3 to = targetCamPosition == Vec3{0} ? from : targetCamPosition;
     const Quat fromRotation = CamHolder->Rotation();
+    const Quat toRotation = Euler(targetCamRotation);
     return Tween(duration, Ease::LINEAR, [=, this](float t) {
-        CamHolder->SetPosition(Lerp(from, to, SmootherStep(t)));
-        CamHolder->SetRotation(Lerp(fromRotation, Euler(targetCamRotation), SmootherStep(t)));
+        const bool done = t >= 1;
+        CamHolder->SetPosition(done ? to : Lerp(from, to, SmootherStep(t)));
+        CamHolder->SetRotation(done ? toRotation : Blend(fromRotation, toRotation, SmootherStep(t)));
     });
 }
 
