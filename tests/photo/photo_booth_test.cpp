@@ -6,6 +6,7 @@
 #include "photo/booth/photo_main_menu.h"
 #include "support/app_test.h"
 #include "support/engine_test.h"
+#include "support/piano_events.h"
 
 namespace kiro::photo {
 namespace {
@@ -120,6 +121,36 @@ TEST_F(PhotoBooth, WithoutCameraFileOrGalleryItStillResets) {
     Accept();
     EXPECT_EQ(Phone().gallery.size(), 1u);
     Play("tap ActivateCam\nback\nuntil scene StartScene");
+}
+
+TEST_F(PhotoBooth, ItsClicksKeepTheirChaptersAndTheGalleryHearsOfAFile) {
+    OpenAndTakeSelfie();
+    Place(CROWN, {0, 1});
+    driver->Drag(Pixel({0, 1}), Pixel({1, 1}), 0.1f, 0.05f);
+    for (const char* step : {"ScaleUp", "ScaleDown", "RotateLeft", "RotateRight", "RotateImage"})
+        driver->Tap(step);
+    auto told = The<PhotoGameScreenshot>().SaveToGallery("/bilder/foto.png");
+    The<PhotoGameScreenshot>().StartRoutine(std::move(told));
+    driver->Wait(0.6f);
+    EXPECT_EQ(Phone().handedOver.back(),
+              (RecordingDevice::HandOver{"sendBroadcast", "file:///bilder/foto.png"}));
+    driver->Tap("Back");
+    driver->UntilIdle();
+
+    EXPECT_THAT(PianoEvents(Host()),
+                testing::IsSupersetOf({"page.display Fotoautomat/Startseite/",
+                                       "page.display Fotoautomat/Foto aufnehmen/",
+                                       "click.action Fotoautomat/Foto aufnehmen /: Fotoapparat Auslöser",
+                                       "click.action Fotoautomat/Foto schmücken/: Neues Verkleidungsstück",
+                                       "click.action Fotoautomat/Foto schmücken/: Drag Objekt",
+                                       "click.action Fotoautomat/Foto schmücken/: Drop Objekt",
+                                       "click.action Fotoautomat/Foto schmücken/: Vergrößern",
+                                       "click.action Fotoautomat/Foto schmücken/: Verkleinern",
+                                       "click.action Fotoautomat/Foto schmücken/: Nach links drehen",
+                                       "click.action Fotoautomat/Foto schmücken/: Nach rechts drehen",
+                                       "click.action Fotoautomat/Foto schmücken /: Bild drehen",
+                                       "click.action Fotoautomat/Foto schmücken/: Bild speichern",
+                                       "click.navigation Fotoautomat/Startseite/: Zurück"}));
 }
 
 }  // namespace

@@ -38,13 +38,12 @@ Result<> NativeGallery::TrySaveImageToGallery(const std::string& path) {
     if (!intent) return Failure{intent.Error()};
     const auto action = device.StaticField(intentClass, "ACTION_MEDIA_SCANNER_SCAN_FILE");
     if (!action) return Failure{action.Error()};
+    if (const auto set = device.Call(*intent, "setAction", {*action}); !set) return Failure{set.Error()};
     const auto uri = device.CallStatic({"android.net.Uri"}, "parse", {"file://" + path});
     if (!uri) return Failure{uri.Error()};
-
-    auto outcome = device.Call(*intent, "setAction", {*action});
-    if (outcome) outcome = device.Call(*intent, "setData", {*uri});
-    if (outcome) outcome = device.Call(device.CurrentActivity(), "sendBroadcast", {*intent});
-    if (!outcome) return Failure{outcome.Error()};
+    if (const auto set = device.Call(*intent, "setData", {*uri}); !set) return Failure{set.Error()};
+    if (const auto sent = device.Call(device.CurrentActivity(), "sendBroadcast", {*intent}); !sent)
+        return Failure{sent.Error()};
     return {};
 }
 
