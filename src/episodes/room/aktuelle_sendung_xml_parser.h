@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/storage/xml.h"
 #include "episodes/room/aktuelle_sendung.h"
 
