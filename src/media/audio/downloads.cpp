@@ -1,5 +1,7 @@
 #include "media/audio/downloads.h"
 
+#include <ranges>
+
 #include "app/navigation/hand_offs.h"
 #include "app/services/download_manager.h"
 #include "app/services/picture_cache.h"
@@ -24,8 +26,9 @@ Audiobooks& Records() {
 }
 
 const Audiobook* RecordOf(const Audiobook& item) {
-    const auto found = std::ranges::find(Records(), item.ZMDBID(), &Audiobook::ZMDBID);
-    return found == Records().end() ? nullptr : &*found;
+    const auto newestFirst = Records() | std::views::reverse;
+    const auto found = std::ranges::find(newestFirst, item.ZMDBID(), &Audiobook::ZMDBID);
+    return found == newestFirst.end() ? nullptr : &*found;
 }
 
 std::string FileName(const Audiobook& item) {

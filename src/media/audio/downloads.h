@@ -7,7 +7,7 @@
 namespace kiro::media::downloads {
 
 Audiobooks& Records();
-/// Null if there is none.
+/// The last of them, since an earlier version could record an item twice; null if there is none.
 const Audiobook* RecordOf(const Audiobook& item);
 
 std::string FileName(const Audiobook& item);
