@@ -180,6 +180,9 @@ void KiroInputController::MoveToPosition(Vec3 target, OnAutoMoveDoneDelegate don
 Routine KiroInputController::AnimateMove(Vec3 target) {
     const Vec3 start = Owner().Position();
     SetMoveEnabled(false);
+    // A glide that the move cut short is not to carry him on from where it ends.
+    breakDown = false;
+    speedModifier = 1;
     p_isWalking = false;
     animator->speed = 1;
     animator->SetTrigger(MoveTrigger());

@@ -65,13 +65,16 @@ private:
     void OnLateFrame() override { Owner().SetRotation({}); }
 };
 
-/// Stays under the skater, at its own height.
+/// The skater's shadow: it stays under him, at its own height, and shows only while he rides.
 class FollowSkakeKiro : public engine::Component {
 public:
     engine::Ref<engine::Object> skateKiro;
 
 private:
-    void OnLateFrame() override { Owner().localPosition.x = skateKiro->localPosition.x; }
+    void OnLateFrame() override {
+        Owner().localPosition.x = skateKiro->localPosition.x;
+        Owner().Get<engine::SpriteRenderer>().SetEnabled(skateKiro->Active());
+    }
 };
 
 }  // namespace kiro::world

@@ -124,6 +124,20 @@ TEST_F(WalkingKiro, AnAutomaticMoveEndsOnItsTargetAndCallsBackWithTheInputOn) {
     EXPECT_FALSE(kiro->IsRunning());
 }
 
+TEST_F(WalkingKiro, AGlideEndsWithAnAutomaticMove) {
+    kiro->SetUnderwater(true);
+    Hold(300);
+    driver.Wait(1);
+    driver.Up(0);
+    driver.Wait(0.2f);
+    const Vec3 target = kiro->Owner().Position() - RIGHT * 2.f;
+    kiro->MoveToPosition(target);
+    driver.Wait(1);
+    EXPECT_TRUE(kiro->IsFree());
+    driver.Wait(1);
+    EXPECT_EQ(kiro->Owner().Position(), target);
+}
+
 TEST_F(WalkingKiro, FootstepsTakeTurnsAcrossGrounds) {
     KiroSoundManager& sounds = KiroSoundManager::Get();
     sounds.ResetWalkSound();
