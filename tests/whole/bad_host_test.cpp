@@ -112,6 +112,10 @@ struct LaterDocuments {
     bool (*whole)(drive::Driver&);
 };
 
+bool Streaming(drive::Driver&) {
+    return Streams::Get().Playing().has_value();
+}
+
 const LaterDocuments LATER[]{
     {"World", "StartScene", "",
      [](drive::Driver&) {
@@ -122,13 +126,15 @@ const LaterDocuments LATER[]{
      }},
     {"Theme", "HolodeckScene", "until target HoloTheme 60\ntap HoloTheme",
      [](drive::Driver& driver) { return driver.Has("HideArticleView"); }},
-    {"Dome", "360VideoScene", "",
-     [](drive::Driver&) { return engine::Streams::Get().Playing().has_value(); }},
+    {"Dome", "360VideoScene", "", Streaming},
     {"Download", "AudioMediathek",
      "until target ShowInfo\nwait 1\ntap ShowInfo 1\nuntil target Download\ntap Download",
      [](drive::Driver& driver) { return driver.Shows("Löschen"); }},
     {"Stream", "AudioMediathek", "until target PlayVideo\nwait 1\ntap PlayVideo",
      [](drive::Driver& driver) { return driver.Has("StopAudioClip"); }},
+    {"Film", "Mediathek", "until target PlayVideo\nwait 1\ntap PlayVideo", Streaming},
+    {"NewsFilm", "AktuellesScene", "until target PlayVideo\nwait 1\ntap PlayVideo", Streaming},
+    {"Travel", "KiroZeitmaschine", "until target Travel:0 60\nwait 0.5\ntap Travel:0\nwait 8", Streaming},
 };
 
 class BadHostLater : public BadHost {
@@ -164,13 +170,11 @@ TEST_P(BadHostLater, TheWayHomeStaysOpenAndNothingBadIsKept) {
     Start(Case().scene);
     Ready();
     const std::size_t before = Host().Requests().size();
-    const std::set<std::string> early = KindsAskedFor();
     Approach();
     driver->Wait(2.2f);
     driver->UntilIdle();
-    std::set<std::string> kinds = KindsAskedFor(std::string_view{Case().approach}.empty() ? 0 : before);
-    if (!std::string_view{Case().approach}.empty())
-        std::erase_if(kinds, [&](const std::string& kind) { return early.contains(kind); });
+    // What the approach asks for; a scene that needs no touch is judged by all that it asks for.
+    const std::set<std::string> kinds = KindsAskedFor(std::string_view{Case().approach}.empty() ? 0 : before);
     ASSERT_FALSE(kinds.empty());
 
     for (const std::string& kind : kinds) {
@@ -199,7 +203,9 @@ TEST_P(BadHostLater, TheWayHomeStaysOpenAndNothingBadIsKept) {
         "the documents are whole", [&] { return Case().whole(*driver); }, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BadHostLater, testing::Values("World", "Theme", "Dome", "Download", "Stream"),
+INSTANTIATE_TEST_SUITE_P(, BadHostLater,
+                         testing::Values("World", "Theme", "Dome", "Download", "Stream", "Film", "NewsFilm",
+                                         "Travel"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
