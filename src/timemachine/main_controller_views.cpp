@@ -14,6 +14,13 @@ constexpr float COCKPIT_CONTROLS_STAY = 3;
 constexpr float NARROW = 1.5f;
 constexpr float WIDE = 2;
 
+/// Fades the music to `volume`, and stops it if that is silence.
+Routine FadeMusic(Ref<AudioSource> music, float volume) {
+    auto fade = FadeVolume(music, music->volume, volume, MUSIC_FADE);
+    co_await fade;
+    if (volume == 0) music->Stop();
+}
+
 }  // namespace
 
 std::string ZQ_MainController::convertSeconds(std::int64_t seconds) {
@@ -72,11 +79,7 @@ Routine ZQ_MainController::EndReachedSequence() {
 void ZQ_MainController::FadeBackgroundSound(float volume) {
     if (volume > 0 && !backgroundAudio->IsPlaying()) backgroundAudio->Play();
     musicFade.Stop();
-    musicFade =
-        StartRoutine(Tween(MUSIC_FADE, Ease::LINEAR, [this, from = backgroundAudio->volume, volume](float t) {
-            backgroundAudio->volume = Lerp(from, volume, t);
-            if (t == 1 && volume == 0) backgroundAudio->Stop();
-        }));
+    musicFade = StartRoutine(FadeMusic(backgroundAudio, volume));
 }
 
 void ZQ_MainController::ShowPlayingState() {

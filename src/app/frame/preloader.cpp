@@ -22,7 +22,7 @@ void Preloader::Blend(float toAlpha, float duration, float delay) {
 
 Routine Preloader::Fade(float fromAlpha, float toAlpha, float duration, float delay) {
     return TweenAfter(delay, duration, Ease::LINEAR, [=, this](float t) {
-        cg->alpha = t < 1 ? Lerp(fromAlpha, toAlpha, t) : toAlpha;
+        cg->alpha = Between(fromAlpha, toAlpha, t);
         if (toAlpha == 0 || t == 1) LoadingIcon->SetActive(toAlpha == 1);
     });
 }

@@ -7,10 +7,8 @@
 namespace kiro {
 
 Routine IntroMusicManager::AnimateFade(float fromVol, float toVol, float duration) {
-    for (float t : Progress{duration}) {
-        audioSource->volume = Lerp(fromVol, toVol, t);
-        co_await NextFrame{};
-    }
+    auto fade = FadeVolume(audioSource, fromVol, toVol, duration);
+    co_await fade;
     audioSource->Stop();
     Owner().Destroy();
 }

@@ -5,12 +5,6 @@
 namespace kiro {
 namespace {
 
-/// Unlike `Lerp`, it arrives exactly.
-template <class T>
-T Between(T from, T to, float t) {
-    return t < 1 ? Lerp(from, to, t) : to;
-}
-
 Routine TweenFromStart(float delay, float duration, Ease ease, std::function<void(float)> apply) {
     apply(0);
     auto tween = TweenAfter(delay, duration, ease, apply);
@@ -31,6 +25,10 @@ Routine TweenAfter(float delay, float duration, Ease ease, std::function<void(fl
     co_await Seconds{delay};
     auto tween = Tween(duration, ease, apply);
     co_await tween;
+}
+
+Routine FadeVolume(Ref<AudioSource> source, float from, float to, float duration) {
+    return Tween(duration, Ease::LINEAR, [=](float t) { source->volume = Between(from, to, t); });
 }
 
 Routine SceneAnimations::LoadSceneDelayed(std::string sceneName, float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/basics.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 
 // Timed changes. Each is a routine that the caller starts on its own component, or awaits.
@@ -11,6 +12,15 @@ namespace kiro {
 Routine Tween(float duration, Ease ease, std::function<void(float)> apply);
 /// The same after a wait, which lasts at least until the next frame.
 Routine TweenAfter(float delay, float duration, Ease ease, std::function<void(float)> apply);
+
+/// Unlike `Lerp`, it arrives exactly.
+template <class T>
+T Between(T from, T to, float t) {
+    return t < 1 ? Lerp(from, to, t) : to;
+}
+
+/// Moves a source's volume evenly over `duration`, from the first frame on, and arrives exactly.
+Routine FadeVolume(Ref<AudioSource> source, float from, float to, float duration);
 
 struct SceneAnimations {
     static Routine LoadSceneDelayed(std::string sceneName, float delay);

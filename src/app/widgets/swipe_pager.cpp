@@ -80,7 +80,7 @@ void SwipePager::Snap(Vec3 target) {
     snapping = true;
     StartRoutine(TweenAfter(0, swipeAnimationDuration, Ease::OUT,
                             [this, from = holder->localPosition, target](float t) {
-                                holder->localPosition = t < 1 ? Lerp(from, target, t) : target;
+                                holder->localPosition = Between(from, target, t);
                             }));
     StartRoutine(UnblockTouch(swipeAnimationDuration));
 }

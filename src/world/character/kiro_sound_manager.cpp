@@ -1,6 +1,6 @@
 #include "world/character/kiro_sound_manager.h"
 
-#include "engine/core/easing.h"
+#include "app/services/tween.h"
 
 namespace kiro::world {
 
@@ -37,10 +37,8 @@ void KiroSoundManager::StopRaketenSound() {
 
 Routine KiroSoundManager::FadeOut() {
     const float volume = player->volume;
-    for (float t : Progress{ROCKET_FADE_SECONDS}) {
-        player->volume = Lerp(volume, 0.f, t);
-        co_await NextFrame{};
-    }
+    auto fade = FadeVolume(player, volume, 0, ROCKET_FADE_SECONDS);
+    co_await fade;
     player->Stop();
     player->volume = volume;
 }

@@ -1,6 +1,6 @@
 #include "world/zones/ambient_sound_manager.h"
 
-#include "engine/core/easing.h"
+#include "app/services/tween.h"
 #include "engine/scene/object.h"
 
 namespace kiro::world {
@@ -38,12 +38,8 @@ Routine AmbientSoundManager::CrossFade(AudioClip clip) {
 }
 
 Routine AmbientSoundManager::FadeTo(float volume) {
-    const float from = player->volume;
-    for (float t : Progress{FADE_SECONDS}) {
-        player->volume = Lerp(from, volume, t);
-        co_await NextFrame{};
-    }
-    player->volume = volume;
+    auto fade = FadeVolume(player, player->volume, volume, FADE_SECONDS);
+    co_await fade;
 }
 
 }  // namespace kiro::world
