@@ -51,7 +51,7 @@ void BuildEconomy(Object& scene) {
     AddCamera(scene, palette::SKY);
     scene.AddChild("Player").Add<BGPlayer>();
     auto& board = scene.AddChild("Board").Add<BoardSimulator>();
-    Object& canvas = AddPrototypeScreen(scene, "Wirtschaft");
+    Object& canvas = AddPrototypeScreen(scene, "Wirtschaft", Backdrop::MEADOW);
 
     auto& panel = canvas.Add<BGGUI>();
     panel.WoodAmount = AddStock(canvas, 0, "wood", "Holz");

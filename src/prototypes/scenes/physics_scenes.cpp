@@ -1,3 +1,6 @@
+#include <array>
+#include <tuple>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/mesh_shapes.h"
@@ -12,6 +15,49 @@ using namespace palette;
 
 constexpr Vec3 ALONG_Z{90, 0, 0};
 constexpr glm::bvec3 DEPTH_AXIS{false, false, true};
+
+/// Two rows of hills behind the trees, paler with distance, and clouds that drift over them.
+void AddDistance(Object& scene, Random& random) {
+    Mesh hills;
+    for (const auto& [z, height, color] : {std::tuple{30.f, 4.f, MEADOW_TINT}, {21.f, 2.2f, MEADOW_SHADE}}) {
+        for (float x = -44; x < 44; x += random.Float(8, 13)) {
+            const float radius = random.Float(6, 9);
+            hills.Add(SphereMesh(1, color, 20), {x, 0, z}, {}, {radius, random.Float(0.6f, 1) * height, 4});
+        }
+    }
+    AddMesh(scene, Faceted(hills));
+
+    constexpr float SPAN = 55, SECONDS = 160;
+    for (int i = 0; i < 4; ++i) {
+        Mesh puffs;
+        for (const Vec3& puff : {Vec3{-1.3f, 0, 0}, {0, 0.5f, 0}, {1.2f, 0.1f, 0}, {0.2f, -0.3f, -0.4f}})
+            puffs.Add(SphereMesh(1, PAPER, 10), puff, {}, Vec3{random.Float(0.9f, 1.3f)});
+        Object& cloud = AddMesh(scene, Faceted(puffs), {0, random.Float(3.5f, 5), random.Float(40, 46)});
+        const Clip drift = Clip{SECONDS}
+                               .Loop()
+                               .Easing(Ease::LINEAR)
+                               .Move3D(cloud, {{0, {-SPAN, 0, 0}}, {SECONDS, {SPAN, 0, 0}}});
+        cloud.Add<Animator>(drift).startTime = (i + random.Float(0, 0.5f)) * SECONDS / 4;
+    }
+}
+
+/// Flowers in front of the path and bushes behind it.
+void AddFlowers(Mesh& meadow, Random& random) {
+    constexpr std::array HEADS{CORAL, SUN, BERRY, CORAL_TINT};
+    for (float x = -16; x < 16; x += random.Float(0.8f, 2.2f)) {
+        const Vec3 foot{x, 0, random.Float(-4, -2)};
+        const Color head = HEADS[static_cast<std::size_t>(random.Float(0, HEADS.size() - 0.01f))];
+        meadow.Add(CylinderMesh(0.04f, 0.5f, FOREST, 6), foot + UP * 0.25f)
+            .Add(SphereMesh(0.2f, head, 8), foot + UP * 0.55f, {}, {1, 0.7f, 1})
+            .Add(SphereMesh(0.08f, SUN_SHADE, 6), foot + Vec3{0, 0.6f, -0.15f});
+    }
+    for (float x = -24; x < 24; x += random.Float(3, 7)) {
+        const Vec3 foot{x, 0, random.Float(3, 5)};
+        meadow.Add(Faceted(SphereMesh(1, FOREST_TINT, 10)), foot, {}, {0.9f, 0.6f, 0.7f})
+            .Add(Faceted(SphereMesh(1, MEADOW_SHADE, 10)), foot + Vec3{0.7f, 0, -0.2f}, {},
+                 {0.6f, 0.45f, 0.5f});
+    }
+}
 
 /// A camera that looks a little down on a meadow with trees, whose top is at height 0.
 void AddMeadow(Object& scene, Vec3 eye, Vec3 lookAt) {
@@ -31,7 +77,9 @@ void AddMeadow(Object& scene, Vec3 eye, Vec3 lookAt) {
         meadow.Add(CylinderMesh(0.2f, 2, EARTH, 8), foot)
             .Add(Faceted(ConeMesh(1.1f, 2.8f, FOREST_TINT, 8)), foot + UP * 2.2f);
     }
+    AddFlowers(meadow, random);
     AddMesh(scene, std::move(meadow)).Add<BoxCollider>(Vec3{80, 2, 40}, -UP);
+    AddDistance(scene, random);
 }
 
 void AddShadow(Object& parent, Vec3 position, Vec3 radii) {

@@ -128,7 +128,7 @@ void AddQuestCard(Object& canvas, const QuestGenerator& generator) {
 
 void BuildQuest(Object& scene) {
     AddCamera(scene, palette::MEADOW_TINT);
-    Object& canvas = AddPrototypeScreen(scene, "Quest");
+    Object& canvas = AddPrototypeScreen(scene, "Quest", Backdrop::MEADOW);
     auto& generator = canvas.Add<QuestGenerator>();
     generator.hero = AddHero(scene);
     generator.AllRewardItems = RewardItems();

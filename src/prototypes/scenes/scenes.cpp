@@ -20,8 +20,9 @@ void AddScenes(SceneCatalogue& scenes) {
     scenes.Add({"MotorTest", BuildMotorTest});
 }
 
-Object& AddPrototypeScreen(Object& scene, std::string title) {
+Object& AddPrototypeScreen(Object& scene, std::string title, std::optional<Backdrop> place) {
     Object& canvas = AddCanvas(scene);
+    if (place) AddBackdrop(canvas, *place);
     AddHeading(canvas, std::move(title));
     AddBackButton(canvas, AddScreen(scene, "StartScene"));
     return canvas;

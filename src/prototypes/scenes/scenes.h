@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/frame/furniture.h"
+#include "app/widgets/backdrop.h"
 
 namespace kiro::prototypes {
 
@@ -12,8 +15,8 @@ void BuildEconomy(Object& scene);
 void BuildDodging(Object& scene);
 void BuildMotorTest(Object& scene);
 
-/// A canvas with the prototype's name and the way back to the world.
-Object& AddPrototypeScreen(Object& scene, std::string title);
+/// A canvas with the prototype's name and the way back to the world, in front of `place` if it is given.
+Object& AddPrototypeScreen(Object& scene, std::string title, std::optional<Backdrop> place = {});
 /// A pill that clicks and calls `action`.
 Button& AddActionButton(Object& parent, std::string name, std::string icon, std::string text, Tone tone,
                         Vec2 position, float width, Action action);
