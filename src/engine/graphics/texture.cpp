@@ -78,7 +78,12 @@ std::size_t Texture::BytesInUse() {
 }
 
 unsigned Texture::Handle() {
-    if (handle) return handle;
+    if (!handle) Create();
+    if (!pending.empty()) Upload({0, 0}, size, std::exchange(pending, {}));
+    return handle;
+}
+
+void Texture::Create() {
     Screen::Get().RequireGl();
     const Texels texels = loadTexels ? std::exchange(loadTexels, {})() : Texels(Bytes());
     glGenTextures(1, &handle);
@@ -99,7 +104,6 @@ unsigned Texture::Handle() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    return handle;
 }
 
 unsigned Texture::Framebuffer() {
@@ -112,7 +116,12 @@ unsigned Texture::Framebuffer() {
 }
 
 void Texture::Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels) {
-    glBindTexture(GL_TEXTURE_2D, Handle());
+    Handle();
+    Upload(topLeft, extent, texels);
+}
+
+void Texture::Upload(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels) {
+    glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, extent.x, extent.y,
                     format.coverageOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());

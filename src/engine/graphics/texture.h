@@ -35,6 +35,9 @@ public:
 
     IVec2 Size() const { return size; }
     void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
+    /// Writes the whole texture when it is next drawn, so that a film's frame that is never shown never
+    /// goes to the card. `texels` must last until then or until the next call; an empty span calls it off.
+    void WriteWhenDrawn(std::span<const std::uint8_t> texels) { pending = texels; }
 
     /// The OpenGL names of the texture and of a framebuffer that draws into it.
     unsigned Handle();
@@ -48,10 +51,13 @@ public:
 
 private:
     std::size_t Bytes() const;
+    void Create();
+    void Upload(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
 
     IVec2 size;
     Format format;
     std::function<Texels()> loadTexels;
+    std::span<const std::uint8_t> pending;
     unsigned handle = 0;
     unsigned framebuffer = 0;
 };

@@ -30,6 +30,8 @@ Stream::Stream(StreamSource streamSource, StreamOptions options)
 }
 
 Stream::~Stream() {
+    // The frame that has not been drawn yet goes with the stream.
+    if (texture) texture->WriteWhenDrawn({});
     if (playback && Streams::Exists()) Streams::Get().Retire(std::move(playback));
 }
 
@@ -62,8 +64,12 @@ bool Stream::HasHeadStart() const {
 
 void Stream::ShowNewFrame() {
     const IVec2 size{frame.width, frame.height};
-    if (!texture || texture->Size() != size) texture = Texture::Target(size);
-    texture->Write({0, 0}, size, frame.rgba);
+    if (!texture || texture->Size() != size) {
+        if (texture) texture->WriteWhenDrawn({});
+        texture = Texture::Target(size);
+    }
+    // The frame stays here until the next step, which comes after the drawing.
+    texture->WriteWhenDrawn(frame.rgba);
 }
 
 void Stream::Fail(std::string error) {

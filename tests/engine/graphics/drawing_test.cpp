@@ -127,6 +127,27 @@ TEST_F(DrawingTest, ASecondCameraDrawsItsLayerIntoATexture) {
     EXPECT_THAT(screen.At(480, 280), IsAbout(BLACK));
 }
 
+TEST_F(DrawingTest, AFrameWrittenWhenDrawnIsTheLastOneGivenAndNotOneCalledOff) {
+    const auto screen = Texture::Target({4, 4});
+    AddBox(AddCanvas(Scene()), "Film", anchor::TOP_LEFT, {100, -100}, {200, 200}).Add<Image>(screen);
+    const Picture red = Picture::Filled(4, 4, RED), green = Picture::Filled(4, 4, GREEN);
+    const Picture blue = Picture::Filled(4, 4, BLUE);
+
+    screen->WriteWhenDrawn(red.rgba);
+    screen->WriteWhenDrawn(green.rgba);
+    EXPECT_THAT(Look().At(50, 50), IsAbout(GREEN));
+
+    // A write of a part after one when drawn lands on top of it.
+    screen->WriteWhenDrawn(red.rgba);
+    screen->Write({0, 0}, {4, 2}, blue.rgba);
+    EXPECT_THAT(Look().At(50, 25), IsAbout(BLUE));
+    EXPECT_THAT(Look().At(50, 75), IsAbout(RED));
+
+    screen->WriteWhenDrawn(green.rgba);
+    screen->WriteWhenDrawn({});
+    EXPECT_THAT(Look().At(50, 75), IsAbout(RED));
+}
+
 TEST_F(DrawingTest, ThePanoramaLiesAroundTheCamera) {
     camera.perspective = true;
     camera.sky = PanoramaSky{Flag()};
