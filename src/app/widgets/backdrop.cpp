@@ -69,7 +69,7 @@ void AddSeabed(Object& backdrop) {
                         .Move(bubble, {{0, {0, 0}}, {RISE_SECONDS, {40, 1520}}});
         bubble.Add<Animator>(rise).startTime = Repeat(x / 9, RISE_SECONDS);
     }
-    AddImage(backdrop, "app/backdrops/seabed", anchor::BOTTOM);
+    AddImage(backdrop, "app/seabed/strip", anchor::BOTTOM);
     Sway(AddImage(backdrop, "app/scenery/sea_weed", anchor::BOTTOM_LEFT, {40, 20}, 1.2f), 4, 5);
     Sway(AddImage(backdrop, "app/scenery/sea_weed", anchor::BOTTOM_RIGHT, {-30, 10}), -5, 4);
 }
@@ -92,7 +92,7 @@ Object& AddBackdrop(Object& canvas, Backdrop place) {
         case Backdrop::MEADOW:
         case Backdrop::BEACH:
             AddSky(backdrop);
-            AddImage(backdrop, place == Backdrop::BEACH ? "app/backdrops/beach" : "app/backdrops/meadow",
+            AddImage(backdrop, place == Backdrop::BEACH ? "app/beach/strip" : "app/meadow/strip",
                      anchor::BOTTOM);
             break;
         case Backdrop::SEABED: AddSeabed(backdrop); break;
