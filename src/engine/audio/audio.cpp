@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #define AL_ALEXT_PROTOTYPES
@@ -72,7 +73,24 @@ Audio::Audio(AudioOutput wanted) {
 Audio::~Audio() = default;
 
 std::shared_ptr<Voice> Audio::Start(const AudioClip& clip) {
-    return voices.emplace_back(std::make_shared<Voice>(clip, output != nullptr));
+    return voices.emplace_back(std::make_shared<Voice>(clip, SoundOf(clip), output != nullptr));
+}
+
+std::shared_ptr<const Sound> Audio::SoundOf(const AudioClip& clip) {
+    const auto found = std::ranges::find(sounds, clip.Name(), &decltype(sounds)::value_type::first);
+    if (found != sounds.end()) {
+        sounds.splice(sounds.begin(), sounds, found);
+    } else {
+        sounds.emplace_front(clip.Name(), std::make_shared<Sound>(clip, output != nullptr));
+    }
+    // The least recently used go first, once those that nothing plays take more than their share.
+    std::size_t kept = 0;
+    std::erase_if(sounds, [&](const auto& entry) {
+        if (entry.second.use_count() > 1) return false;
+        kept += entry.second->Bytes();
+        return kept > KEPT_BYTES && entry.first != clip.Name();
+    });
+    return sounds.front().second;
 }
 
 void Audio::Step(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Sound;
 class Voice;
 
 enum class AudioOutput {
@@ -26,6 +28,8 @@ public:
 
     /// Starts a clip with the next step. Components use an `AudioSource`.
     std::shared_ptr<Voice> Start(const AudioClip& clip);
+    /// How many bytes of samples it keeps of clips that nothing plays, so that they start again at once.
+    static constexpr std::size_t KEPT_BYTES = 2 << 20;
     /// Once a frame, after the scene's steps, with the time that really passed.
     void Step(float seconds);
 
@@ -41,7 +45,11 @@ public:
 
 private:
     struct Output;
+    std::shared_ptr<const Sound> SoundOf(const AudioClip& clip);
+
     std::unique_ptr<Output> output;
+    /// The clips read, last used first.
+    std::list<std::pair<std::string, std::shared_ptr<const Sound>>> sounds;
     std::vector<std::shared_ptr<Voice>> voices;
     std::vector<float> mix;
 };

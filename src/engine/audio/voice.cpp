@@ -15,23 +15,30 @@ ALint StateOf(ALuint source) {
 
 }  // namespace
 
-Voice::Voice(AudioClip played, bool audible) : clip(std::move(played)) {
+Sound::Sound(const AudioClip& clip, bool audible) {
     const AudioClip::Samples samples = clip.Read();
     length = samples.Length();
+    bytes = samples.bytes.size();
+    if (!audible || bytes == 0) return;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.bytes.data(), static_cast<ALsizei>(bytes), samples.rate);
+}
+
+Sound::~Sound() {
+    if (buffer) alDeleteBuffers(1, &buffer);
+}
+
+Voice::Voice(AudioClip played, std::shared_ptr<const Sound> samples, bool audible)
+    : clip(std::move(played)), sound(std::move(samples)), length(sound->Length()) {
     ended = length == 0;
     // When OpenAL has no source left, this one goes unheard.
-    if (audible && !ended) alGenSources(1, &source);
-    if (!source) return;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.bytes.data(), static_cast<ALsizei>(samples.bytes.size()),
-                 samples.rate);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    if (audible && sound->Buffer() && !ended) alGenSources(1, &source);
+    if (source) alSourcei(source, AL_BUFFER, static_cast<ALint>(sound->Buffer()));
 }
 
 Voice::~Voice() {
-    if (!source) return;
-    alDeleteSources(1, &source);
-    alDeleteBuffers(1, &buffer);
+    // Before the sound, which cannot let go of samples that a source still holds.
+    if (source) alDeleteSources(1, &source);
 }
 
 void Voice::Seek(float seconds) {

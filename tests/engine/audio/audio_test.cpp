@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/voice.h"
 #include "engine/core/clock.h"
 #include "engine/scene/stage.h"
 
@@ -90,6 +91,25 @@ TEST_P(AudioMixTest, IsHeardUnlessMutedOrStopped) {
     EXPECT_GT(Pass(0.5f), 0.05f);
     source.Stop();
     EXPECT_LT(Pass(0.5f), 0.001f);
+}
+
+TEST_P(AudioMixTest, AClipSoundsAgainAndAlongsideItselfWhileOthersComeAndGo) {
+    const auto first = audio.Start(tune);
+    Pass(0.2f);
+    const auto second = audio.Start(tune);
+    EXPECT_GT(Pass(0.3f), 0.05f);
+    first->Stop();
+    EXPECT_TRUE(second->Sounds());
+
+    // Other clips push the tune's samples out of what is kept once nothing plays it.
+    second->Stop();
+    Pass(0.1f);
+    for (const char* other : {"world/ambient/berg", "world/ambient/stadt", "world/ambient/strand", "app/ui/switch"}) {
+        audio.Start(AudioClip{other})->Stop();
+        Pass(0.1f);
+    }
+    source.Play();
+    EXPECT_GT(Pass(0.5f), 0.05f);
 }
 
 }  // namespace
