@@ -104,7 +104,8 @@ TEST_P(AudioMixTest, AClipSoundsAgainAndAlongsideItselfWhileOthersComeAndGo) {
     // Other clips push the tune's samples out of what is kept once nothing plays it.
     second->Stop();
     Pass(0.1f);
-    for (const char* other : {"world/ambient/berg", "world/ambient/stadt", "world/ambient/strand", "app/ui/switch"}) {
+    for (const char* other :
+         {"world/ambient/berg", "world/ambient/stadt", "world/ambient/strand", "app/ui/switch"}) {
         audio.Start(AudioClip{other})->Stop();
         Pass(0.1f);
     }
