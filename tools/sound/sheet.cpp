@@ -31,10 +31,11 @@ void DrawSheet(const std::filesystem::path& folder, const std::filesystem::path&
                         "-y", "241", "-z", "80", "-t", title, "-c", "0 to 12 kHz", "-o",
                         (pictures / fmt::format("{:03}.png", i)).string()});
         }
-        // Sox makes the pictures of very short clips narrower: all are brought to one size.
+        // Sox makes the pictures of very short clips narrower: all are brought to one size, in one filter
+        // graph, which would otherwise start anew, and lose what it held, at each change of size.
         constexpr std::size_t columns = 3;
         const std::size_t rows = (clips.size() + columns - 1) / columns;
-        RunProgram({"ffmpeg", "-y", "-loglevel", "error", "-framerate", "1", "-i",
+        RunProgram({"ffmpeg", "-y", "-loglevel", "error", "-reinit_filter", "0", "-framerate", "1", "-i",
                     (pictures / "%03d.png").string(), "-vf",
                     fmt::format("scale=560:340,tile={}x{}:padding=6:color=white", columns, rows), "-frames:v",
                     "1", sheet.string()});
