@@ -98,6 +98,8 @@ TEST(BuiltClips, DifferentThingsSoundDifferent) {
         {"world/gimmicks/quack", "race/game/duck"},
         {"app/ui/whoosh", "media/library/wischen", "pipe/game/swipe", "race/game/whirl"},
         {"pipe/game/win", "small/differences/won", "small/wakeboard/won", "robot/game/goal"},
+        {"world/kiro/wiese_a", "world/kiro/strand_a", "world/kiro/untererde_a", "world/kiro/steg_a",
+         "world/kiro/stadt_a"},
     };
     for (const auto& family : families) {
         for (std::size_t a = 0; a < family.size(); ++a) {
