@@ -1,9 +1,9 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "world/gimmicks/ballon.h"
 #include "world/gimmicks/zeppelin.h"
 #include "world/scenery/flugzeug.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

@@ -1,8 +1,8 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/leuchtturm.h"
 #include "world/gimmicks/strandkorb.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

@@ -1,10 +1,10 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/entries/pipe_game_entry.h"
 #include "world/gimmicks/animals.h"
 #include "world/gimmicks/lampe_underground.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

@@ -1,7 +1,7 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "world/entries/game123_entry.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

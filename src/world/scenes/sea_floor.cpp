@@ -1,8 +1,8 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/entries/schatz_kiste.h"
 #include "world/gimmicks/animals.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

@@ -1,9 +1,9 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/uhr.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

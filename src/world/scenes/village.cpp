@@ -1,10 +1,10 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/core/chance.h"
 #include "world/gimmicks/bird_manager.h"
 #include "world/gimmicks/popcorn.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

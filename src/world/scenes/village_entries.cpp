@@ -1,9 +1,9 @@
 #include "app/widgets/kit.h"
+#include "app/widgets/motions.h"
 #include "engine/physics/rigidbody.h"
 #include "world/entries/online_entries.h"
 #include "world/scenery/random_rotator.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
