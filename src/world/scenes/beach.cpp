@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 void AddPhotoBooth(const WorldSet& set) {
-    Object& booth = set.touchable.Spot("OpenPhotoGame", {162.4f, WAYSIDE_Y + 0.05f}, 3);
+    Object& booth = set.touchable.Spot("OpenPhotoGame", {return_x::PHOTO_BOOTH - 2.6f, WAYSIDE_Y + 0.05f}, 3);
     AddShadow(booth, 3.8f);
     AddArt(booth, "beach/photo_booth");
     Twinkle(AddArt(booth, "nature/sparkle", {0.66f, 4.52f}, 2.6f), 4);

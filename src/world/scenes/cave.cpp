@@ -62,7 +62,7 @@ void AddBat(const WorldSet& set) {
 }
 
 void AddPipe(const WorldSet& set) {
-    Object& spot = set.touchable.Spot("PipeGameEntry", {178, FLOOR_Y});
+    Object& spot = set.touchable.Spot("PipeGameEntry", {return_x::PIPE - 2, FLOOR_Y});
     AddShadow(spot, 3);
     Object& pipe = AddArt(spot, "cave/pipe");
     Object& valve = AddArt(pipe, "cave/valve", {0, 3});

@@ -23,7 +23,7 @@ void BuildBird(Object& bird) {
 }
 
 void AddOak(const WorldSet& set) {
-    Object& oak = set.props.Spot("Oak", {11.2f, WAYSIDE_Y + 0.05f});
+    Object& oak = set.props.Spot("Oak", {return_x::TREE_POSTER + 0.7f, WAYSIDE_Y + 0.05f});
     AddShadow(oak, 3.6f);
     AddArt(oak, "village/oak_trunk");
 
