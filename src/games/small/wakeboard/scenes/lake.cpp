@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "games/small/wakeboard/contacts.h"
 #include "games/small/wakeboard/scenes/lanes.h"
+#include "games/small/wakeboard/wakeboard_object_pool_item.h"
 #include "games/small/wakeboard/water.h"
 
 namespace kiro::small {
