@@ -30,10 +30,12 @@ std::string WithoutBlanks(std::string url) {
 
 }  // namespace
 
-Transfer::Transfer(std::string url, FetchOptions options, std::string trustedCertificates)
+Transfer::Transfer(std::string url, FetchOptions options, std::string trustedCertificates,
+                   std::string userAgent)
     : url(WithoutBlanks(Trimmed(url))),
       options(std::move(options)),
-      trustedCertificates(std::move(trustedCertificates)) {}
+      trustedCertificates(std::move(trustedCertificates)),
+      userAgent(std::move(userAgent)) {}
 
 std::string Transfer::HeaderKey(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -67,7 +69,7 @@ void Transfer::Configure() {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Kiro");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (IsLoopbackAddress(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
 
