@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/canvas.h"
 
 namespace kiro::photo {
@@ -11,16 +12,12 @@ namespace kiro::photo {
 void TrackDecorating(const std::string& click);
 
 /// The tools that scale and turn the sticker that was touched last.
-class PhotoEditingToolbar : public engine::Component {
+class PhotoEditingToolbar : public engine::SceneSingleton<PhotoEditingToolbar> {
 public:
-    static inline engine::Ref<PhotoEditingToolbar> instance;
-
     engine::Vec3 scaleStep{0.08f, 0.08f, 0};
     /// Euler degrees.
     engine::Vec3 rotationStep{0, 0, 10};
     engine::Ref<engine::CanvasGroup> cg;
-
-    static engine::Ref<PhotoEditingToolbar> Get() { return instance; }
 
     void EnableTools() { cg->SetShown(true); }
     void DisableTools() { cg->SetShown(false); }
@@ -32,7 +29,6 @@ public:
     void RotateRight() { Edit("Nach rechts drehen", {}, -rotationStep); }
 
 private:
-    void OnWake() override { instance = this; }
     void OnStart() override { DisableTools(); }
     void Edit(const std::string& click, engine::Vec3 scale, engine::Vec3 rotation);
 

@@ -40,13 +40,13 @@ void Keep(Picture capture) {
 void PhotoGameScreenshot::TakeScreenshot() {
     MenuSoundManager::PlayButtonPressed();
     background->SetEnabled(false);
-    PhotoMainMenu::Get()->ShowPhotoButtons(false);
+    PhotoMainMenu::Get().ShowPhotoButtons(false);
     StartRoutine(Grab());
 }
 
 void PhotoGameScreenshot::ResetWithoutImage() {
     StartRoutine(ResetDelayed(0));
-    PhotoMainMenu::Get()->ShowPhotoButtons(false);
+    PhotoMainMenu::Get().ShowPhotoButtons(false);
 }
 
 Rect PhotoGameScreenshot::FramePixels() const {
@@ -75,12 +75,12 @@ Routine PhotoGameScreenshot::Grab() {
 }
 
 Routine PhotoGameScreenshot::ResetDelayed(float delay) {
-    PhotoEditingToolbar::Get()->DisableTools();
+    PhotoEditingToolbar::Get().DisableTools();
     co_await Seconds{delay};
     toolbar->ClearPlacedItems();
     // A sticker that was added while the capture flew off has shown the tools again.
-    PhotoEditingToolbar::Get()->DisableTools();
-    PhotoMainMenu& menu = *PhotoMainMenu::Get();
+    PhotoEditingToolbar::Get().DisableTools();
+    PhotoMainMenu& menu = PhotoMainMenu::Get();
     menu.toolbar->SetTrigger("MoveOut");
     menu.PoseFrame("Schief");
     menu.ResetScene();
