@@ -5,11 +5,11 @@
 
 namespace kiro::holodeck {
 
-void ShowCachedPicture(Image& image, std::string url, std::string_view fileName, Action done) {
+RoutineHandle ShowCachedPicture(Image& image, std::string url, std::string_view fileName, Action done) {
     // An article has many pictures, and none is shown wider than the screen.
     const int longestSide = std::max(Screen::Get().Width(), 1280);
-    image.StartRoutine(LoadPicture(
-        {std::move(url), CacheFile("/holodeck/", fileName), longestSide},
+    return image.StartRoutine(LoadPicture(
+        {url, PictureFile("/holodeck/", fileName, url), longestSide},
         [&image, done](const Sprite& picture) {
             image.sprite = picture;
             done();

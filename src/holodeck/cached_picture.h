@@ -7,9 +7,10 @@
 
 namespace kiro::holodeck {
 
-/// Shows a picture in `image`: the one of that name in the Holodeck's cache, or else the one at `url`, which
-/// is then kept there. `done` is called in a later frame, whether the picture came or not.
-void ShowCachedPicture(
+/// Shows a picture in `image`: the one in the Holodeck's cache, named `fileName` beside a mark of the
+/// address, or else the one at `url`, which is then kept there. `done` is called in a later frame, whether
+/// the picture came or not, unless the load is stopped first.
+RoutineHandle ShowCachedPicture(
     Image& image, std::string url, std::string_view fileName, Action done = [] {});
 
 }  // namespace kiro::holodeck

@@ -17,15 +17,22 @@ public:
     Ref<Image> thumbnail;
     Ref<Label> titleLabel;
 
+    /// A tile of the first round: its picture counts towards opening the curtain.
     void Init(HolodeckThemaData theme, HolodeckManager& holodeckManager);
+    /// Takes another theme, and lets go of the last one's picture.
+    void Show(HolodeckThemaData theme);
+    const HolodeckThemaData& Data() const { return data; }
     void Tap();
 
 private:
     void DownloadCallbackThema(const std::string& text, Ref<DownloadManager> download);
     void ExceptionCallback(const std::string& error, Ref<DownloadManager> download);
+    void CountPicture();
 
     HolodeckThemaData data;
     Ref<HolodeckManager> manager;
+    RoutineHandle pictureLoad;
+    bool counted = true;
 };
 
 }  // namespace kiro::holodeck

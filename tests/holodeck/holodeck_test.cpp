@@ -145,7 +145,7 @@ TEST_F(Holodeck, TheWallWorksOnAfterAThemeFails) {
     Host().Override("/test.xml", {.body = "<thema/>"});
     Open();
     EXPECT_TRUE(driver->Shows("Wieder was gelernt!"));
-    EXPECT_TRUE(FileExists(DataFolder::Get().Resolve("/holodeck/.._fort.jpg")));
+    EXPECT_THAT(CachedFiles("/holodeck/", ".._fort"), SizeIs(1));
 }
 
 TEST_F(Holodeck, ABrokenIndexIsAFailedDownloadAndAnEmptyOneOpensTheCurtain) {
