@@ -13,7 +13,7 @@ void HoloTheme::Init(HolodeckThemaData theme, HolodeckManager& holodeckManager) 
     Show(std::move(theme));
 }
 
-void HoloTheme::Show(HolodeckThemaData theme) {
+void HoloTheme::Show(HolodeckThemaData theme, Sprite picture) {
     // One that is still on its way counts as in, or the curtain would wait for it.
     if (pictureLoad.Running()) {
         pictureLoad.Stop();
@@ -21,9 +21,13 @@ void HoloTheme::Show(HolodeckThemaData theme) {
     }
     data = std::move(theme);
     titleLabel->text = data.titel;
-    thumbnail->sprite = {};
-    pictureLoad =
-        ShowCachedPicture(*thumbnail, data.bildLink, data.titel + ".jpg", [this] { CountPicture(); });
+    thumbnail->sprite = picture;
+    if (picture) return;
+    pictureLoad = ShowCachedPicture(*thumbnail, PictureOf(data), [this] { CountPicture(); });
+}
+
+PictureSource HoloTheme::PictureOf(const HolodeckThemaData& theme) {
+    return CachedPicture(theme.bildLink, theme.titel + ".jpg");
 }
 
 void HoloTheme::CountPicture() {

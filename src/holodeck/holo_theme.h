@@ -19,8 +19,10 @@ public:
 
     /// A tile of the first round: its picture counts towards opening the curtain.
     void Init(HolodeckThemaData theme, HolodeckManager& holodeckManager);
-    /// Takes another theme, and lets go of the last one's picture.
-    void Show(HolodeckThemaData theme);
+    /// Takes another theme, and lets go of the last one's picture. Without its `picture`, fetches it.
+    void Show(HolodeckThemaData theme, Sprite picture = {});
+    /// The picture of a tile, as the cache has it.
+    static PictureSource PictureOf(const HolodeckThemaData& theme);
     const HolodeckThemaData& Data() const { return data; }
     void Tap();
 

@@ -36,6 +36,7 @@ void HolodeckManager::DownloadCallback(const std::string& text, Ref<DownloadMana
     }
     waiting.assign(std::make_move_iterator(alleThemen.begin() + static_cast<std::ptrdiff_t>(tiles)),
                    std::make_move_iterator(alleThemen.end()));
+    FetchUpcoming();
     if (ImagesToLoad == 0) return FadeBlende();
     CallLater(LONGEST_WAIT, [this] { FadeBlende(); });
 }
@@ -53,8 +54,16 @@ Vec3 HolodeckManager::NextSpawnPosition() {
 void HolodeckManager::NextTheme(HoloTheme& tile) {
     if (waiting.empty()) return;
     waiting.push_back(tile.Data());
-    tile.Show(std::move(waiting.front()));
+    upcomingLoad.Stop();
+    tile.Show(std::move(waiting.front()), std::exchange(upcoming, {}));
     waiting.pop_front();
+    FetchUpcoming();
+}
+
+void HolodeckManager::FetchUpcoming() {
+    if (waiting.empty()) return;
+    upcomingLoad = StartRoutine(LoadPicture(HoloTheme::PictureOf(waiting.front()),
+                                            [this](const Sprite& picture) { upcoming = picture; }));
 }
 
 void HolodeckManager::IncreaseLoadedImages() {

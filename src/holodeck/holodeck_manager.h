@@ -38,12 +38,16 @@ private:
     void DownloadXML();
     void DownloadCallback(const std::string& text, Ref<DownloadManager> download);
     void FadeBlende();
+    void FetchUpcoming();
 
     int ImagesToLoad = -1;
     int ImagesLoaded = 0;
     std::size_t spawnPosIndex = 0;
     /// The themes that have no tile now, in the order of their turns.
     std::deque<HolodeckThemaData> waiting;
+    /// The picture of the theme whose turn is next, once it is in, so that its tile does not come blank.
+    Sprite upcoming;
+    RoutineHandle upcomingLoad;
 };
 
 /// Marks the Holodeck's scene.

@@ -214,16 +214,19 @@ TEST_F(Holodeck, MoreThemesThanPlacesTakeTurnsAndHoldNoMorePictures) {
     EXPECT_THAT(Tiles(), SizeIs(places));
     const std::size_t textures = Texture::BytesInUse();
 
+    // A tile that takes its turn has the picture that was fetched ahead for it.
     std::set<std::string> shown;
+    int blank = 0;
     driver->Until(
         "every theme has had its turn",
         [&] {
             for (const HoloTheme* tile : Tiles()) {
-                if (tile->thumbnail->sprite) shown.insert(tile->titleLabel->text);
+                blank += shown.insert(tile->titleLabel->text).second && !tile->thumbnail->sprite;
             }
             return shown.size() == THEMES;
         },
         120);
+    EXPECT_EQ(blank, 0);
     driver->UntilIdle();
     EXPECT_THAT(Tiles(), SizeIs(places));
     for (const HoloTheme* tile : Tiles()) EXPECT_TRUE(tile->thumbnail->sprite) << tile->titleLabel->text;
