@@ -24,6 +24,8 @@ public:
     /// The picture of a tile, as the cache has it.
     static PictureSource PictureOf(const HolodeckThemaData& theme);
     const HolodeckThemaData& Data() const { return data; }
+    /// From a tap until its article has closed again.
+    bool IsOpening() const { return Owner().order == OPENING_ORDER; }
     void Tap();
 
 private:

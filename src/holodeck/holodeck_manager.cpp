@@ -52,7 +52,8 @@ Vec3 HolodeckManager::NextSpawnPosition() {
 }
 
 void HolodeckManager::NextTheme(HoloTheme& tile) {
-    if (waiting.empty()) return;
+    // A theme that opens keeps its tile, which its document is on the way to.
+    if (waiting.empty() || tile.IsOpening()) return;
     waiting.push_back(tile.Data());
     upcomingLoad.Stop();
     tile.Show(std::move(waiting.front()), std::exchange(upcoming, {}));

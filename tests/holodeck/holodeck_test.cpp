@@ -233,5 +233,28 @@ TEST_F(Holodeck, MoreThemesThanPlacesTakeTurnsAndHoldNoMorePictures) {
     EXPECT_LT(Texture::BytesInUse(), textures + 1'000'000);
 }
 
+TEST_F(Holodeck, AThemeThatOpensKeepsItsTileUntilItsArticleCloses) {
+    std::string themes;
+    for (int i = 0; i < 20; ++i)
+        themes += Theme(fmt::format("Thema {}", i), "/holodeck/bilder/dino_ei-512.jpg");
+    StartWithThemes(themes, [&] {
+        Host().Override("/test.xml", {.late = 2, .body = "<thema>" + Chapter("Eins", "") + "</thema>"});
+    });
+    const float end = The<MovingThemes>().resetPosZ;
+    HoloTheme* last = nullptr;
+    driver->Until("a tile at the near end", [&] {
+        for (HoloTheme* tile : Tiles()) {
+            if (tile->Owner().localPosition.z < end + 0.3f) last = tile;
+        }
+        return last != nullptr;
+    });
+    const std::string title = last->titleLabel->text;
+    last->Tap();
+    driver->Until(
+        "the article", [] { return Article().ArticleView->alpha == 1; }, 60);
+    EXPECT_EQ(Article().GetThemeTitel(), title);
+    EXPECT_EQ(last->titleLabel->text, title);
+}
+
 }  // namespace
 }  // namespace kiro::holodeck
