@@ -138,7 +138,8 @@ void ZQ_MainController::InitTravelButtons(const ZQ_ContentData& clip) {
 void ZQ_MainController::LoadThumbnail(const ZQ_ContentData& clip) {
     thumbnailLoad.Stop();
     thumbnailLoad = StartRoutine(
-        LoadPicture({clip.thumbnailUrl, CacheFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID))},
+        LoadPicture({clip.thumbnailUrl,
+                     PictureFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID), clip.thumbnailUrl)},
                     [this](const Sprite& picture) { thumbnail->sprite = picture; }));
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "episodes/episodes_test.h"
 #include "episodes/news/aktuelles_litfass.h"
 #include "episodes/news/aktuelles_season_controller.h"
@@ -35,11 +37,24 @@ protected:
                    billboard->DynamicImage->sprite != Sprite{"world/village/poster"};
         });
     }
-    void HangOnFence(const std::string& picture) {
-        Host().Override(
-            CONFIGURATION,
-            {.body = "<config><objekte><objekt><objekt_id>plakat_am_zaun</objekt_id><objekt_bild>" + picture +
-                     "</objekt_bild></objekt></objekte></config>"});
+    /// Gives the world objects these pictures, by object id.
+    void Hang(const std::map<std::string, std::string>& pictures) {
+        std::string objects;
+        for (const auto& [id, picture] : pictures) {
+            objects += "<objekt><objekt_id>" + id + "</objekt_id><objekt_bild>" + picture +
+                       "</objekt_bild></objekt>";
+        }
+        Host().Override(CONFIGURATION, {.body = "<config><objekte>" + objects + "</objekte></config>"});
+    }
+    void HangOnFence(const std::string& picture) { Hang({{"plakat_am_zaun", picture}}); }
+
+    /// The picture that a billboard keeps for offline, as its preference names it.
+    static Path KeptFile(const std::string& key = "zaun_last_saved_image") {
+        return CacheFile("/aktuelles/", Preferences::Get().GetString(key));
+    }
+    static const Sprite& Shown(NewsSource::DataType type) {
+        const auto boards = All<AktuellesLitfass>();
+        return (*std::ranges::find(boards, type, &AktuellesLitfass::dataType))->DynamicImage->sprite;
     }
 };
 
@@ -59,9 +74,11 @@ TEST_F(Billboards, OfflineTheyShowWhatTheyKeptUnderOnePopUp) {
 
 TEST_F(Billboards, ANewPictureReplacesTheLastAndNothingOutsideTheFolder) {
     Open("StartScene", [&] { HangOnFence(Host().Url("/aktuelles/zaun.png")); });
-    EXPECT_TRUE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+    const Path first = KeptFile();
+    EXPECT_TRUE(FileExists(first));
     Open("StartScene", [&] { HangOnFence(Host().Url("/aktuelles/baum.png")); });
-    EXPECT_FALSE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+    EXPECT_FALSE(FileExists(first));
+    EXPECT_TRUE(FileExists(KeptFile()));
 
     const Path precious = DataFolder::Get().Root() / "precious";
     ASSERT_TRUE(WriteFile(precious, "mine"));
@@ -73,7 +90,44 @@ TEST_F(Billboards, ANewPictureReplacesTheLastAndNothingOutsideTheFolder) {
 
     Open("StartScene", [&] { HangOnFence(""); });
     EXPECT_FALSE(driver->Has("Hide"));
-    EXPECT_TRUE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+    EXPECT_THAT(KeptFile().filename().string(), StartsWith("zaun_last_saved_image_zaun."));
+    EXPECT_TRUE(FileExists(KeptFile()));
+}
+
+TEST_F(Billboards, AFailedUpdateKeepsTheLastPictureToShowOffline) {
+    Open("StartScene", [&] { HangOnFence(Host().Url("/aktuelles/zaun.png")); });
+    const Path last = KeptFile();
+    for (const demo::Answer& failure : {demo::Answer{.status = 500}, demo::Answer{.cutOff = true}}) {
+        Open("StartScene", [&] {
+            HangOnFence(Host().Url("/aktuelles/neu.png"));
+            Host().Override("/aktuelles/neu.png", failure);
+        });
+        EXPECT_TRUE(driver->Has("Hide"));
+        EXPECT_EQ(Shown(NewsSource::DataType::ZAUN).size, Vec2(300, 400));
+        EXPECT_EQ(KeptFile(), last);
+    }
+    Open("StartScene", GoOffline);
+    EXPECT_EQ(Shown(NewsSource::DataType::ZAUN).size, Vec2(300, 400));
+}
+
+TEST_F(Billboards, EachKeepsAFileOfItsOwnAndAddressesThatEndAlikeDoNotShareOne) {
+    Open("StartScene", [&] {
+        const std::string fence = Host().Url("/aktuelles/zaun.png");
+        Hang({{"plakat_am_zaun", fence}, {"schild_am_baum", fence}});
+    });
+    EXPECT_NE(KeptFile(), KeptFile("baum_last_saved_image"));
+    EXPECT_TRUE(FileExists(KeptFile()) && FileExists(KeptFile("baum_last_saved_image")));
+
+    for (const auto& network : {+[] {}, +GoOffline}) {
+        Open("StartScene", [&] {
+            Host().Override("/neu/zaun.png", {.redirect = Host().Url("/aktuelles/baum.png")});
+            Hang({{"plakat_am_zaun", Host().Url("/neu/zaun.png")},
+                  {"schild_am_baum", Host().Url("/aktuelles/zaun.png")}});
+            network();
+        });
+        EXPECT_EQ(Shown(NewsSource::DataType::ZAUN).size, Vec2(400, 300));
+        EXPECT_EQ(Shown(NewsSource::DataType::BAUM).size, Vec2(300, 400));
+    }
 }
 
 TEST_F(Billboards, TheWallPlaysItsVideoAndFollowsItsLink) {

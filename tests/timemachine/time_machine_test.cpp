@@ -89,7 +89,9 @@ TEST_F(TimeMachine, AtAClipsEndItsThumbnailAndTheControlsShow) {
     Play("until target PlayVideo 60");
     driver->UntilIdle(60);
     EXPECT_TRUE(Machine().thumbnail->IsActive() && Machine().thumbnail->sprite);
-    EXPECT_TRUE(ReadFile(DataFolder::Get().Resolve("/zeitmaschine/zm_0.jpg"))->starts_with("\x89PNG"));
+    const std::vector<Path> kept = CachedFiles("/zeitmaschine/", "zm_0");
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_TRUE(ReadFile(kept.front())->starts_with("\x89PNG"));
     EXPECT_THAT(Host().Requests("*&cg6=Video%20000&*"), SizeIs(1));
 
     Play("tap PlayVideo");

@@ -70,7 +70,7 @@ void MediaTile::DownloadImageCallback(const Picture& picture, const std::string&
         return Log("Thumbnail für Film {} entspricht nicht den Richtlinien\n{}", titel->text, url);
     }
     LoadImageFromFileCallback(Texture::FromPicture(picture));
-    if (const auto png = EncodePng(picture)) KeepPicture(*png, m_savePath);
+    KeepPicture(picture, m_savePath);
 }
 
 void MediaTile::RunSwingAnimation() {

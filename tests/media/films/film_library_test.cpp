@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr const char* LIST = "/_kiroapp/filmdata_neukat.php5";
 /// "Wie kommt das Salz ins Meer?"
@@ -120,8 +121,10 @@ TEST_F(FilmLibrary, ATileThatIsBoundAnewKeepsNothingOfTheOldFilm) {
     driver->UntilIdle();
     EXPECT_EQ(tile.GetNormalVideo(), "");
     EXPECT_EQ(tile.thumbnail->sprite.size, Vec2(512, 288));
-    EXPECT_FALSE(FileExists(folder / "mediathek/1.jpg"));
-    EXPECT_THAT(*ReadFile(folder / "mediathek/2_hd.jpg"), testing::StartsWith("\x89PNG"));
+    EXPECT_THAT(CachedFiles("/mediathek/", "1"), IsEmpty());
+    const std::vector<Path> kept = CachedFiles("/mediathek/", "2_hd");
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_THAT(*ReadFile(kept.front()), testing::StartsWith("\x89PNG"));
 }
 
 TEST_F(FilmLibrary, AListThatDoesNotArriveLeavesAPopUpAndTheWayBack) {
