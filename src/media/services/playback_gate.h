@@ -3,6 +3,7 @@
 #include "analytics/native_bridges.h"
 #include "app/frame/basics.h"
 #include "engine/ui/canvas.h"
+#include "engine/video/full_screen_player.h"
 #include "engine/video/stream_source.h"
 
 // The rule by which every online film is let through and played. A scene that uses it calls `AddVideoPopUps`.
@@ -18,9 +19,9 @@ bool PassesPlaybackGate(const std::string& url);
 using HandOver = void (*)(const std::string& url);
 
 /// Plays in the app's full-screen player, and waits until that has closed.
-Routine PlayFullScreen(StreamSource source);
+Routine PlayFullScreen(StreamSource source, FullScreenPlayer::Failed failed = {});
 /// The same, unless the parents chose the phone's own player: then it hands the stream over and does not
-/// wait.
+/// wait. A film that breaks off is told as soon as the player has gone.
 Routine PlayInChosenPlayer(std::string url, HandOver handOver = NativeInfOnline::PlayVideo);
 
 // A black overlay around a playback. It blocks touches, and stops doing so, at once.

@@ -76,6 +76,30 @@ TEST_F(RobotEditing, EachTileLightsUpWithItsOrderAndF1WithItsFunction) {
     }
 }
 
+TEST_F(RobotEditing, TheHintsComeBeforeAProgramCanRunAndNeverOverARun) {
+    StartWith(LevelSceneName(1), ManyCrystals());
+    driver->UntilScene(LevelSceneName(1));
+    const DizoZodoMenu& menu = The<DizoZodoMenu>();
+    const auto pixel = [](const Object& object) {
+        return drive::Driver::Flipped(Canvas::ToPixel(object.Position()));
+    };
+    // Pressed before the first hint has appeared, a command and Play do nothing.
+    driver->Frames(2);
+    driver->Tap(pixel(menu.InputPanel->Owner().Child(0)));
+    driver->Tap(pixel(*menu.StopButtonImage));
+    EXPECT_EQ(Registers(), ".....:..");
+    EXPECT_FALSE(menu.InputBlocker->Active());
+    // It comes as the curtain opens.
+    const std::vector<Level::Hint> hints = LoadLevel(1).hints;
+    driver->UntilText(hints.at(0).text, 1);
+
+    ReadHints(1);
+    Run("FF");
+    driver->Wait(4);
+    EXPECT_TRUE(menu.InputBlocker->Active());
+    for (const Level::Hint& hint : hints) EXPECT_FALSE(driver->Shows(hint.text));
+}
+
 TEST_F(RobotTest, F1TilesWithAnEmptyFunctionDoNothing) {
     Open(14);
     Run("11F11");

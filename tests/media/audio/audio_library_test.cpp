@@ -62,6 +62,12 @@ protected:
         }
         return names;
     }
+    /// The player dims when it is left alone, and the first touch only wakes it.
+    void Wake() {
+        if (driver->Has("Pause") || driver->Has("Play")) return;
+        driver->Tap(Vec2{640, 200});
+        driver->Wait(0.6f);
+    }
     static int VisibleSlide() { return The<AudioMTInputController>().stageNumber; }
     static bool PhoneIsAsUsual() {
         return Phone().targetFrameRate == 60 && Phone().sleepTimeout == SleepTimeout::SYSTEM_SETTING;
@@ -132,6 +138,45 @@ TEST_F(AudioLibrary, ADownloadThatDoesNotFinishLeavesNothing) {
     ShowDetails(0);
     Play("network mobile\ntap Download\nuntil text \"Kein WLAN\"");
     EXPECT_THAT(Host().Requests("*.mp3"), IsEmpty());
+}
+
+TEST_F(AudioLibrary, WithoutANetworkADownloadSaysSoWhateverTheWiFiRule) {
+    for (bool wifiOnly : {true, false}) {
+        SCOPED_TRACE(wifiOnly);
+        Enter(Podcast::RADIO, [&] {
+            if (!wifiOnly) WIFI_ONLY.Toggle();
+        });
+        ShowDetails(0);
+        Play("network none\ntap Download\nuntil text \"Keine Verbindung\"\nwait 0.4");
+        EXPECT_FALSE(driver->Shows("Kein WLAN"));
+        EXPECT_FALSE(driver->Shows("Abbrechen"));
+        Play("tap Hide 1\nuntil target Download");
+        EXPECT_TRUE(driver->Shows("Download"));
+    }
+    EXPECT_THAT(Host().Requests("*.mp3"), IsEmpty());
+}
+
+TEST_F(AudioLibrary, AStoryThatTheNetworkBrokeOffGoesOnWhereItWasOnceItIsBack) {
+    const auto position = [] { return Streams::Get().Playing() ? Streams::Get().Playing()->time : -1.0; };
+    Enter(Podcast::RADIO);
+    Listen();
+    driver->Until("two seconds", [&] { return position() >= 2; });
+    Play("network none\nwait 1");
+    EXPECT_TRUE(The<AudioAndroidPlayer>().failureSign->Active());
+    Play("network wifi");
+    driver->Until("the story again", [&] { return position() > 0; });
+    EXPECT_GE(position(), 2);
+    EXPECT_FALSE(The<AudioAndroidPlayer>().failureSign->Active());
+
+    // Paused, it waits for the child; offline, its play button tries again when the network is back.
+    Wake();
+    Play("tap Pause\nnetwork none\nwait 0.5\nnetwork wifi\nwait 1");
+    EXPECT_FALSE(Streams::Get().Playing());
+    Wake();
+    Play("network none\ntap Play\nwait 0.5");
+    EXPECT_TRUE(The<AudioAndroidPlayer>().failureSign->Active());
+    Play("network wifi");
+    driver->Until("the story once more", [&] { return position() >= 2; });
 }
 
 TEST_F(AudioLibrary, ADownloadIsRecordedForItsOwnItemWhateverThePanelShows) {

@@ -104,8 +104,10 @@ TEST_F(FilmLibrary, ATileWithoutAStreamIsRefusedAndLooksAgain) {
     Host().ClearOverrides();
     Host().Override("/clips/*", {.status = 500});
 
-    // Now the stream is found, and fails to play: the wall comes back by itself.
-    Play("tap PlayVideo\nuntil target TogglePause\nuntil target PlayVideo");
+    // Now the stream is found, and fails to play: the wall comes back by itself, and says why.
+    Play(
+        "tap PlayVideo\nuntil target TogglePause\nuntil text \"Keine Verbindung\" 3\ntap Hide\nuntil target "
+        "PlayVideo");
     EXPECT_THAT(Watched(), ElementsAre(NEWEST_FILM));
 }
 
