@@ -20,6 +20,7 @@ protected:
     void OnStart() override;
 
     bool CamAvailable() const { return frontCam.has_value(); }
+    bool IsLive() const { return frontCam && frontCam->IsPlaying(); }
     void GoLive();
     /// Starts the camera, or freezes it. Gives the frozen photo, if there is one.
     std::optional<engine::Picture> Toggle();
