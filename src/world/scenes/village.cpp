@@ -60,6 +60,10 @@ void AddPopcornCart(const WorldSet& set) {
                                   .spin = {-300, 300},
                                   .gravity = {0, -7, 0},
                                   .fade = 0.15f});
+    Repeating(cart, Clip{6}
+                        .Squash(cart, {{0, {1, 1}}, {0.1f, {1.03f, 0.96f}}, {0.3f, {1, 1}}})
+                        .At(0.1f, Bind(popcorn, &Popcorn::PlayPopcornSound))
+                        .At(0.1f, Bind(kernels, &ParticleEmitter::Emit, 6)));
     // A tap makes it pop at once, and more.
     AnswersTaps(
         cart,
@@ -67,10 +71,6 @@ void AddPopcornCart(const WorldSet& set) {
             .Squash(cart, {{0, {1, 1}}, {0.1f, {1.06f, 0.92f}}, {0.3f, {0.97f, 1.05f}}, {0.7f, {1, 1}}})
             .At(0.1f, Bind(kernels, &ParticleEmitter::Emit, 12)),
         "popcorn");
-    Repeating(cart, Clip{6}
-                        .Squash(cart, {{0, {1, 1}}, {0.1f, {1.03f, 0.96f}}, {0.3f, {1, 1}}})
-                        .At(0.1f, Bind(popcorn, &Popcorn::PlayPopcornSound))
-                        .At(0.1f, Bind(kernels, &ParticleEmitter::Emit, 6)));
 }
 
 void AddCinemaHill(const WorldSet& set) {
