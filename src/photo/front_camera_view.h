@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/video/live_camera.h"
 #include "engine/ui/image.h"
+#include "engine/video/live_camera.h"
 
 namespace kiro::photo {
 
