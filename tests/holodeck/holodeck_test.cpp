@@ -88,6 +88,20 @@ TEST_F(Holodeck, EveryDemoThemeHasAllItsPicturesAndFilms) {
     }
 }
 
+TEST_F(Holodeck, WhileAThemeOpensNoBackControlIsShownThatDoesNothing) {
+    Start("HolodeckScene");
+    Play("until target HoloTheme 60\n wait 3.5\ntap HoloTheme");
+    int hiddenFrames = 0;
+    for (int frame = 0; Article().ArticleView->alpha < 1 && frame < 1200; ++frame) {
+        const bool wallBackShown = Article().WallBackBtn->ActiveInHierarchy();
+        EXPECT_TRUE(!wallBackShown || driver->Has("Back")) << frame;
+        hiddenFrames += !wallBackShown;
+        driver->Frames();
+    }
+    EXPECT_GT(hiddenFrames, 60);
+    Play("tap HideArticleView\nuntil target Back");
+}
+
 TEST_F(Holodeck, ModulesGetTheirViewsAndSidesAlternateAcrossChapters) {
     StartWith(Chapter("Eins", Module("textvideo", VIDEO) + Module("Text", "") +
                                   Module("bild", "<text>ohne Titel</text>")) +

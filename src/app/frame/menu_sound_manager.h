@@ -15,12 +15,15 @@ public:
     AudioClip SoftButtonPressed;
     AudioClip Knattern;
     AudioClip Whoosh;
+    /// A press that cannot work.
+    AudioClip Wrong;
 
     static Ref<MenuSoundManager> Get() { return instance; }
     static void PlayButtonPressed() { Play(&MenuSoundManager::ButtonPressed); }
     static void PlaySoftButtonPressed() { Play(&MenuSoundManager::SoftButtonPressed); }
     static void PlayKnattern() { Play(&MenuSoundManager::Knattern); }
     static void PlayWhoosh() { Play(&MenuSoundManager::Whoosh); }
+    static void PlayWrong() { Play(&MenuSoundManager::Wrong); }
 
 private:
     void OnWake() override { instance = this; }
