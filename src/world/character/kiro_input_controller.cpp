@@ -3,6 +3,7 @@
 #include "engine/core/easing.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/input/touch_router.h"
 #include "world/character/kiro_sound_manager.h"
 
 namespace kiro::world {
@@ -57,12 +58,12 @@ void KiroInputController::OnFrame() {
     if (input.PointerDown()) BeginDrag();
     if (input.PointerHeld()) {
         lastInput = 0;
-        if (kiroAnimationTriggered) return;
+        if (!touchInWorld || kiroAnimationTriggered) return;
         dragDistance = std::abs(input.Pointer().x - dragStart.x);
         if (dragDistance < PartOfWidth(WALK_DRAG_PARTS) && !p_isRunning) return;
         FollowDrag();
     }
-    if (input.PointerUp()) EndDrag();
+    if (input.PointerUp() && touchInWorld) EndDrag();
     if (breakDown) Brake();
 }
 
@@ -74,6 +75,9 @@ void KiroInputController::WatchForIdleness() {
 }
 
 void KiroInputController::BeginDrag() {
+    // A touch on the screen's controls, its panel or a dialog belongs to them alone.
+    touchInWorld = !TouchRouter::Get().OnScreen(Input::Get().PointerFinger());
+    if (!touchInWorld) return;
     dragStart = Input::Get().Pointer();
     animator->ResetTrigger("Reset");
     animator->ResetTrigger("IdleUnterwasser");
