@@ -156,8 +156,22 @@ TEST_F(Slides, LinksWriteAllThatTheirSectionReads) {
     EXPECT_EQ(*AudioSection::_currentPodcast, AudioSection::Podcast::RADIO);
     EXPECT_EQ(*AudioSection::podcastMode, 0);
 
-    OpenWithLink("themen");
-    EXPECT_TRUE(driver->Has("Back")) << "the curtain stays open for a link that slides do not know";
+    // Beyond their own table, a slide follows the app's links where they name a scene, and else has no
+    // button.
+    OpenWithLink("aktuelles");
+    Play("wait 1\n until target Back");
+    EXPECT_THAT(Host().Requests(std::string{CONFIGURATION} + "*"), SizeIs(2));
+    for (const char* keyword : {"themen", "Themen", ""}) {
+        Open("AktuellesScene", [&] {
+            Host().Override(CONFIGURATION,
+                            {.body = fmt::format("<config><aktuelles><aktuell><applink>{}</applink>"
+                                                 "<ueberschrift>Neu</ueberschrift></aktuell>"
+                                                 "</aktuelles></config>",
+                                                 keyword)});
+        });
+        EXPECT_TRUE(driver->Shows("Neu"));
+        EXPECT_FALSE(driver->Has("OpenAppLink")) << keyword;
+    }
 }
 
 TEST_F(Slides, ABrokenFileIsAFailedDownload) {
