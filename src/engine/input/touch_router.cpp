@@ -33,16 +33,17 @@ void TouchRouter::Route(const std::vector<Touch>& touches) {
             if (touch.delta != Vec2{0}) Move(gesture);
             if (touch.phase == TouchPhase::ENDED) End(gesture);
         });
-        if (touch.phase == TouchPhase::ENDED) {
-            gestures.erase(touch.finger);
-            onScreen.erase(touch.finger);
-        }
+        if (touch.phase == TouchPhase::ENDED) gestures.erase(touch.finger);
     }
 }
 
 void TouchRouter::Begin(const Touch& touch) {
     const TouchMap::Hit hit = TouchMap{}.At(touch.position);
-    if (hit.area && hit.onScreen) onScreen.insert(touch.finger);
+    if (hit.area && hit.onScreen) {
+        onScreen.insert(touch.finger);
+    } else {
+        onScreen.erase(touch.finger);
+    }
     if (!hit.answers) return;
     Gesture& gesture =
         gestures[touch.finger] = {{touch.finger, touch.position, touch.position, {}, hit.view}, hit.area};

@@ -12,9 +12,9 @@ namespace engine {
 class TouchRouter : public Service<TouchRouter> {
 public:
     void Route(const std::vector<Touch>& touches);
-    /// Whether the finger came down on something that a screen canvas shows (a control, a panel, a dialog,
-    /// also one that does not answer now), so that what lies in the world beneath is not to follow it.
-    bool OnScreen(int finger) const { return onScreen.contains(finger); }
+    /// Whether the primary pointer, when it last came down, landed on something that a screen canvas shows (a
+    /// control, a panel, a dialog, also one that does not answer now). The world beneath is not to follow it.
+    bool PointerOnScreen() const { return onScreen.contains(Input::Get().PointerFinger()); }
 
 private:
     struct Gesture {
@@ -30,6 +30,7 @@ private:
     bool IsDragged(const TouchArea& area) const;
 
     std::map<int, Gesture> gestures;
+    /// The fingers that came down on a screen canvas.
     std::set<int> onScreen;
 };
 

@@ -55,15 +55,17 @@ void KiroInputController::OnTouch() {
 void KiroInputController::OnFrame() {
     const Input& input = Input::Get();
     WatchForIdleness();
-    if (input.PointerDown()) BeginDrag();
+    // A touch on what the screen shows over the world (its controls, the panel, a dialog) is theirs alone.
+    const bool inWorld = !TouchRouter::Get().PointerOnScreen();
+    if (input.PointerDown() && inWorld) BeginDrag();
     if (input.PointerHeld()) {
         lastInput = 0;
-        if (!touchInWorld || kiroAnimationTriggered) return;
+        if (!inWorld || kiroAnimationTriggered) return;
         dragDistance = std::abs(input.Pointer().x - dragStart.x);
         if (dragDistance < PartOfWidth(WALK_DRAG_PARTS) && !p_isRunning) return;
         FollowDrag();
     }
-    if (input.PointerUp() && touchInWorld) EndDrag();
+    if (input.PointerUp() && inWorld) EndDrag();
     if (breakDown) Brake();
 }
 
@@ -75,9 +77,6 @@ void KiroInputController::WatchForIdleness() {
 }
 
 void KiroInputController::BeginDrag() {
-    // A touch on the screen's controls, its panel or a dialog belongs to them alone.
-    touchInWorld = !TouchRouter::Get().OnScreen(Input::Get().PointerFinger());
-    if (!touchInWorld) return;
     dragStart = Input::Get().Pointer();
     animator->ResetTrigger("Reset");
     animator->ResetTrigger("IdleUnterwasser");

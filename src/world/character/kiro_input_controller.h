@@ -82,8 +82,6 @@ private:
     bool useBreakdown = false;
     bool breakDown = false;
 
-    /// The touch began on the world, not on what the screen shows over it.
-    bool touchInWorld = true;
     engine::Vec2 dragStart;
     float dragDistance = 0;
     /// The touch began on Kiro himself.
