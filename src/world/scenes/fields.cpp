@@ -19,8 +19,9 @@ void AddNumberSigns(const WorldSet& set) {
     Hop(AddArt(spot, "fields/sign_three", {1.3f, 0}).SetAngle(-6), 0.12f, 4);
     const Rect area{{-2.2f, 1.2f}, {2.2f, 3.4f}};
     AddGlints(spot, area);
-    Tappable(spot, area);
-    spot.Add<Game123Entry>().invokeMethod += Bind(set.menu, &MainMenu::Open123Game);
+    auto& entry = spot.Add<Game123Entry>();
+    entry.invokeMethod += Bind(set.menu, &MainMenu::Open123Game);
+    Tappable(spot, area).clicked += Bind(entry, &Game123Entry::Open);
 }
 
 void AddCornfield(const WorldSet& set) {

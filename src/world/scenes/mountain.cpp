@@ -1,3 +1,4 @@
+#include "app/services/seasons.h"
 #include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -68,6 +69,9 @@ void AddFirTree(const WorldSet& set) {
     auto& tannenbaum = fir.Add<Tannenbaum>();
     tannenbaum.spriteRenderer = fir.Get<SpriteRenderer>();
     tannenbaum.adventSprite = Art("mountain/advent_fir");
+    const Seasons::Advent advent = Seasons::AdventAt(Clock::Get().LocalNow());
+    tannenbaum.advent4 = advent.sundays.back();
+    tannenbaum.adventEnd = advent.end;
 }
 
 }  // namespace
