@@ -62,7 +62,7 @@ depends=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$build/C
 [ -n "$depends" ] || fail "the package depends on nothing"
 libraries=$(for program in kiro kiro-drive; do
     readelf -d "$prefix/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
-done | sort -u)
+done | grep -vE '^lib(asan|ubsan)\.' | sort -u)   # the sanitizers' own, in sanitize builds only
 for library in $libraries libmpv.so.2; do
     path=$(ldconfig -p | awk -v name="$library" '$1 == name && /x86-64/ { print $NF; exit }')
     owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null)

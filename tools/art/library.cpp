@@ -76,6 +76,17 @@ void MakePortable(pugi::xml_node root) {
     });
 }
 
+/// Draws a document of a symbol, which must show something.
+Image Render(const pugi::xml_document& document, int width, int height, const Sheet& sheet,
+             const Symbol& symbol) {
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    Image image(width, height);
+    image.DrawSvg(text.str());
+    if (image.IsBlank()) Fail("{}: the symbol '{}' is blank", sheet.File().string(), symbol.id);
+    return image;
+}
+
 }  // namespace
 
 Library::Library(const fs::path& folder) : folder(fs::canonical(folder)), colors(folder / PALETTE_FILE) {}
@@ -138,12 +149,7 @@ Image Library::Draw(const Sheet& sheet, const Symbol& symbol, const DrawOptions&
     CompleteSize(use, symbol.node);
     InheritDefaults(use, sheet);
 
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw);
-    Image image(options.width, options.height);
-    image.DrawSvg(text.str());
-    if (image.IsBlank()) Fail("{}: the symbol '{}' is blank", sheet.File().string(), symbol.id);
-    return image;
+    return Render(document, options.width, options.height, sheet, symbol);
 }
 
 void Library::SaveStandalone(const Sheet& sheet, const Symbol& symbol, const fs::path& file) {
@@ -161,11 +167,8 @@ void Library::SaveStandalone(const Sheet& sheet, const Symbol& symbol, const fs:
     }
     MakePortable(svg);
 
-    std::ostringstream text;
-    document.save(text, "  ");
-    Image check(static_cast<int>(std::ceil(symbol.width)), static_cast<int>(std::ceil(symbol.height)));
-    check.DrawSvg(text.str());
-    if (check.IsBlank()) Fail("{}: the symbol '{}' is blank", sheet.File().string(), symbol.id);
+    Render(document, static_cast<int>(std::ceil(symbol.width)), static_cast<int>(std::ceil(symbol.height)),
+           sheet, symbol);
     if (!document.save_file(file.c_str(), "  ")) Fail("{}: cannot be written", file.string());
 }
 
