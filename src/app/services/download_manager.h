@@ -20,6 +20,9 @@ public:
 
     /// Seconds of frame time after which a text download fails with "timeout".
     float TIMEOUT = 10;
+    /// Bytes far beyond any episode, at which a download to disk stops and fails, so that a host that sends
+    /// without end cannot fill the device.
+    std::size_t LARGEST_DOWNLOAD = 500'000'000;
 
     /// A size as the downloads report it, such as "41,3".
     static std::string MegabytesText(double bytes);
