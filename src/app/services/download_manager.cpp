@@ -29,8 +29,8 @@ void CallBack(auto callback, const auto&... arguments) {
 }  // namespace
 
 Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed,
-                  ErrorHandler failed) {
-    const WebRequest request = Http::Get().Fetch(url);
+                  ErrorHandler failed, std::size_t largestBody) {
+    const WebRequest request = Http::Get().Fetch(url, {.largestBody = largestBody});
     for (float timer = 0; !request.Done(); timer += FrameTime()) {
         if (timer > timeLimit) co_return failed("timeout");
         co_await NextFrame{};

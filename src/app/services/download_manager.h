@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/services/picture_cache.h"
+#include "engine/net/http.h"
 
 namespace kiro {
 
 /// Fetches a text and calls one of the handlers. After `timeLimit` seconds of frame time it fails with
-/// "timeout".
+/// "timeout", and beyond `largestBody` bytes with `Http::TOO_LARGE`.
 Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed,
-                  ErrorHandler failed);
+                  ErrorHandler failed, std::size_t largestBody = FetchOptions{}.largestBody);
 
 /// Runs one download and calls back once. Whoever made it destroys its object, or leaves that to the scene.
 class DownloadManager : public Component {
