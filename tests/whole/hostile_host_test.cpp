@@ -25,14 +25,6 @@ protected:
         return record.logic.empty() ? 0 : 1000 * std::ranges::max(record.logic);
     }
 
-    std::vector<Path> Downloads() {
-        std::vector<Path> files;
-        std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator{folder.Root() / "audio", missing})
-            files.push_back(entry);
-        return files;
-    }
-
     /// Opens an episode's details and starts its download, which may bring at most `largest` bytes.
     void Download(std::optional<std::size_t> largest = {}) {
         Play(OPEN_EPISODE);
