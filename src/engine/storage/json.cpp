@@ -18,8 +18,10 @@ const nlohmann::json& Unwrap(const std::shared_ptr<const void>& value) {
 
 Result<Json> Json::Parse(std::string_view text, int deepest) {
     struct TooDeep {};
-    const auto guard = [deepest](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
-        if (depth >= deepest) throw TooDeep{};
+    // The depth of a start is that of the arrays and objects around it.
+    const auto guard = [deepest](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+        using enum nlohmann::json::parse_event_t;
+        if ((event == object_start || event == array_start) && depth >= deepest) throw TooDeep{};
         return true;
     };
     try {
