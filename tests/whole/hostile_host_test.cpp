@@ -39,16 +39,17 @@ protected:
 };
 
 TEST_F(HostileHost, ARedirectToPlainHttpReachesNothing) {
-    const auto toPlain = [&](const char* pattern) {
-        return [&, pattern] { Host().Override(pattern, {.redirect = plain.Url("/podcasts/radio.xml")}); };
+    // Each to what the plain host would give in its place.
+    const auto toPlain = [&](const char* pattern, const char* path) {
+        return [&, pattern, path] { Host().Override(pattern, {.redirect = plain.Url(path)}); };
     };
 
-    Start("HolodeckScene", toPlain("/holodeck/holodeck.xml"));
+    Start("HolodeckScene", toPlain("/holodeck/holodeck.xml", "/holodeck/holodeck.xml"));
     driver->UntilTarget("Back");
     driver->Wait(2);
     EXPECT_FALSE(driver->Has("HoloTheme"));
 
-    Start("Mediathek", toPlain("/stills/*"));
+    Start("Mediathek", toPlain("/stills/*", "/stills/ball_256.jpg"));
     driver->UntilTarget("PlayVideo");
     driver->Wait(1);
     driver->UntilIdle();
@@ -57,7 +58,7 @@ TEST_F(HostileHost, ARedirectToPlainHttpReachesNothing) {
     driver->Wait(3);
     EXPECT_FALSE(Streams::Get().Playing());
 
-    Start("AudioMediathek", toPlain("/podcasts/*.mp3"));
+    Start("AudioMediathek", toPlain("/podcasts/*.mp3", "/podcasts/102/102003_000.mp3"));
     Download();
     EXPECT_FALSE(driver->Shows("Löschen"));
     EXPECT_THAT(Downloads(), testing::IsEmpty());
