@@ -9,9 +9,9 @@ set(KIRO_CLIP_RATE 20)
 set(KIRO_DEMO_TUNES ${KIRO_CLIP_WORK}/tunes)
 
 add_custom_command(OUTPUT ${KIRO_DEMO_TUNES}.made
-    COMMAND kiro-sound ${PROJECT_SOURCE_DIR}/assets/demo/tunes.sounds ${KIRO_DEMO_TUNES}
+    COMMAND kiro-sound make ${KIRO_SOUND_LEVELS} ${PROJECT_SOURCE_DIR}/assets/demo/tunes.sounds ${KIRO_DEMO_TUNES}
     COMMAND ${CMAKE_COMMAND} -E touch ${KIRO_DEMO_TUNES}.made
-    DEPENDS kiro-sound ${PROJECT_SOURCE_DIR}/assets/demo/tunes.sounds COMMENT "Making the clips' tunes" VERBATIM)
+    DEPENDS kiro-sound ${PROJECT_SOURCE_DIR}/assets/demo/tunes.sounds ${KIRO_SOUND_LEVELS} COMMENT "Making the clips' tunes" VERBATIM)
 
 # How an actor moves, as options of ffmpeg's overlay filter. @x@ and @y@ are its centre.
 set(KIRO_MOTION_WALK "x='@x@-w/2+(t/@seconds@-0.5)*W*0.6':y='@y@-h/2-abs(sin(t*5))*H/40'")

@@ -1,4 +1,5 @@
 # Makes the clips of every bank assets/<section>/sounds/<bank>.sounds, as part of the target `assets`.
+# Each clip is as loud as its kind in the table of levels.
 file(GLOB banks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*/sounds/*.sounds)
 set(made_banks)
 foreach(bank IN LISTS banks)
@@ -7,9 +8,9 @@ foreach(bank IN LISTS banks)
     string(REPLACE "/" "-" stamp ${name}.sounds-made)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
-        COMMAND kiro-sound ${bank} ${folder}
+        COMMAND kiro-sound make ${KIRO_SOUND_LEVELS} ${bank} ${folder}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS kiro-sound ${bank}
+        DEPENDS kiro-sound ${bank} ${KIRO_SOUND_LEVELS}
         COMMENT "Making the sounds of ${name}" VERBATIM)
     list(APPEND made_banks ${stamp})
 endforeach()

@@ -90,15 +90,25 @@ std::string AnalyticsService::GenerateNewEID() {
     return eid;
 }
 
-void AnalyticsService::ReportPage(const Groups& groups, const Chapters& chapters) {
-    SendPixel(groups);
-    SendPiano(PAGE, chapters);
+AnalyticsService::Report AnalyticsService::Page(Groups groups, Chapters chapters) {
+    return {Pixel{std::move(groups), {}}, Piano{PAGE, std::move(chapters), {}}};
 }
 
-void AnalyticsService::ReportClick(const Section& section, std::string_view pixelClick,
-                                   std::string_view pianoClick) {
-    SendPixel(section.groups, pixelClick);
-    SendPiano(section.clickEvent, section.chapters, pianoClick);
+AnalyticsService::Report AnalyticsService::Click(const Section& section, std::string pixelClick,
+                                                 std::string pianoClick) {
+    return {Pixel{section.groups, std::move(pixelClick)},
+            Piano{section.clickEvent, section.chapters, std::move(pianoClick)}};
+}
+
+void AnalyticsService::Send(const Report& report) {
+    for (const auto& request : report) {
+        if (const auto* pixel = std::get_if<Pixel>(&request)) {
+            SendPixel(pixel->groups, pixel->click);
+        } else {
+            const auto& piano = std::get<Piano>(request);
+            SendPiano(piano.event, piano.chapters, piano.click);
+        }
+    }
 }
 
 void AnalyticsService::SendPixel(const Groups& groups, std::optional<std::string_view> click) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/core/static.h"
@@ -33,6 +34,25 @@ public:
         std::string_view clickEvent = ACTION;
     };
 
+    /// A pixel to Webtrekk, with the click it tells of, if any.
+    struct Pixel {
+        Groups groups;
+        std::optional<std::string> click;
+    };
+    /// An event to Piano.
+    struct Piano {
+        std::string_view event;
+        Chapters chapters;
+        std::string click;
+    };
+    /// What one report sends: its requests, in order.
+    using Report = std::vector<std::variant<Pixel, Piano>>;
+
+    /// A page view, to both services.
+    static Report Page(Groups groups, Chapters chapters);
+    /// A click in a section, to both services.
+    static Report Click(const Section& section, std::string pixelClick, std::string pianoClick);
+
     static std::int64_t GetTimestampUnix();
 
     /// A page view; `ct` only goes to the log.
@@ -44,12 +64,12 @@ public:
                                                std::string_view ct);
 
 protected:
-    void ReportPage(const Groups& groups, const Chapters& chapters);
-    void ReportClick(const Section& section, std::string_view pixelClick, std::string_view pianoClick);
+    void Send(const Report& report);
+
+private:
     void SendPixel(const Groups& groups, std::optional<std::string_view> click = {});
     void SendPiano(std::string_view event, const Chapters& chapters, std::string_view click = {});
 
-private:
     static constexpr std::size_t DIGIT_VALIDATION_NUMBER = 19;
 
     void OnStart() override;

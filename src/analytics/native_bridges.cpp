@@ -12,8 +12,7 @@ using namespace engine;
 namespace {
 
 void CallPlugin(const std::string& method, const std::string& argument) {
-    const JavaClass pluginClass{Device::Get().Settings().pluginPackage + ".AndroidNativeInfOnline"};
-    const auto called = Device::Get().CallStatic(pluginClass, method, {argument});
+    const auto called = Device::Get().CallStatic({Device::Get().Settings().pluginClass}, method, {argument});
     if (!called) LogError("{}", called.Error());
 }
 
@@ -23,6 +22,10 @@ void HandToPlayer(const std::string& method, const std::string& url) {
 }
 
 }  // namespace
+
+std::string NativeInfOnline::ClassIn(const std::string& package) {
+    return package + ".AndroidNativeInfOnline";
+}
 
 void NativeInfOnline::PlayVideo(const std::string& url) {
     HandToPlayer("PlayVideo", url);

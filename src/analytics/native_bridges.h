@@ -8,6 +8,11 @@ namespace kiro {
 
 /// The bridge to the app's Android plugin. Its calls return at once.
 struct NativeInfOnline {
+    /// The app's package on the phone, unless the settings name another.
+    static constexpr const char* DEFAULT_PACKAGE = "org.example.kiro";
+    /// The full name of the plugin class in that package.
+    static std::string ClassIn(const std::string& package);
+
     /// Hands a web address to the phone's own player; any other address is refused.
     static void PlayVideo(const std::string& url);
     static void PlayAudio(const std::string& url);

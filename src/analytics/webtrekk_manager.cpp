@@ -16,13 +16,4 @@ void WebtrekkManager::OnAdded() {
     Stage::Get().KeepAcrossScenes(Owner());
 }
 
-void WebtrekkManager::TrackAppStart() {
-    SendPixel({"Appstart"});
-    TrackAppStart_2_0_1();
-}
-
-void WebtrekkManager::TrackAppStart_2_0_1() {
-    ReportPage({"Appstart201"}, {"AppStart"});
-}
-
 }  // namespace kiro

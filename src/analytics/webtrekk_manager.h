@@ -13,69 +13,72 @@ public:
     static WebtrekkManager& Get();
 
     // The start of the app
-    void TrackAppStart();
-    void TrackAppStart_2_0_1();
+    void TrackAppStart() {
+        Send(Fixed::AppStart);
+        TrackAppStart_2_0_1();
+    }
+    void TrackAppStart_2_0_1() { Send(Fixed::AppStart_2_0_1); }
 
     // Taps in the world
-    void TrackZeppelin();
-    void TrackHaltestelle();
-    void TrackWindorgel();
-    void TrackFisch();
-    void TrackKuh();
-    void TrackElefantAufBerg();
-    void TrackKirche();
-    void TrackStrandkorb();
-    void TrackLeuchtturm();
-    void TrackUhr();
-    void TrackFledermaus();
-    void TrackVoegel();
-    void TrackAufzugSchalter();
-    void TrackSchatzkiste();
-    void TrackWegweiser();
-    void TrackLampe();
-    void TrackBallon();
-    void Track360GradVideo();
-    void TrackZeitmaschine();
-    void TrackAktuelleSendungBilderrahmen();
+    void TrackZeppelin() { Send(Fixed::Zeppelin); }
+    void TrackHaltestelle() { Send(Fixed::Haltestelle); }
+    void TrackWindorgel() { Send(Fixed::Windorgel); }
+    void TrackFisch() { Send(Fixed::Fisch); }
+    void TrackKuh() { Send(Fixed::Kuh); }
+    void TrackElefantAufBerg() { Send(Fixed::ElefantAufBerg); }
+    void TrackKirche() { Send(Fixed::Kirche); }
+    void TrackStrandkorb() { Send(Fixed::Strandkorb); }
+    void TrackLeuchtturm() { Send(Fixed::Leuchtturm); }
+    void TrackUhr() { Send(Fixed::Uhr); }
+    void TrackFledermaus() { Send(Fixed::Fledermaus); }
+    void TrackVoegel() { Send(Fixed::Voegel); }
+    void TrackAufzugSchalter() { Send(Fixed::AufzugSchalter); }
+    void TrackSchatzkiste() { Send(Fixed::Schatzkiste); }
+    void TrackWegweiser() { Send(Fixed::Wegweiser); }
+    void TrackLampe() { Send(Fixed::Lampe); }
+    void TrackBallon() { Send(Fixed::Ballon); }
+    void Track360GradVideo() { Send(Fixed::Hill360Video); }
+    void TrackZeitmaschine() { Send(Fixed::Zeitmaschine); }
+    void TrackAktuelleSendungBilderrahmen() { Send(Fixed::AktuelleSendungBilderrahmen); }
 
     // The navigation panel
-    void TrackNavigationOpen();
-    void TrackNavigationOpenClick();
-    void TrackNavigationAktuelles();
-    void TrackNavigationAktuelleSendung();
-    void TrackNavigationSpiele();
-    void TrackNavigationSchreibDerKiro();
-    void TrackNavigationZeitmaschine();
-    void TrackNavigationFotoSpiel();
-    void TrackNavigationMediathek();
-    void TrackNavigationHolodeck();
-    void TrackNavigationEinstellungen();
-    void TrackNavigationImpressum();
-    void TrackNavigationHilfe();
-    void TrackNavigationBack();
+    void TrackNavigationOpen() { Send(Fixed::NavigationOpen); }
+    void TrackNavigationOpenClick() { Send(Fixed::NavigationOpenClick); }
+    void TrackNavigationAktuelles() { Send(Fixed::NavigationAktuelles); }
+    void TrackNavigationAktuelleSendung() { Send(Fixed::NavigationAktuelleSendung); }
+    void TrackNavigationSpiele() { Send(Fixed::NavigationSpiele); }
+    void TrackNavigationSchreibDerKiro() { Send(Fixed::NavigationSchreibDerKiro); }
+    void TrackNavigationZeitmaschine() { Send(Fixed::NavigationZeitmaschine); }
+    void TrackNavigationFotoSpiel() { Send(Fixed::NavigationFotoSpiel); }
+    void TrackNavigationMediathek() { Send(Fixed::NavigationMediathek); }
+    void TrackNavigationHolodeck() { Send(Fixed::NavigationHolodeck); }
+    void TrackNavigationEinstellungen() { Send(Fixed::NavigationEinstellungen); }
+    void TrackNavigationImpressum() { Send(Fixed::NavigationImpressum); }
+    void TrackNavigationHilfe() { Send(Fixed::NavigationHilfe); }
+    void TrackNavigationBack() { Send(Fixed::NavigationBack); }
 
     // Start pages
-    void TrackWelt();
-    void TrackKiroKino();
-    void TrackAktuellesStartseite();
-    void TrackFlugzeug();
-    void TrackZaun();
-    void TrackBaum();
-    void TrackAktuelleSendungStartseite();
-    void TrackSchreibDerKiroStartseite();
-    void TrackFotospielStartseite();
-    void TrackFotospielFotoAufnehmen();
-    void TrackFotospielSchmuecken();
-    void TrackMediathekStartseite();
-    void TrackZufallssendungStartseite();
-    void TrackZeitmaschineStartseite();
-    void TrackAudioMediathekStartseite();
-    void TrackKiroZoomStartseite();
-    void TrackAktuelleSendungHoerenStartseite();
-    void TrackEinschlafPodcastStartseite();
-    void TrackAudiothekStartseite();
-    void TrackSettingsStartseite();
-    void TrackHolodeckStartseite();
+    void TrackWelt() { Send(Fixed::Welt); }
+    void TrackKiroKino() { Send(Fixed::KiroKino); }
+    void TrackAktuellesStartseite() { Send(Fixed::AktuellesStartseite); }
+    void TrackFlugzeug() { Send(Fixed::Flugzeug); }
+    void TrackZaun() { Send(Fixed::Zaun); }
+    void TrackBaum() { Send(Fixed::Baum); }
+    void TrackAktuelleSendungStartseite() { Send(Fixed::AktuelleSendungStartseite); }
+    void TrackSchreibDerKiroStartseite() { Send(Fixed::SchreibDerKiroStartseite); }
+    void TrackFotospielStartseite() { Send(Fixed::FotospielStartseite); }
+    void TrackFotospielFotoAufnehmen() { Send(Fixed::FotospielFotoAufnehmen); }
+    void TrackFotospielSchmuecken() { Send(Fixed::FotospielSchmuecken); }
+    void TrackMediathekStartseite() { Send(Fixed::MediathekStartseite); }
+    void TrackZufallssendungStartseite() { Send(Fixed::ZufallssendungStartseite); }
+    void TrackZeitmaschineStartseite() { Send(Fixed::ZeitmaschineStartseite); }
+    void TrackAudioMediathekStartseite() { Send(Fixed::AudioMediathekStartseite); }
+    void TrackKiroZoomStartseite() { Send(Fixed::KiroZoomStartseite); }
+    void TrackAktuelleSendungHoerenStartseite() { Send(Fixed::AktuelleSendungHoerenStartseite); }
+    void TrackEinschlafPodcastStartseite() { Send(Fixed::EinschlafPodcastStartseite); }
+    void TrackAudiothekStartseite() { Send(Fixed::AudiothekStartseite); }
+    void TrackSettingsStartseite() { Send(Fixed::SettingsStartseite); }
+    void TrackHolodeckStartseite() { Send(Fixed::HolodeckStartseite); }
 
     // Named pages and videos
     void Track360GradVideoName(const std::string& videoName);
@@ -91,46 +94,136 @@ public:
     void TrackPlakatWandVideo(const std::string& videoName);
 
     // Clicks within a section
-    void TrackKiroKinoCardboardMode();
-    void TrackKiroKinoGyroMode();
+    void TrackKiroKinoCardboardMode() { Send(Fixed::KiroKinoCardboardMode); }
+    void TrackKiroKinoGyroMode() { Send(Fixed::KiroKinoGyroMode); }
     void TrackMediathekFilterType(const std::string& type);
-    void TrackMediathekLieblingsfilmeDirekt();
+    void TrackMediathekLieblingsfilmeDirekt() { Send(Fixed::MediathekLieblingsfilmeDirekt); }
     void TrackMediathekFilterCategory(const std::string& category);
     void TrackMediathekFilterCharacter(const std::string& character);
-    void TrackKiroPodcastLieblingsfilmeDirekt();
+    void TrackKiroPodcastLieblingsfilmeDirekt() { Send(Fixed::KiroPodcastLieblingsfilmeDirekt); }
     void TrackAudioMediathekDownload(const std::string& videoName);
     void TrackKiroPodcastVideoDownload(const std::string& videoName);
-    void TrackZufallssendungMixen();
-    void TrackZufallssendungAbspielen();
-    void TrackZufallssendungPause();
-    void TrackZufallssendungWeiter();
-    void TrackZeitmaschineHebelVor();
-    void TrackZeitmaschineHebelZurück();
+    void TrackZufallssendungMixen() { Send(Fixed::ZufallssendungMixen); }
+    void TrackZufallssendungAbspielen() { Send(Fixed::ZufallssendungAbspielen); }
+    void TrackZufallssendungPause() { Send(Fixed::ZufallssendungPause); }
+    void TrackZufallssendungWeiter() { Send(Fixed::ZufallssendungWeiter); }
+    void TrackZeitmaschineHebelVor() { Send(Fixed::ZeitmaschineHebelVor); }
+    void TrackZeitmaschineHebelZurück() { Send(Fixed::ZeitmaschineHebelZurück); }
     void TrackZeitmaschineTagButton(const std::string& tagStr);
-    void TrackZeitmaschineFullscreen();
-    void TrackZeitmaschineCockpitscreen();
-    void TrackSettingsActivateOnlyWLANVideos();
-    void TrackSettingsDeactivateOnlyWLANVideos();
-    void TrackSettingsResetLieblingsfilme();
-    void TrackSettingsResetGeseheneFilme();
-    void TrackSettingsResetLieblingshoerspiele();
-    void TrackSettingsActivateExternMediaplayer();
-    void TrackSettingsDeactivateExternMediaplayer();
+    void TrackZeitmaschineFullscreen() { Send(Fixed::ZeitmaschineFullscreen); }
+    void TrackZeitmaschineCockpitscreen() { Send(Fixed::ZeitmaschineCockpitscreen); }
+    void TrackSettingsActivateOnlyWLANVideos() { Send(Fixed::SettingsActivateOnlyWLANVideos); }
+    void TrackSettingsDeactivateOnlyWLANVideos() { Send(Fixed::SettingsDeactivateOnlyWLANVideos); }
+    void TrackSettingsResetLieblingsfilme() { Send(Fixed::SettingsResetLieblingsfilme); }
+    void TrackSettingsResetGeseheneFilme() { Send(Fixed::SettingsResetGeseheneFilme); }
+    void TrackSettingsResetLieblingshoerspiele() { Send(Fixed::SettingsResetLieblingshoerspiele); }
+    void TrackSettingsActivateExternMediaplayer() { Send(Fixed::SettingsActivateExternMediaplayer); }
+    void TrackSettingsDeactivateExternMediaplayer() { Send(Fixed::SettingsDeactivateExternMediaplayer); }
     void TrackHolodeckThemaZoomImage(const std::string& themaName);
     void TrackHolodeckThemaAppLink(const std::string& appLink, const std::string& themaName);
     void TrackPlakatWandAppLink(const std::string& appLink);
 
     // Games
-    void TrackRoehrenspielLevel();
-    void TrackDizozodospielLevel();
-    void TrackWakeboardspielTraining();
-    void TrackWakeboardspielTrainingMultiplayer();
-    void TrackWakeboardspielMonats();
-    void TrackAsteroidenSpiel();
-    void Track123Spiel();
+    void TrackRoehrenspielLevel() { Send(Fixed::RoehrenspielLevel); }
+    void TrackDizozodospielLevel() { Send(Fixed::DizozodospielLevel); }
+    void TrackWakeboardspielTraining() { Send(Fixed::WakeboardspielTraining); }
+    void TrackWakeboardspielTrainingMultiplayer() { Send(Fixed::WakeboardspielTrainingMultiplayer); }
+    void TrackWakeboardspielMonats() { Send(Fixed::WakeboardspielMonats); }
+    void TrackAsteroidenSpiel() { Send(Fixed::AsteroidenSpiel); }
+    void Track123Spiel() { Send(Fixed::Spiel123); }
     void TrackSpotTheDifferenceSpiel(const std::string& theme);
 
 private:
+    /// The reports whose texts are all fixed.
+    enum class Fixed {
+        Zeppelin,
+        Haltestelle,
+        Windorgel,
+        Fisch,
+        Kuh,
+        ElefantAufBerg,
+        Kirche,
+        Strandkorb,
+        Leuchtturm,
+        Uhr,
+        Fledermaus,
+        Voegel,
+        AufzugSchalter,
+        Schatzkiste,
+        Wegweiser,
+        Lampe,
+        Ballon,
+        Hill360Video,
+        Zeitmaschine,
+        AktuelleSendungBilderrahmen,
+        NavigationOpen,
+        NavigationOpenClick,
+        NavigationAktuelles,
+        NavigationAktuelleSendung,
+        NavigationSpiele,
+        NavigationSchreibDerKiro,
+        NavigationZeitmaschine,
+        NavigationFotoSpiel,
+        NavigationMediathek,
+        NavigationHolodeck,
+        NavigationEinstellungen,
+        NavigationImpressum,
+        NavigationHilfe,
+        NavigationBack,
+        Welt,
+        KiroKino,
+        AktuellesStartseite,
+        Flugzeug,
+        Zaun,
+        Baum,
+        AktuelleSendungStartseite,
+        SchreibDerKiroStartseite,
+        FotospielStartseite,
+        FotospielFotoAufnehmen,
+        FotospielSchmuecken,
+        MediathekStartseite,
+        ZufallssendungStartseite,
+        ZeitmaschineStartseite,
+        AudioMediathekStartseite,
+        KiroZoomStartseite,
+        AktuelleSendungHoerenStartseite,
+        EinschlafPodcastStartseite,
+        AudiothekStartseite,
+        SettingsStartseite,
+        HolodeckStartseite,
+        RoehrenspielLevel,
+        DizozodospielLevel,
+        WakeboardspielTraining,
+        WakeboardspielTrainingMultiplayer,
+        WakeboardspielMonats,
+        AsteroidenSpiel,
+        Spiel123,
+        KiroKinoCardboardMode,
+        KiroKinoGyroMode,
+        MediathekLieblingsfilmeDirekt,
+        KiroPodcastLieblingsfilmeDirekt,
+        ZufallssendungMixen,
+        ZufallssendungAbspielen,
+        ZufallssendungPause,
+        ZufallssendungWeiter,
+        ZeitmaschineHebelVor,
+        ZeitmaschineHebelZurück,
+        ZeitmaschineFullscreen,
+        ZeitmaschineCockpitscreen,
+        SettingsActivateOnlyWLANVideos,
+        SettingsDeactivateOnlyWLANVideos,
+        SettingsResetLieblingsfilme,
+        SettingsResetGeseheneFilme,
+        SettingsResetLieblingshoerspiele,
+        SettingsActivateExternMediaplayer,
+        SettingsDeactivateExternMediaplayer,
+        AppStart_2_0_1,
+        AppStart
+    };
+    static Report Describe(Fixed report);
+    using AnalyticsService::Send;
+    void Send(Fixed report) { AnalyticsService::Send(Describe(report)); }
+
     void OnAdded() override;
 
     static inline engine::Static<engine::Ref<WebtrekkManager>> instance;

@@ -5,6 +5,12 @@
 #include "main/catalogue.h"
 
 namespace kiro {
+namespace {
+
+/// How the app's requests name it.
+constexpr const char* USER_AGENT = "Kiro";
+
+}  // namespace
 
 App::App(const Launch& launch, EngineOptions platform) : firstScene(launch.scene) {
     platform.dataFolder = launch.dataFolder;
@@ -43,6 +49,7 @@ void App::Apply(Settings settings) {
     analyticsSettings = settings.analytics;
     Network::Get().Set(settings.network);
     Network::Get().trustedCertificates = settings.trustedCertificates;
+    Network::Get().userAgent = USER_AGENT;
 }
 
 }  // namespace kiro

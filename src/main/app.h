@@ -1,7 +1,7 @@
 #pragma once
 
 #include "demo/host.h"
-#include "engine/engine.h"
+#include "engine/run/engine.h"
 #include "main/settings.h"
 
 namespace kiro {

@@ -60,7 +60,10 @@ std::map<std::string, Reader> ReadersFor(Settings& settings, const Path& folder)
         {"device.camera",
          OneOf(settings.device.camera,
                {{"auto", CameraChoice::AUTO}, {"demo", CameraChoice::DEMO}, {"none", CameraChoice::NONE}})},
-        {"device.plugin_package", Into(settings.device.pluginPackage)},
+        {"device.plugin_package",
+         [&settings](const std::string& package) {
+             settings.device.pluginClass = NativeInfOnline::ClassIn(package);
+         }},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analytics/analytics_settings.h"
+#include "analytics/native_bridges.h"
 #include "app/services/addresses.h"
 #include "engine/core/result.h"
 #include "engine/device/device.h"
@@ -15,7 +16,7 @@ namespace kiro {
 struct Settings {
     Addresses addresses;
     AnalyticsSettings analytics;
-    engine::DeviceSettings device;
+    engine::DeviceSettings device{.pluginClass = NativeInfOnline::ClassIn(NativeInfOnline::DEFAULT_PACKAGE)};
     /// Unset, it follows the machine.
     std::optional<engine::Reachability> network;
     /// PEM text.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/device/live_camera.h"
+#include "engine/video/live_camera.h"
 #include "engine/ui/image.h"
 
 namespace kiro::photo {

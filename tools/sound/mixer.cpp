@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "filters.h"
 #include "instruments.h"
+#include "measure.h"
 #include "sox.h"
 
 namespace sound {
 namespace {
 
-constexpr double evenLoudness = -19;  // decibels
-constexpr double highestPeak = -3;
+/// Below the -1 dBTP that a clip may reach, for what rounding to 16 bits adds.
+constexpr double highestPeak = -1.3;
 constexpr double silence = -80;
+/// A tablet's speaker plays nothing this low: noise is kept out of it, and all clips out of what is lower.
+constexpr double noiseCutoff = 40;  // hertz
+constexpr double clipCutoff = 25;
 /// Sox clips between effects, so what it is given leaves room for resonance and echoes.
 constexpr double effectHeadroom = -18;
 constexpr double effectTail = 2;   // seconds
@@ -50,6 +57,12 @@ Samples LoopWithEffects(const Samples& loop, const Words& effects) {
     return rounds;
 }
 
+bool IsNoise(const Layer& layer) {
+    return layer.source == "synth" && std::ranges::any_of(layer.arguments, [](const std::string& word) {
+               return word.ends_with("noise");
+           });
+}
+
 /// Whether a layer is a steady sound, such as wind or a hum, that lasts through the whole loop.
 bool FillsLoop(const Layer& layer, const Recipe& recipe) {
     return recipe.loop && layer.source == "synth" && !layer.arguments.empty() &&
@@ -61,6 +74,7 @@ Samples SteadySound(Layer layer, double seconds) {
     Samples samples = WithEffects(Synthesise(layer.arguments), layer.effects);
     samples.resize(SampleCount(seconds + loopBlend));
     BlendAround(samples, SampleCount(seconds));
+    if (IsNoise(layer)) RemoveRumble(samples, noiseCutoff, true);
     return samples;
 }
 
@@ -69,13 +83,14 @@ Samples SingleSound(const Layer& layer) {
         WithEffects(layer.source == "synth" ? Synthesise(layer.arguments)
                                             : PlayNotes(layer.source, layer.arguments, layer.tempo),
                     layer.effects);
+    if (IsNoise(layer)) RemoveRumble(samples, noiseCutoff, false);
     SoftenEnds(samples);
     return samples;
 }
 
 }  // namespace
 
-Samples MakeClip(const Recipe& recipe) {
+Samples MakeClip(const Recipe& recipe, double loudness) {
     Samples clip;
     for (const Layer& layer : recipe.layers) {
         Samples samples = FillsLoop(layer, recipe) ? SteadySound(layer, *recipe.loop) : SingleSound(layer);
@@ -91,9 +106,16 @@ Samples MakeClip(const Recipe& recipe) {
         SoftenEnds(clip);
     }
 
-    SetPeak(clip, highestPeak);
-    const float toEven = FromDecibels(evenLoudness) / Loudness(clip);
-    Amplify(clip, std::min(std::min(toEven, 1.0f) * FromDecibels(recipe.level), 1.0f));
+    RemoveRumble(clip, clipCutoff, recipe.loop.has_value());
+    if (!recipe.loop) SoftenEnds(clip);
+    SetPeak(clip, 0);
+    const double gain = loudness - measure::Loudness(clip);
+    const double peak = measure::TruePeak(clip) + gain;
+    if (peak > highestPeak) {
+        throw std::runtime_error(
+            fmt::format("at {} LUFS its peaks would reach {:.1f} dBTP: make it less spiky", loudness, peak));
+    }
+    Amplify(clip, FromDecibels(gain));
     return clip;
 }
 

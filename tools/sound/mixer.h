@@ -5,8 +5,8 @@
 
 namespace sound {
 
-/// Makes a clip: as loud as all others but for its level, never clipping, with soft ends or as a closed loop.
-/// A silent layer throws.
-Samples MakeClip(const Recipe& recipe);
+/// Makes a clip at a loudness in LUFS, with nothing below what a speaker plays, with soft ends or as a
+/// closed loop. A silent layer, or peaks that would clip at that loudness, throw.
+Samples MakeClip(const Recipe& recipe, double loudness);
 
 }  // namespace sound

@@ -55,10 +55,10 @@ Recipe ReadHeading(Line line, int number) {
     while (!line.words.empty()) {
         if (line.Accept("loop")) {
             recipe.loop = line.TakePositive();
-        } else if (line.Accept("level")) {
-            recipe.level = line.TakeNumber();
         } else if (line.Accept("tempo")) {
             recipe.tempo = line.TakePositive();
+        } else if (line.Accept("level")) {
+            throw std::runtime_error("a clip is as loud as its kind, in the table of levels");
         } else {
             throw std::runtime_error("a clip has no setting \"" + line.Take() + "\"");
         }

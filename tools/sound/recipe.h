@@ -24,7 +24,6 @@ struct Recipe {
     std::string name;
     int line = 0;
     std::optional<double> loop;  ///< its length in seconds
-    double level = 0;
     double tempo = 120;
     Words effects;
     std::vector<Layer> layers;

@@ -16,18 +16,6 @@ float Peak(const Samples& samples) {
     return peak;
 }
 
-float Loudness(const Samples& samples) {
-    constexpr std::size_t window = SampleCount(0.2);
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= window) energy -= samples[i - window] * samples[i - window];
-        most = std::max(most, energy);
-    }
-    return static_cast<float>(std::sqrt(most / window));
-}
-
 void Amplify(Samples& samples, float factor) {
     for (float& sample : samples) sample *= factor;
 }

@@ -16,8 +16,6 @@ constexpr std::size_t SampleCount(double seconds) {
 
 float FromDecibels(double decibels);
 float Peak(const Samples& samples);
-/// The root mean square of the loudest fifth of a second.
-float Loudness(const Samples& samples);
 void Amplify(Samples& samples, float factor);
 /// Adds `part` at a position; the mix grows as needed.
 void MixInto(Samples& mix, const Samples& part, std::size_t position);

@@ -25,6 +25,27 @@ struct ReturnPosition {
     }
 };
 
+/// The x at which Kiro comes back from each section that the world opens. The world places the object that
+/// opens a section from the same number, so that moving the one moves the other.
+namespace return_x {
+/// The village square: the news, the current episode, the cinema on the hill, the time machine.
+inline constexpr float VILLAGE = 0;
+inline constexpr float THEMES = -12;
+inline constexpr float TREE_POSTER = 10.5f;
+inline constexpr float ASTEROID = 20;
+inline constexpr float FENCE_POSTER = 85.5f;
+inline constexpr float FILMS = 112;
+inline constexpr float AUDIO = 114;
+inline constexpr float ROBOT = 116;
+inline constexpr float MAIL = 123;
+/// The treasure chest under water, and the games that the hub opens from there.
+inline constexpr float GAMES = 142;
+inline constexpr float PHOTO_BOOTH = 165;
+inline constexpr float PIPE = 180;
+inline constexpr float AEROPLANE = 214;
+inline constexpr float NUMBER_SIGNS = 227;
+}  // namespace return_x
+
 struct LiftState {
     /// The underground lift is up at the surface.
     static inline Static<bool> isActivated;

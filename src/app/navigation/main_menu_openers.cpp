@@ -11,9 +11,6 @@ namespace {
 using enum HubStart::StartParameter;
 using enum NewsSource::DataType;
 
-/// Where Kiro dives by the treasure chest.
-constexpr float CHEST_X = 142;
-
 WebtrekkManager& Analytics() {
     return WebtrekkManager::Get();
 }
@@ -50,7 +47,7 @@ void MainMenu::OpenGame(std::string scene, float returnX, Level level) {
 
 void MainMenu::OpenGamesHub() {
     GameOrigin::s_jumpToWorld = false;
-    Open("GameSelectScene", CHEST_X, Level::UNDER_WATER);
+    Open("GameSelectScene", return_x::GAMES, Level::UNDER_WATER);
 }
 
 void MainMenu::OpenNews(NewsSource::DataType billboard, float returnX) {
@@ -78,56 +75,56 @@ void MainMenu::OpenGames() {
 
 void MainMenu::OpenPhotoGame() {
     if (isNavVisible) Analytics().TrackNavigationFotoSpiel();
-    Open("PhotoGameScene", 165);
+    Open("PhotoGameScene", return_x::PHOTO_BOOTH);
 }
 
 void MainMenu::OpenMediathek() {
     if (isNavVisible) Analytics().TrackNavigationMediathek();
-    Open("MediathekSelectScene", 112);
+    Open("MediathekSelectScene", return_x::FILMS);
 }
 
 void MainMenu::OpenThemen() {
     if (isNavVisible) Analytics().TrackNavigationHolodeck();
-    Open("HolodeckScene", -12);
+    Open("HolodeckScene", return_x::THEMES);
 }
 
 void MainMenu::OpenFilme() {
     if (isNavVisible) Analytics().TrackNavigationMediathek();
     HubStart::s_startParameter = WELT;
-    Open("Mediathek", 112);
+    Open("Mediathek", return_x::FILMS);
 }
 
 void MainMenu::OpenAudio() {
     if (isNavVisible) Analytics().TrackNavigationMediathek();
     HubStart::s_startParameter = WELT;
     AudioSection::ChooseSection(AudioSection::Podcast::RADIO);
-    Open("AudioMediathek", 114);
+    Open("AudioMediathek", return_x::AUDIO);
 }
 
 void MainMenu::OpenAktuelles() {
     if (isNavVisible) Analytics().TrackNavigationAktuelles();
-    OpenNews(AKTUELLES, 0);
+    OpenNews(AKTUELLES, return_x::VILLAGE);
 }
 
 void MainMenu::OpenAktuelleSendung() {
     if (isNavVisible) TrackPanelEntry("Zum Sehen und Hören");
-    Open("MediathekSelectScene", 0);
+    Open("MediathekSelectScene", return_x::VILLAGE);
 }
 
 void MainMenu::OpenAktuelleSendungScene() {
     if (isNavVisible) Analytics().TrackNavigationAktuelleSendung();
-    Open("AktuelleSendungScene", 0);
+    Open("AktuelleSendungScene", return_x::VILLAGE);
 }
 
 void MainMenu::OpenMailScene() {
     isNavVisible ? Analytics().TrackNavigationSchreibDerKiro() : TrackWorldClick("Klick auf Flaschenpost");
-    Open("MailScene", 123);
+    Open("MailScene", return_x::MAIL);
 }
 
 void MainMenu::OpenZeitmaschine() {
     isNavVisible ? Analytics().TrackNavigationZeitmaschine() : TrackWorldClick("Klick auf Zeitmaschine");
     HubStart::s_startParameter = WELT;
-    Open("KiroZeitmaschine", 0);
+    Open("KiroZeitmaschine", return_x::VILLAGE);
 }
 
 void MainMenu::OpenSettings() {
@@ -157,53 +154,53 @@ void MainMenu::OpenGamesFromWorld() {
 void MainMenu::OpenZaun() {
     TrackWorldClick("Klick auf Zaun Plakat");
     PlayButtonSound();
-    OpenNews(ZAUN, 85.5f);
+    OpenNews(ZAUN, return_x::FENCE_POSTER);
 }
 
 void MainMenu::OpenBaum() {
     TrackWorldClick("Klick auf Baum Plakat");
     PlayButtonSound();
-    OpenNews(BAUM, 10.5f);
+    OpenNews(BAUM, return_x::TREE_POSTER);
 }
 
 void MainMenu::OpenFlugzeug() {
     TrackWorldClick("Klick auf Flugzeug Banner");
     PlayButtonSound();
-    OpenNews(FLUGZEUG, 214);
+    OpenNews(FLUGZEUG, return_x::AEROPLANE);
 }
 
 void MainMenu::OpenHolodeck() {
     TrackWorldClick("Klick auf Holodeck Kiste");
     PlayButtonSound();
-    Open("HolodeckScene", -12);
+    Open("HolodeckScene", return_x::THEMES);
 }
 
 void MainMenu::OpenPipegame() {
     TrackWorldClick("Klick auf Röhre");
-    OpenGame("PipeGameLevelSelectScene", 180, Level::UNDER_GROUND);
+    OpenGame("PipeGameLevelSelectScene", return_x::PIPE, Level::UNDER_GROUND);
 }
 
 void MainMenu::Open123Game() {
     TrackWorldClick("Klick auf 123 Schilder");
-    OpenGame("123GameSelectScene", 227);
+    OpenGame("123GameSelectScene", return_x::NUMBER_SIGNS);
 }
 
 void MainMenu::OpenDizozodoGame() {
     TrackWorldClick("Klick auf Dizozodo");
-    OpenGame("DizoZodoSplashScreen", 116);
+    OpenGame("DizoZodoSplashScreen", return_x::ROBOT);
 }
 
 void MainMenu::OpenSensoGame() {
     TrackWorldClick("Klick auf Asteroid");
-    OpenGame("SensoGameScene", 20);
+    OpenGame("SensoGameScene", return_x::ASTEROID);
 }
 
 void MainMenu::OpenWakeboardgame() {
-    OpenGame("WakeboardSelectScene", CHEST_X, Level::UNDER_WATER);
+    OpenGame("WakeboardSelectScene", return_x::GAMES, Level::UNDER_WATER);
 }
 
 void MainMenu::OpenSpotTheDifferenceGame() {
-    OpenGame("SpotTheDifferenceSelect", CHEST_X, Level::UNDER_WATER);
+    OpenGame("SpotTheDifferenceSelect", return_x::GAMES, Level::UNDER_WATER);
 }
 
 void MainMenu::OpenWeltall() {
@@ -215,7 +212,7 @@ void MainMenu::Open360Video() {
     PlayButtonSound();
     if (Network::Get().Reach() != Reachability::WIFI) return;
     GateTarget::SceneLink = "360VideoSelectScene";
-    Open("KiroKinoGate", 0);
+    Open("KiroKinoGate", return_x::VILLAGE);
 }
 
 void MainMenu::OpenInAppLink(const std::string& link) {

@@ -9,23 +9,13 @@ constexpr int WINDOW = 2;
 }  // namespace
 
 void PagedWall::GenerateObjectPool(const Template& tile, int count) {
-    auto& pool = pools.emplace_back();
-    for (int i = 0; i < count; ++i) {
-        const auto inactiveTile = [&](Object& object) {
-            tile(object);
-            object.SetActive(false);
-        };
-        pool.emplace_back(Stage::Get().Instantiate(inactiveTile, slidesHolder.Get()));
-    }
+    pools.emplace_back(tile, count, *slidesHolder);
 }
 
 Object* PagedWall::TakeTile(int slide, int pool) {
-    if (pools.at(pool).empty()) return nullptr;
-    Object& tile = *pools[pool].front();
-    pools[pool].pop_front();
-    slides[slide].push_back({tile, pool});
-    tile.SetActive(true);
-    return &tile;
+    Object* tile = pools.at(pool).Take();
+    if (tile) slides[slide].emplace_back(tile);
+    return tile;
 }
 
 void PagedWall::BuildSlides(int visible) {
@@ -55,11 +45,10 @@ void PagedWall::MoveWindow(int visible) {
 }
 
 void PagedWall::TakeDown(int slide) {
-    const std::vector<Lent> lent = std::move(slides.extract(slide).mapped());
-    for (auto each = lent.rbegin(); each != lent.rend(); ++each) {
-        Recycle(*each->tile);
-        each->tile->SetActive(false);
-        pools[each->pool].push_back(each->tile);
+    const std::vector<Ref<Object>> lent = std::move(slides.extract(slide).mapped());
+    for (auto tile = lent.rbegin(); tile != lent.rend(); ++tile) {
+        Recycle(**tile);
+        (*tile)->SetActive(false);
     }
 }
 
@@ -70,7 +59,7 @@ void PagedWall::UpdateSlideInteractability(int visible) {
 
 void PagedWall::MakeSlideInteractable(int slide, bool interactable) {
     if (!slides.contains(slide)) return;
-    for (const Lent& lent : slides[slide]) MakeTileInteractable(*lent.tile, interactable);
+    for (const Ref<Object>& tile : slides[slide]) MakeTileInteractable(*tile, interactable);
 }
 
 void WallPager::OnSwiped() {

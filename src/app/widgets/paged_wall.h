@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <map>
 
+#include "app/widgets/object_pool.h"
 #include "app/widgets/page_dots.h"
 #include "app/widgets/swipe_pager.h"
 
@@ -26,7 +26,7 @@ public:
     std::vector<Tile*> TilesOfSlide(int slide) const {
         std::vector<Tile*> tiles;
         if (!slides.contains(slide)) return tiles;
-        for (const Lent& lent : slides.at(slide)) tiles.push_back(&lent.tile->Get<Tile>());
+        for (const Ref<Object>& tile : slides.at(slide)) tiles.push_back(&tile->Get<Tile>());
         return tiles;
     }
 
@@ -50,17 +50,13 @@ protected:
     int m_slideCount = 0;
 
 private:
-    struct Lent {
-        Ref<Object> tile;
-        int pool;
-    };
-
     void MoveWindow(int visible);
     void TakeDown(int slide);
     void MakeSlideInteractable(int slide, bool interactable);
 
-    std::vector<std::deque<Ref<Object>>> pools;
-    std::map<int, std::vector<Lent>> slides;
+    std::vector<ObjectPool> pools;
+    /// The tiles lent to each slide that is built.
+    std::map<int, std::vector<Ref<Object>>> slides;
     bool built = false;
 };
 

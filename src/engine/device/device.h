@@ -19,7 +19,8 @@ enum class SleepTimeout { SYSTEM_SETTING, NEVER };
 struct DeviceSettings {
     Platform platform = Platform::ANDROID;
     CameraChoice camera = CameraChoice::AUTO;
-    std::string pluginPackage = "org.example.kiro";
+    /// The full name of the app's plugin class, whose players and speech a stand-in device provides.
+    std::string pluginClass;
 };
 
 /// A camera that `LiveCamera` can open.

@@ -13,7 +13,6 @@ const std::string INTENT = "android.content.Intent";
 const std::string MEDIA_STORE = "android.provider.MediaStore$Images$Media";
 const std::string RESOLVER = "android.content.ContentResolver";
 const std::string URI = "android.net.Uri";
-const std::string PLUGIN = ".AndroidNativeInfOnline";
 
 /// Each object here is one string: a bitmap its PNG, a URI its text, an intent its data.
 JavaObject MakeObject(const std::string& type, std::string content = {}) {
@@ -66,7 +65,7 @@ Result<JavaValue> StandInDevice::CallStatic(const JavaClass& type, const std::st
                                             const JavaArguments& arguments) {
     const std::string call = SignatureOfCall(type.name, method, arguments);
     for (const char* known : {"PlayVideo", "PlayAudio", "TTS"}) {
-        if (call == Signature(Settings().pluginPackage + PLUGIN, known, {"String"})) {
+        if (call == Signature(Settings().pluginClass, known, {"String"})) {
             return CallPlugin(method, std::get<std::string>(arguments[0]));
         }
     }

@@ -88,7 +88,8 @@ Http::~Http() = default;
 
 WebRequest Http::Fetch(std::string url, FetchOptions options) {
     const Network& network = Network::Get();
-    auto transfer = std::make_shared<Transfer>(url, std::move(options), network.trustedCertificates);
+    auto transfer =
+        std::make_shared<Transfer>(url, std::move(options), network.trustedCertificates, network.userAgent);
     if (!network.Online()) {
         transfer->Fail(Network::OFFLINE);
     } else if (!IsWebAddress(url)) {

@@ -98,7 +98,7 @@ private:
 /// Where an address leads after its redirects, which may lead only to https, as a request of the web client
 /// would follow them. It asks with a HEAD request and waits for the answer: not for the main loop. It fails
 /// as a download would, or at once when `stop` is asked for.
-Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates, float timeLimit,
-                                    std::stop_token stop);
+Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates,
+                                    const std::string& userAgent, float timeLimit, std::stop_token stop);
 
 }  // namespace engine

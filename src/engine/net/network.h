@@ -23,6 +23,8 @@ public:
 
     /// Certificates (PEM text) that are trusted in place of the system's authorities, unless empty.
     std::string trustedCertificates;
+    /// How requests name the program that makes them.
+    std::string userAgent;
 
 private:
     std::optional<Reachability> fixed;

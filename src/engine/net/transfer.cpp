@@ -26,13 +26,14 @@ std::string WithoutBlanks(std::string url) {
 
 /// What every request of the app holds to: the web's two schemes, redirects only to https, certificates
 /// checked against those trusted, no proxy for this machine's own address.
-void Confine(CURL* easy, const std::string& url, const std::string& trustedCertificates) {
+void Confine(CURL* easy, const std::string& url, const std::string& trustedCertificates,
+             const std::string& userAgent) {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, REDIRECT_PROTOCOLS);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Kiro");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (IsLoopbackAddress(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
 
@@ -48,12 +49,12 @@ void Confine(CURL* easy, const std::string& url, const std::string& trustedCerti
 
 }  // namespace
 
-Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates, float timeLimit,
-                                    std::stop_token stop) {
+Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates,
+                                    const std::string& userAgent, float timeLimit, std::stop_token stop) {
     url = WithoutBlanks(Trim(url));
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
     if (!easy) return Failure{"The web client could not start a request"};
-    Confine(easy.get(), url, trustedCertificates);
+    Confine(easy.get(), url, trustedCertificates, userAgent);
     curl_easy_setopt(easy.get(), CURLOPT_NOBODY, 1L);
     curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit * 1000));
     const curl_xferinfo_callback onProgress = [](void* token, curl_off_t, curl_off_t, curl_off_t,
@@ -73,10 +74,12 @@ Result<std::string> FollowRedirects(std::string url, const std::string& trustedC
     return reached ? std::string(reached) : url;
 }
 
-Transfer::Transfer(std::string url, FetchOptions options, std::string trustedCertificates)
+Transfer::Transfer(std::string url, FetchOptions options, std::string trustedCertificates,
+                   std::string userAgent)
     : url(WithoutBlanks(Trim(url))),
       options(std::move(options)),
-      trustedCertificates(std::move(trustedCertificates)) {}
+      trustedCertificates(std::move(trustedCertificates)),
+      userAgent(std::move(userAgent)) {}
 
 std::string Transfer::HeaderKey(std::string name) {
     return AsciiLower(name);
@@ -104,7 +107,7 @@ void Transfer::Leave(void* multi) {
 }
 
 void Transfer::Configure() {
-    Confine(easy, url, trustedCertificates);
+    Confine(easy, url, trustedCertificates, userAgent);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeLimit * 1000));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, SILENCE_SECONDS);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -25,7 +25,7 @@ public:
         std::shared_ptr<AtomicFile> file;
     };
 
-    Transfer(std::string url, FetchOptions options, std::string trustedCertificates);
+    Transfer(std::string url, FetchOptions options, std::string trustedCertificates, std::string userAgent);
 
     static std::string HeaderKey(std::string name);
 
@@ -53,6 +53,7 @@ private:
     const std::string url;
     const FetchOptions options;
     std::string trustedCertificates;
+    std::string userAgent;
 
     void* easy = nullptr;
     std::string statusText;

@@ -92,6 +92,8 @@ void MpvPlayer::ConfineToWeb(const Playback::Setup& setup) {
     Option("demuxer-max-bytes", "32MiB");
     Option("demuxer-max-back-bytes", "16MiB");
     Option("tls-verify", "yes");
+    // The same name as the request that followed the redirects, which a host may have answered by it.
+    if (!setup.userAgent.empty()) Option("user-agent", setup.userAgent);
     if (setup.trustedCertificates.empty()) return;
     certificateFile = FileInMemory(setup.trustedCertificates);
     Option("tls-ca-file", fmt::format("/proc/self/fd/{}", *certificateFile));

@@ -50,8 +50,8 @@ void Playback::Play(std::stop_token stop) {
     // none of its own.
     Setup reached = setup;
     if (setup.source.kind == StreamSource::Kind::WEB) {
-        const Result<std::string> end =
-            FollowRedirects(setup.source.url, setup.trustedCertificates, MpvPlayer::SILENCE_SECONDS, stop);
+        const Result<std::string> end = FollowRedirects(setup.source.url, setup.trustedCertificates,
+                                                        setup.userAgent, MpvPlayer::SILENCE_SECONDS, stop);
         if (!end) throw std::runtime_error(end.Error());
         reached.source.url = *end;
     }

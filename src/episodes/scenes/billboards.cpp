@@ -1,11 +1,11 @@
 #include "episodes/scenes/billboards.h"
 
 #include "app/frame/furniture.h"
+#include "app/widgets/motions.h"
 #include "episodes/news/aktuelles_init_manager.h"
 #include "episodes/news/aktuelles_litfass.h"
 #include "episodes/news/aktuelles_season_controller.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::episodes {
 
@@ -81,8 +81,7 @@ void AddAdvent(Object& scene) {
     season._spriteWithoutSnow = AddSprite(roof, "episodes/advent/flowers").Get<SpriteRenderer>();
     season.spriteRenderer = AddSprite(roof, "episodes/advent/wreath").Get<SpriteRenderer>();
     for (std::size_t i = 0; i < season.flames.size(); ++i) {
-        season.flames[i] =
-            world::Pulse(AddSprite(roof, "episodes/advent/flame", WICKS[i]), {0.9f, 1.15f}, 0.7f);
+        season.flames[i] = Pulse(AddSprite(roof, "episodes/advent/flame", WICKS[i]), {0.9f, 1.15f}, 0.7f);
     }
 }
 

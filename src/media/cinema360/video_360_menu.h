@@ -2,7 +2,7 @@
 
 #include "app/services/download_manager.h"
 #include "engine/core/static.h"
-#include "engine/device/stereo_view.h"
+#include "engine/ui/stereo_view.h"
 #include "engine/video/video_player.h"
 #include "media/cinema360/gyro_cam_ext.h"
 #include "media/library/player_controls.h"

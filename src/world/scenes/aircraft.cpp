@@ -1,9 +1,9 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "world/gimmicks/ballon.h"
 #include "world/gimmicks/zeppelin.h"
 #include "world/scenery/flugzeug.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -31,7 +31,7 @@ void AddZeppelin(const WorldSet& set) {
 }
 
 void AddAeroplane(const WorldSet& set) {
-    Object& route = set.touchable.Spot("Flugzeug", {214, 0});
+    Object& route = set.touchable.Spot("Flugzeug", {return_x::AEROPLANE, 0});
     Object& flier = route.AddChild("Flieger", Vec2{3, 3.9f});
     AddPropeller(Sway(AddArt(flier, "sky/plane", {}, 0.85f), 3, 2.6f), {-1.52f, -0.04f}, 1.1f);
     Object& banner = Sway(AddArt(flier, "sky/banner", {4.5f, 0}), 1.2f, 1.9f);

@@ -1,8 +1,8 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/leuchtturm.h"
 #include "world/gimmicks/strandkorb.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 void AddPhotoBooth(const WorldSet& set) {
-    Object& booth = set.touchable.Spot("OpenPhotoGame", {162.4f, WAYSIDE_Y + 0.05f}, 3);
+    Object& booth = set.touchable.Spot("OpenPhotoGame", {return_x::PHOTO_BOOTH - 2.6f, WAYSIDE_Y + 0.05f}, 3);
     AddShadow(booth, 3.8f);
     AddArt(booth, "beach/photo_booth");
     Twinkle(AddArt(booth, "nature/sparkle", {0.66f, 4.52f}, 2.6f), 4);

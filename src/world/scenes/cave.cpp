@@ -1,10 +1,10 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/entries/pipe_game_entry.h"
 #include "world/gimmicks/animals.h"
 #include "world/gimmicks/lampe_underground.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -62,7 +62,7 @@ void AddBat(const WorldSet& set) {
 }
 
 void AddPipe(const WorldSet& set) {
-    Object& spot = set.touchable.Spot("PipeGameEntry", {178, FLOOR_Y});
+    Object& spot = set.touchable.Spot("PipeGameEntry", {return_x::PIPE - 2, FLOOR_Y});
     AddShadow(spot, 3);
     Object& pipe = AddArt(spot, "cave/pipe");
     Object& valve = AddArt(pipe, "cave/valve", {0, 3});

@@ -1,8 +1,8 @@
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/shape.h"
 #include "world/character/followers.h"
 #include "world/scenery/weather.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

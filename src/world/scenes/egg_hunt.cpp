@@ -1,6 +1,6 @@
 #include "app/frame/furniture.h"
+#include "app/widgets/motions.h"
 #include "world/easter/ostern_manager.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

@@ -1,7 +1,7 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "world/entries/game123_entry.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 void AddNumberSigns(const WorldSet& set) {
-    Object& spot = set.touchable.Spot("Game123Entry", {229.8f, WAYSIDE_Y});
+    Object& spot = set.touchable.Spot("Game123Entry", {return_x::NUMBER_SIGNS + 2.8f, WAYSIDE_Y});
     AddShadow(spot, 4);
     Hop(AddArt(spot, "fields/sign_one", {-1.3f, 0}, 0.95f).SetAngle(6), 0.12f, 4);
     Hop(AddArt(spot, "fields/sign_two", {0, 0}, 1.12f), 0.12f, 4);

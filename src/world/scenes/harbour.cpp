@@ -1,8 +1,8 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "world/scenery/world_water.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -34,7 +34,7 @@ void AddJetty(const WorldSet& set, Stretch along) {
 }
 
 void AddBottle(const WorldSet& set) {
-    Object& spot = set.foreground.Spot("OpenMailScene", {124.2f, -3.75f}, 2);
+    Object& spot = set.foreground.Spot("OpenMailScene", {return_x::MAIL + 1.2f, -3.75f}, 2);
     Sway(Bob(AddArt(spot, "sea/bottle").SetAngle(22)), 8, 3.4f);
     const Rect area = Rect::Around({}, {2, 1.5f});
     AddGlints(spot, area);

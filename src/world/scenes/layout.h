@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/navigation/hand_offs.h"
+
 /// The plan of the home world, in world units. West is left. Kiro's feet are on one of the two lines.
 namespace kiro::world::layout {
 
@@ -42,7 +44,8 @@ inline constexpr Stretch CAVE{160, 190};
 // The rides. The scenery keeps the ground in front of each of them free.
 inline constexpr Stretch SKATE_RAMP{72, 82};
 inline constexpr float BUS_STOP_X = 88.6f;
-inline constexpr float RING_X = 112;
+/// The ring that Kiro jumps through into the films.
+inline constexpr float RING_X = return_x::FILMS;
 inline constexpr float SHELL_LIFT_X = 122;
 inline constexpr float WEST_BERTH_X = 127.6f;
 inline constexpr float EAST_BERTH_X = 152.6f;

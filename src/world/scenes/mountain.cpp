@@ -1,8 +1,8 @@
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/animals.h"
 #include "world/scenery/winter.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

@@ -1,7 +1,7 @@
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "world/gimmicks/windrad.h"
 #include "world/scenery/kuh.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

@@ -1,9 +1,9 @@
 #include "world/scenes/plane.h"
 
+#include "app/widgets/motions.h"
 #include "engine/core/chance.h"
 #include "engine/graphics/shape.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::world {
 

@@ -1,8 +1,8 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/entries/schatz_kiste.h"
 #include "world/gimmicks/animals.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -33,7 +33,7 @@ void AddFish(const WorldSet& set, const std::string& art, Vec2 at, float distanc
 }
 
 void AddChest(const WorldSet& set) {
-    Object& spot = set.touchable.Spot("SchatzKiste", {144.6f, BED_Y - 0.1f});
+    Object& spot = set.touchable.Spot("SchatzKiste", {return_x::GAMES + 2.6f, BED_Y - 0.1f});
     auto& chest = spot.Add<SchatzKiste>();
     chest.srShine = Spin(AddArt(spot, "sea/chest_shine", {0, 1.4f}, 1.3f), 14).Get<SpriteRenderer>();
     chest.srShine->SetEnabled(false);

@@ -1,6 +1,6 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "world/entries/wegweiser.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {

@@ -1,8 +1,8 @@
 #include "world/scenes/space_scene.h"
 
 #include "app/frame/furniture.h"
+#include "app/widgets/ambience.h"
 #include "world/character/followers.h"
-#include "world/scenes/ambience.h"
 #include "world/scenes/zones.h"
 #include "world/space/elefant_weltall_holder.h"
 #include "world/space/erde.h"

@@ -1,9 +1,9 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/uhr.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -33,7 +33,7 @@ void AddPosters(const WorldSet& set) {
     AddCat(set.props, {68.4f, HOUSES_Y + 5.12f});
 
     set.buildings.Put("town/board_fence", {84.7f, HOUSES_Y});
-    Object& poster = set.touchable.Spot("OpenZaun", {83.9f, 0.7f});
+    Object& poster = set.touchable.Spot("OpenZaun", {return_x::FENCE_POSTER - 1.6f, 0.7f});
     AddArt(poster, "town/fence_poster");
     set.Opens(poster, Rect::Around({}, {1.9f, 2.3f}), &MainMenu::OpenZaun);
     MarkPlace(poster, place::FENCE, {}, {1.49f, 2.03f});
@@ -41,7 +41,7 @@ void AddPosters(const WorldSet& set) {
 
 void AddRadio(const WorldSet& set) {
     set.props.Stand("town/barrel", {114.9f, WAYSIDE_Y + 0.05f}, 1.35f);
-    Object& radio = set.touchable.Spot("OpenAudio", {114.9f, -0.22f}, 3);
+    Object& radio = set.touchable.Spot("OpenAudio", {return_x::AUDIO + 0.9f, -0.22f}, 3);
     Pulse(AddArt(radio, "town/radio", {}, 0.9f), {0.96f, 1.06f}, 0.6f);
     ParticleStyle music = Notes();
     music.perSecond = 1.1f;
@@ -50,7 +50,7 @@ void AddRadio(const WorldSet& set) {
 }
 
 void AddRobot(const WorldSet& set) {
-    Object& spot = set.touchable.Spot("OpenDizozodoGame", {117.8f, WAYSIDE_Y - 0.05f}, 2);
+    Object& spot = set.touchable.Spot("OpenDizozodoGame", {return_x::ROBOT + 1.8f, WAYSIDE_Y - 0.05f}, 2);
     AddShadow(spot, 2);
     Object& robot = Bob(spot.AddChild("Robot").SetScale(0.95f), {0.12f, 0}, 4);
     Sway(AddSprite(robot, "app/cast/robot_arm", {0.8f, 1.12f}).SetAngle(140), 22, 1);

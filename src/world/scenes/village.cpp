@@ -1,10 +1,10 @@
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/core/chance.h"
 #include "world/gimmicks/bird_manager.h"
 #include "world/gimmicks/popcorn.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -23,7 +23,7 @@ void BuildBird(Object& bird) {
 }
 
 void AddOak(const WorldSet& set) {
-    Object& oak = set.props.Spot("Oak", {11.2f, WAYSIDE_Y + 0.05f});
+    Object& oak = set.props.Spot("Oak", {return_x::TREE_POSTER + 0.7f, WAYSIDE_Y + 0.05f});
     AddShadow(oak, 3.6f);
     AddArt(oak, "village/oak_trunk");
 

@@ -1,9 +1,9 @@
 #include "app/widgets/kit.h"
+#include "app/widgets/motions.h"
 #include "engine/physics/rigidbody.h"
 #include "world/entries/online_entries.h"
 #include "world/scenery/random_rotator.h"
 #include "world/scenes/billboard_places.h"
-#include "world/scenes/motions.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -23,7 +23,7 @@ CanvasGroup& AddOfflineNotice(Object& overlay, const std::string& text) {
 }
 
 void AddCinema(const WorldSet& set) {
-    Object& spot = set.touchable.Spot("Kino", {3.1f, 1});
+    Object& spot = set.touchable.Spot("Kino", {return_x::VILLAGE + 3.1f, 1});
     auto& kino = spot.Add<Kino>();
     kino.lightsOff = AddArt(spot, "village/cinema_dark").Get<SpriteRenderer>();
     kino.lightsOn = AddArt(spot, "village/cinema_lit").Get<SpriteRenderer>();
@@ -35,7 +35,7 @@ void AddCinema(const WorldSet& set) {
 }
 
 void AddTimeMachine(const WorldSet& set) {
-    Object& spot = set.touchable.Spot("ZeitmaschineWorldObject", {-7.3f, WAYSIDE_Y});
+    Object& spot = set.touchable.Spot("ZeitmaschineWorldObject", {return_x::VILLAGE - 7.3f, WAYSIDE_Y});
     AddShadow(spot, 3);
     Object& lit = AddArt(spot, "village/time_machine");
     Spin(AddArt(lit, "village/time_hand", {0, 2.32f}), 2.5f);
@@ -52,7 +52,8 @@ void AddTimeMachine(const WorldSet& set) {
 }
 
 void AddPictureHouse(const WorldSet& set) {
-    Object& house = set.props.Spot("OpenAktuelleSendungScene", {-3.3f, HOUSES_Y - 0.05f}, 3);
+    Object& house =
+        set.props.Spot("OpenAktuelleSendungScene", {return_x::VILLAGE - 3.3f, HOUSES_Y - 0.05f}, 3);
     AddShadow(house, 5);
     AddArt(house, "village/picture_house");
     AddArt(house, "village/picture_house_door", {0, 0.1f});
@@ -66,7 +67,7 @@ void AddPictureHouse(const WorldSet& set) {
 }
 
 void AddNewsColumn(const WorldSet& set) {
-    Object& column = set.touchable.Spot("OpenAktuelles", {6.3f, WAYSIDE_Y});
+    Object& column = set.touchable.Spot("OpenAktuelles", {return_x::VILLAGE + 6.3f, WAYSIDE_Y});
     AddShadow(column, 2.6f);
     AddArt(column, "village/column");
     MarkPlace(column, place::COLUMN, {0, 1.76f}, {1.49f, 2.03f});
@@ -75,7 +76,7 @@ void AddNewsColumn(const WorldSet& set) {
 }
 
 void AddHolodeckCrate(const WorldSet& set) {
-    Object& crate = set.touchable.Spot("OpenHolodeck", {-14.6f, WAYSIDE_Y}, 3);
+    Object& crate = set.touchable.Spot("OpenHolodeck", {return_x::THEMES - 2.6f, WAYSIDE_Y}, 3);
     AddShadow(crate, 3);
     Pulse(AddArt(crate, "village/crate_beam", {0, 1.7f}), {1.08f, 1.12f});
     AddArt(crate, "village/crate");
@@ -88,8 +89,9 @@ void AddHolodeckCrate(const WorldSet& set) {
 }
 
 void AddAsteroid(const WorldSet& set) {
-    set.props.Put("village/crater", {21.2f, HOUSES_Y}, 0.9f);
-    Object& spot = set.touchable.Spot("OpenSensoGame", {21.2f, 1.5f});
+    const float x = return_x::ASTEROID + 1.2f;
+    set.props.Put("village/crater", {x, HOUSES_Y}, 0.9f);
+    Object& spot = set.touchable.Spot("OpenSensoGame", {x, 1.5f});
     AddArt(spot, "nature/glow", {}, 1, palette::SUN_TINT);
     Sway(Bob(AddArt(spot, "village/asteroid"), {0, 0.18f}), 9, 5);
     for (const Vec2& at :

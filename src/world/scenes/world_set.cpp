@@ -1,8 +1,8 @@
 #include "world/scenes/world_set.h"
 
 #include "app/navigation/main_menu.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::world {
 

@@ -1,7 +1,7 @@
 #include "world/scenes/zones.h"
 
+#include "app/widgets/ambience.h"
 #include "world/character/followers.h"
-#include "world/scenes/ambience.h"
 #include "world/zones/triggers.h"
 
 namespace kiro::world {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/widgets/ambient_sound_manager.h"
 #include "engine/physics/collider.h"
 #include "world/character/kiro_sound_manager.h"
-#include "world/zones/ambient_sound_manager.h"
 
 namespace kiro::world {
 

@@ -30,7 +30,7 @@ protected:
     Audio audio{GetParam()};
     Stage stage;
     const AudioClip tune{"app/ui/intro"};
-    const AudioClip click{"app/ui/switch"};
+    const AudioClip click{"app/ui/soft_button"};
     AudioSource& source = NewObject("Speaker").Add<AudioSource>(tune);
 };
 
@@ -65,7 +65,7 @@ TEST_P(AudioTest, OnlyTheSourcesOwnClipLoops) {
     source.Play(click);
     source.PlayOnce(AudioClip{"app/ui/button"});
     Pass(2);
-    EXPECT_THAT(audio.Playing(), testing::ElementsAre("app/ui/switch"));
+    EXPECT_THAT(audio.Playing(), testing::ElementsAre("app/ui/soft_button"));
 }
 
 TEST_P(AudioTest, WaitsBehindAModalObjectAndEndsWithItsOwn) {
@@ -105,7 +105,7 @@ TEST_P(AudioMixTest, AClipSoundsAgainAndAlongsideItselfWhileOthersComeAndGo) {
     second->Stop();
     Pass(0.1f);
     for (const char* other :
-         {"world/ambient/berg", "world/ambient/stadt", "world/ambient/strand", "app/ui/switch"}) {
+         {"world/ambient/berg", "world/ambient/stadt", "world/ambient/strand", "app/ui/soft_button"}) {
         audio.Start(AudioClip{other})->Stop();
         Pass(0.1f);
     }

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 const JavaClass PLUGIN{"org.example.kiro.AndroidNativeInfOnline"};
 
 TEST(DeviceTest, KnowsMethodsByClassNameAndArguments) {
-    RecordingDevice device{{}};
+    RecordingDevice device{{.pluginClass = PLUGIN.name}};
     EXPECT_TRUE(device.CallStatic(PLUGIN, "PlayAudio", {"https://a.example/1.mp3"}));
     EXPECT_FALSE(device.CallStatic(PLUGIN, "PlayAudio", {1}));
     EXPECT_FALSE(device.CallStatic(PLUGIN, "Vibrate", {"now"}));
@@ -22,7 +22,7 @@ TEST(DeviceTest, KnowsMethodsByClassNameAndArguments) {
 }
 
 TEST(DeviceTest, OpensOnlyWebAndMailAddresses) {
-    RecordingDevice device{{}};
+    RecordingDevice device{{.pluginClass = PLUGIN.name}};
     for (const char* address : {"file:///etc/passwd", "--help", "/bin/sh", ""}) {
         device.OpenURL(address);
         EXPECT_FALSE(device.CallStatic(PLUGIN, "PlayVideo", {address}));

@@ -113,8 +113,9 @@ TEST_F(HttpTest, ARedirectLeadsOnlyToHttps) {
     EXPECT_THAT(plain.Requests(), testing::IsEmpty());
 
     EXPECT_EQ(Finished(host.Url("/secure")).Body(), "<short/>\n");
-    EXPECT_EQ(*FollowRedirects(host.Url("/secure"), host.Certificate(), 5, {}), host.Url("/short.xml"));
-    EXPECT_THAT(FollowRedirects(host.Url("/plain"), host.Certificate(), 5, {}).Error(),
+    EXPECT_EQ(*FollowRedirects(host.Url("/secure"), host.Certificate(), "Kiro", 5, {}),
+              host.Url("/short.xml"));
+    EXPECT_THAT(FollowRedirects(host.Url("/plain"), host.Certificate(), "Kiro", 5, {}).Error(),
                 HasSubstr("protocol"));
     // An address that is itself plain may be asked for, but may not be sent on.
     plain.Override("/on", {.redirect = plain.Url("/list.xml")});

@@ -20,7 +20,7 @@ void SensoGameManager::OnStart() {
     ShowStartButtons(false);
     restartBtn->SetActive(false);
     StartRoutine(EnableStartButton(OPENING));
-    ambientSoundManager->PlayAmbientSound(world::AMBIENT::WELTALL);
+    ambientSoundManager->PlayAmbientSound(AMBIENT::WELTALL);
 }
 
 void SensoGameManager::StartGame() {

@@ -2,10 +2,10 @@
 
 #include "app/frame/basics.h"
 #include "app/services/game_tracking.h"
+#include "app/widgets/ambient_sound_manager.h"
 #include "engine/animation/animator.h"
 #include "games/small/asteroids/asteroid.h"
 #include "games/small/asteroids/satellit.h"
-#include "world/zones/ambient_sound_manager.h"
 
 namespace kiro::small {
 
@@ -27,7 +27,7 @@ public:
     Ref<Animator> sternenbild;
     Ref<Animator> mainCam;
     Ref<Satellit> satellit;
-    Ref<world::AmbientSoundManager> ambientSoundManager;
+    Ref<AmbientSoundManager> ambientSoundManager;
 
     void StartGame();
     void AsteroidTouch(int index);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/widgets/object_pool.h"
 #include "engine/core/static.h"
-#include "games/small/wakeboard/object_pool.h"
 
 namespace kiro::small {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/small/wakeboard/object_pool.h"
+#include "app/widgets/object_pool.h"
 
 namespace kiro::small {
 

@@ -1,11 +1,11 @@
 #include "games/small/asteroids/scenes/asteroids_scene.h"
 
 #include "app/frame/furniture.h"
+#include "app/widgets/ambience.h"
+#include "app/widgets/motions.h"
 #include "games/small/asteroids/scenes/space.h"
 #include "games/small/asteroids/senso_menu.h"
 #include "games/small/start_button.h"
-#include "world/scenes/ambience.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -15,7 +15,7 @@ Satellit& AddSatellite(Object& canvas) {
     Object& object = AddBox(canvas, "Satellit", anchor::CENTRE, {480, 70}, {});
     Object& hull = object.AddChild("Hull").SetScale(0.88f);
     AddImage(hull, "small/asteroids/satellite");
-    world::Sway(hull, 2, 5);
+    Sway(hull, 2, 5);
 
     auto& satellite = object.Add<Satellit>();
     for (int digit = 0; digit < 10; ++digit) {
@@ -69,7 +69,7 @@ void AddInfoPanel(Object& canvas, SensoMenu& menu) {
     AddImage(repeat, "small/asteroids/lesson_asteroid", anchor::CENTRE, {-40, 40}).Get<Image>().color =
         palette::AMBER;
     Object& hand = AddImage(repeat, "app/scenery/pointing_hand", anchor::CENTRE, {0, 20}).SetAngle(25);
-    world::Bob(hand, {15, -10}, 1.4f);
+    Bob(hand, {15, -10}, 1.4f);
 
     Button& close = AddRoundButton(card, "HideInfo", "check", tone::FOREST, anchor::BOTTOM, {0, 0}, 170);
     close.clicked += Bind(menu, &SensoMenu::PlayButtonSound);
@@ -80,7 +80,7 @@ void AddInfoPanel(Object& canvas, SensoMenu& menu) {
 
 void BuildAsteroids(Object& scene) {
     auto& menu = AddScreen<SensoMenu>(scene, "GameSelectScene");
-    auto& ambience = world::AddAmbience(scene);
+    auto& ambience = AddAmbience(scene);
     auto& game = scene.AddChild("GameManager").Add<SensoGameManager>();
     game.ambientSoundManager = ambience;
     AddSpace(scene, game);

@@ -1,11 +1,11 @@
 #include "games/small/asteroids/scenes/space.h"
 
 #include "app/frame/furniture.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "games/small/asteroids/scenes/cratered_rock.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -67,7 +67,7 @@ void AddSky(Object& scene) {
         const Vec3 place{random.Float(-75, 75), random.Float(-42, 42), random.Float(20, 60)};
         Object& star = AddFar(stars, "twinkle", place, random.Float(0.7f, 1.9f),
                               i % 3 == 0 ? palette::SUN_TINT : palette::SKY);
-        if (i % 2 == 0) world::Pulse(star, Vec2{0.3f}, 3);
+        if (i % 2 == 0) Pulse(star, Vec2{0.3f}, 3);
     }
 
     Object& planets = scene.AddChild("Planets").SetOrder(PLANETS);
@@ -108,7 +108,7 @@ Asteroid& AddAsteroid(Object& scene, SensoGameManager& game, int id) {
     Object& place = scene.AddChild(fmt::format("AsteroidTouch:{}", id), look.position).SetOrder(ASTEROIDS);
     place.Add<TouchArea>(ASTEROID_RADIUS * 1.2f).pressed +=
         [touch = Bind(game, &SensoGameManager::AsteroidTouch, id)](const Pointer&) { touch(); };
-    world::Bob(place, {0, 0.1f}, 5);
+    Bob(place, {0, 0.1f}, 5);
 
     Object& halo =
         AddFar(place, "glow", {0, 0, ASTEROID_RADIUS}, 1.9f, Lerp(look.color, WHITE, 0.3f)).SetOrder(HALOS);

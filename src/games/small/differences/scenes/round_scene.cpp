@@ -2,12 +2,12 @@
 #include "app/services/addresses.h"
 #include "app/widgets/backdrop.h"
 #include "app/widgets/kiro_puppet.h"
+#include "app/widgets/motions.h"
 #include "engine/ui/layouts.h"
 #include "games/small/differences/scenes/differences_scenes.h"
 #include "games/small/differences/spot_the_difference_menu.h"
 #include "games/small/differences/std_game_manager.h"
 #include "games/small/start_button.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -93,8 +93,7 @@ void AddWinPanel(Object& canvas, StDGameManager& game) {
             {800, 120});
     AddLivingKiro(card, {0, -200}, 100, &KiroPuppet::Cheering);
     for (float side : {-1.f, 1.f}) {
-        world::Sway(AddImage(card, "small/wakeboard/star", anchor::CENTRE, {side * 290, -30}, 0.9f), 12,
-                    1.2f);
+        Sway(AddImage(card, "small/wakeboard/star", anchor::CENTRE, {side * 290, -30}, 0.9f), 12, 1.2f);
     }
     BindNewGame(AddStartButton(card, "StartNewRandomGame", anchor::BOTTOM, {0, -10}), game);
 }

@@ -1,12 +1,12 @@
 #include "app/frame/furniture.h"
 #include "app/services/addresses.h"
 #include "app/widgets/backdrop.h"
+#include "app/widgets/motions.h"
 #include "engine/core/text.h"
 #include "engine/ui/layouts.h"
 #include "games/small/differences/scenes/differences_scenes.h"
 #include "games/small/differences/spot_the_difference_menu.h"
 #include "games/small/differences/std_parameter_controller.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -69,7 +69,7 @@ void BuildThemeSelect(Object& scene) {
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::MEADOW);
     AddHeading(canvas, "Fehlersuche", 560);
-    world::Sway(AddImage(canvas, "small/differences/detective", anchor::BOTTOM, {-640, 24}, 0.9f));
+    Sway(AddImage(canvas, "small/differences/detective", anchor::BOTTOM, {-640, 24}, 0.9f));
 
     AddThemes(canvas, controller);
     controller._loadingCG = AddLoadingIcon(canvas).Add<CanvasGroup>();

@@ -1,12 +1,13 @@
 #include "games/small/wakeboard/scenes/lake.h"
 
+#include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/shape.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "games/small/wakeboard/contacts.h"
 #include "games/small/wakeboard/scenes/lanes.h"
+#include "games/small/wakeboard/wakeboard_object_pool_item.h"
 #include "games/small/wakeboard/water.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -138,7 +139,7 @@ Object& AddGoal(Object& scene) {
     auto& trigger = goal.Add<WakeboardGoalTrigger>();
     trigger.effect =
         goal.AddChild("Confetti", Vec2{7, 7}).SetOrder(lake_order::SPRAY).Add<ParticleEmitter>(Confetti());
-    trigger.Star = world::Sway(AddSprite(goal, Art("star"), {1, 1.9f}), 10, 1.6f);
+    trigger.Star = Sway(AddSprite(goal, Art("star"), {1, 1.9f}), 10, 1.6f);
     return goal;
 }
 

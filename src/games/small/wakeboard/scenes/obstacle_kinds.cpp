@@ -5,9 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "games/small/wakeboard/contacts.h"
-#include "games/small/wakeboard/object_pool.h"
 #include "games/small/wakeboard/scenes/lanes.h"
 #include "games/small/wakeboard/track.h"
+#include "games/small/wakeboard/wakeboard_object_pool_item.h"
 
 namespace kiro::small {
 

@@ -1,10 +1,10 @@
 #include "app/frame/furniture.h"
+#include "app/widgets/ambience.h"
 #include "app/widgets/backdrop.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/panel_animator.h"
 #include "games/small/wakeboard/scenes/wakeboard_scenes.h"
 #include "games/small/wakeboard/wakeboard_select_menu.h"
-#include "world/scenes/ambience.h"
-#include "world/scenes/motions.h"
 
 namespace kiro::small {
 
@@ -57,7 +57,7 @@ void AddMonthly(Object& panel, Menu& menu) {
     menu.monthText = AddText(card, "", {.size = 130, .color = palette::INK, .bold = true}, anchor::CENTRE,
                              {-112, 24}, {200, 170});
     Object& badge = AddImage(card, Art("new_badge"), anchor::TOP_RIGHT, {-30, -24});
-    world::Pulse(badge, Vec2{1.12f}, 1.4f);
+    Pulse(badge, Vec2{1.12f}, 1.4f);
     menu.NewMonthlyTrackImage = badge.Get<Image>();
 
     Object& shelf = AddCard(panel, "Stars", anchor::CENTRE, {MODE_SPACING, SHELF_Y}, {MODE_CARD.x, SHELF.y});
@@ -70,7 +70,7 @@ void AddMonthly(Object& panel, Menu& menu) {
 
 void BuildWakeboardSelect(Object& scene) {
     auto& menu = AddScreen<Menu>(scene, "GameSelectScene");
-    world::AddAmbience(scene, world::AMBIENT::WAKEBOARD);
+    AddAmbience(scene, AMBIENT::WAKEBOARD);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::BEACH);
     AddHeading(canvas, "Wakeboard", 520);

@@ -1,6 +1,6 @@
-#include "world/scenes/motions.h"
+#include "app/widgets/motions.h"
 
-namespace kiro::world {
+namespace kiro {
 
 using namespace engine;
 
@@ -66,4 +66,4 @@ Object& Roam(Object& object, Vec2 swing, float seconds) {
     return Repeating(object, Clip{seconds}.Easing(Ease::LINEAR).Move(object, path));
 }
 
-}  // namespace kiro::world
+}  // namespace kiro

@@ -1,7 +1,7 @@
+#include "app/widgets/ambience.h"
 #include "support/engine_test.h"
-#include "world/scenes/ambience.h"
 
-namespace kiro::world {
+namespace kiro {
 namespace {
 
 using namespace engine;
@@ -26,4 +26,4 @@ TEST_F(Ambience, HastyChangesEndOnTheLastLoopAtTheScenesVolume) {
 }
 
 }  // namespace
-}  // namespace kiro::world
+}  // namespace kiro

@@ -1,4 +1,4 @@
-#include "engine/device/live_camera.h"
+#include "engine/video/live_camera.h"
 
 #include "engine/core/assets.h"
 

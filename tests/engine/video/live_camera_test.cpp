@@ -1,4 +1,4 @@
-#include "engine/device/live_camera.h"
+#include "engine/video/live_camera.h"
 
 #include "engine/video/streams.h"
 #include "support/engine_test.h"

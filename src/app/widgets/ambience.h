@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "world/zones/ambient_sound_manager.h"
+#include "app/widgets/ambient_sound_manager.h"
 
-namespace kiro::world {
+namespace kiro {
 
 /// Gives a scene its ambient player with all nine loops. It starts with `first`, or silent.
 AmbientSoundManager& AddAmbience(engine::Object& scene, std::optional<AMBIENT> first = {});
 
-}  // namespace kiro::world
+}  // namespace kiro

@@ -1,8 +1,8 @@
-#include "world/scenes/ambience.h"
+#include "app/widgets/ambience.h"
 
 #include "engine/scene/object.h"
 
-namespace kiro::world {
+namespace kiro {
 
 using namespace engine;
 
@@ -29,4 +29,4 @@ AmbientSoundManager& AddAmbience(Object& scene, std::optional<AMBIENT> first) {
     return manager;
 }
 
-}  // namespace kiro::world
+}  // namespace kiro

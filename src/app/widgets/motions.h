@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 
-namespace kiro::world {
+namespace kiro {
 
 // The small, endless motions that keep the picture alive. Each returns its object, and neighbours are out of
 // step with each other.
@@ -24,4 +24,4 @@ engine::Object& Patrol(engine::Object& object, float distance, float secondsEach
 /// A wide figure of eight.
 engine::Object& Roam(engine::Object& object, engine::Vec2 swing, float seconds);
 
-}  // namespace kiro::world
+}  // namespace kiro

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 
-namespace kiro::world {
+namespace kiro {
 
 enum class AMBIENT { WIESE, STADT, UEBERWASSER, UNTERWASSER, UNTERDERERDE, STRAND, BERG, WAKEBOARD, WELTALL };
 
@@ -33,4 +33,4 @@ private:
     engine::RoutineHandle crossFade;
 };
 
-}  // namespace kiro::world
+}  // namespace kiro

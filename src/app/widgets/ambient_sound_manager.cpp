@@ -1,9 +1,9 @@
-#include "world/zones/ambient_sound_manager.h"
+#include "app/widgets/ambient_sound_manager.h"
 
 #include "app/services/tween.h"
 #include "engine/scene/object.h"
 
-namespace kiro::world {
+namespace kiro {
 
 using namespace engine;
 
@@ -42,4 +42,4 @@ Routine AmbientSoundManager::FadeTo(float volume) {
     co_await fade;
 }
 
-}  // namespace kiro::world
+}  // namespace kiro

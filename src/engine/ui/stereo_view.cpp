@@ -1,4 +1,4 @@
-#include "engine/device/stereo_view.h"
+#include "engine/ui/stereo_view.h"
 
 #include "engine/device/device.h"
 #include "engine/scene/stage.h"
