@@ -39,4 +39,12 @@ void AppTest::Play(const std::string& script) {
     }
 }
 
+std::vector<engine::Path> AppTest::Downloads() const {
+    std::vector<engine::Path> files;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator{folder.Root() / "audio", missing})
+        files.push_back(entry);
+    return files;
+}
+
 }  // namespace kiro

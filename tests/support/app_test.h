@@ -34,6 +34,9 @@ protected:
         return *engine::Ref<T>{engine::Stage::Get().Scene().FindBelow<T>()};
     }
 
+    /// The episodes that have been downloaded.
+    std::vector<engine::Path> Downloads() const;
+
     // What the next start uses.
     Launch launch;
     std::optional<engine::DateTime> date;
