@@ -12,11 +12,11 @@ constexpr float CONTROLS_FADE_SECONDS = 0.25f;
 
 }  // namespace
 
-Routine FullScreenPlayer::Play(StreamSource source, Template look) {
+Routine FullScreenPlayer::Play(StreamSource source, Template look, StreamOptions options) {
     const Ref<Object> screen = Stage::Get().Instantiate([&](Object& object) {
         object.name = "FullScreenPlayer";
         object.Add<Canvas>();
-        object.Add<FullScreenPlayer>(source);
+        object.Add<FullScreenPlayer>(source, options);
         look(object);
     });
     Stage::Get().ShowModal(*screen);

@@ -12,9 +12,10 @@ namespace engine {
 class FullScreenPlayer : public Component {
 public:
     /// Shows a player that `look` has dressed, and waits until it is gone. Meanwhile the scene stands still.
-    static Routine Play(StreamSource source, Template look);
+    static Routine Play(StreamSource source, Template look, StreamOptions options = {});
 
-    explicit FullScreenPlayer(StreamSource source) : stream(std::move(source)) {}
+    explicit FullScreenPlayer(StreamSource source, StreamOptions options = {})
+        : stream(std::move(source), std::move(options)) {}
 
     Ref<Image> picture;
     /// They fade away while the film plays untouched.

@@ -225,6 +225,28 @@ TEST_F(AudioLibrary, TheExternalPlayerGetsTheStreamAndThePhoneIsRestored) {
     EXPECT_TRUE(PhoneIsAsUsual());
 }
 
+TEST_F(AudioLibrary, ElsewhereTheFullScreenPlayerShowsWhatPlays) {
+    launch.settings.device.platform = Platform::OTHER;
+    Enter(Podcast::RADIO, [this] { Host().Override("*.mp3", {.late = 1.5f}); });
+    const auto player = [] { return Ref<Object>{Stage::Get().Modal()}; };
+    const auto ringTurns = [&] { return player()->FindNamed("LoadingIcon")->Active(); };
+    driver->Tap("PlayVideo");
+    Play("until target TogglePause\n wait 0.2");
+    EXPECT_TRUE(ringTurns());
+    EXPECT_TRUE(driver->Shows(FIRST_PLAY));
+
+    Host().ClearOverrides();
+    driver->Until("the story", [] { return Streams::Get().Playing().has_value(); });
+    Play("wait 1");
+    EXPECT_FALSE(ringTurns());
+    EXPECT_TRUE(driver->Shows(FIRST_PLAY));
+    EXPECT_TRUE(player()->FindNamed("Listening")->FindNamed("Picture")->Get<Image>().sprite);
+    EXPECT_GT(player()->FindNamed("Knob")->anchors.min.x, 0);
+    EXPECT_TRUE(driver->Has("TogglePause"));
+    Play("tap Back\n until target PlayVideo");
+    EXPECT_THAT(Phone().handedOver, IsEmpty());
+}
+
 TEST_F(AudioLibrary, ABrokenFeedIsAFailedDownload) {
     Start("AudioMediathek", [this] { Host().Override("/podcasts/radio.xml", {.body = "<rss><channel>"}); });
     Play("until text \"Keine Verbindung\"\nuntil target Hide\ntap Hide\nuntil target Back");
