@@ -61,32 +61,37 @@ struct Fonts::Cache {
         int size = 0;
 
         /// Null if the file cannot be read.
-        TTF_Font* At(const FontFile& file, int wanted) {
-            if (!font) {
-                font.reset(TTF_OpenFontIndex(file.path.c_str(), wanted, file.index));
-                if (!font) return nullptr;
-                TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-                size = wanted;
-            }
+        TTF_Font* Load(const FontFile& file) {
+            font.reset(TTF_OpenFontIndex(file.path.c_str(), size = MEASURING_SIZE, file.index));
+            if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+            return font.get();
+        }
+
+        TTF_Font* Sized(int wanted) {
             if (std::exchange(size, wanted) != wanted) TTF_SetFontSize(font.get(), wanted);
             return font.get();
         }
     };
 
     TTF_Font* Open(Face face, int size) {
-        const std::string name = std::string{"fonts/"} + FILES[static_cast<int>(face)];
-        TTF_Font* font = fonts[static_cast<int>(face)].At({AssetPath(name)}, size);
-        if (!font) throw std::runtime_error(TTF_GetError());
-        return font;
+        OpenFont& open = fonts[static_cast<int>(face)];
+        if (!open.font && !open.Load({AssetPath(std::string{"fonts/"} + FILES[static_cast<int>(face)])}))
+            throw std::runtime_error(TTF_GetError());
+        return open.Sized(size);
     }
 
     TTF_Font* OpenFor(char32_t character, Face face, int size) {
         for (TTF_Font* font : {Open(face, size), Open(FALLBACK, size)}) {
             if (TTF_GlyphIsProvided32(font, character)) return font;
         }
+        // Asking fontconfig takes about a millisecond, so a system font that is open serves all it has.
+        for (auto& [file, open] : systemFonts) {
+            if (open.font && TTF_GlyphIsProvided32(open.font.get(), character)) return open.Sized(size);
+        }
         if (const auto file = system.FileFor(character)) {
-            TTF_Font* font = systemFonts[*file].At(*file, size);
-            if (font && TTF_GlyphIsProvided32(font, character)) return font;
+            OpenFont& open = systemFonts[*file];
+            if ((open.font || open.Load(*file)) && TTF_GlyphIsProvided32(open.font.get(), character))
+                return open.Sized(size);
         }
         return Open(FALLBACK, size);
     }
