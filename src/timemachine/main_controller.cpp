@@ -59,11 +59,8 @@ Routine ZQ_MainController::GetRequest(std::string url) {
         },
         [&](const std::string& failure) { error = failure; });
     co_await fetch;
-    if (!error.empty()) ShowFailure(fmt::format("{}: Error: {}", TABLE_NAME, error), error);
-}
-
-void ZQ_MainController::ShowFailure(const std::string& logLine, const std::string& error) {
-    Log("{}", logLine);
+    if (error.empty()) co_return;
+    Log("{}: Error: {}", TABLE_NAME, error);
     m_preloader->ShowNoInternet(error);
 }
 
@@ -162,10 +159,10 @@ Routine ZQ_MainController::DownloadJSON(ZQ_ContentData* clip) {
         [&](const media::MTFilmJSON& description) { found = DownloadJSONComplete(*clip, description); },
         [&](const std::string& error) { found = Failure{error}; }, TEXT_TIME_LIMIT);
     co_await lookUp;
+    if (found) co_return;
+    Log("the description of clip {}: {}", clip->ID, found.Error());
     // Only the clip on screen waits for its stream; a clip left behind tries again on its next visit.
-    if (!found && clip == clips.Current()) {
-        ShowFailure(fmt::format("the description of clip {}: {}", clip->ID, found.Error()), found.Error());
-    }
+    if (clip == clips.Current() && !travel.Running()) m_preloader->ShowNoInternet(found.Error());
 }
 
 Result<> ZQ_MainController::DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description) {

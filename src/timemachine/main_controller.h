@@ -114,8 +114,6 @@ private:
     void LoadThumbnail(const ZQ_ContentData& clip);
     Routine DownloadJSON(ZQ_ContentData* clip);
     Result<> DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description);
-    /// Logs why, and tells the child through the curtain's pop-up.
-    void ShowFailure(const std::string& logLine, const std::string& error);
     void InitVideoPlayer(const std::string& streamUrl);
     Routine WarmUp();
     void SetWarping(bool warping);

@@ -155,6 +155,15 @@ TEST_F(TimeMachine, AClipWhoseStreamCannotBeFoundIsTold) {
     }
 }
 
+TEST_F(TimeMachine, AClipLeftBehindFailsWithoutAWord) {
+    Board([&] { Host().Override("*start.js", {.late = 1.5f, .status = 500}); });
+    Play("until target Travel:0 60\n tap Travel:0");
+    UntilClipPlays();
+    driver->UntilIdle(60);
+    EXPECT_NE(Machine().CurrentClip()->ID, 0);
+    EXPECT_FALSE(driver->Shows("Keine Verbindung"));
+}
+
 TEST_F(TimeMachine, OnlyTheClipOnScreenStartsThePlayer) {
     Board([&] {
         addresses->oldMediaHost = "https://old.example";
