@@ -159,10 +159,13 @@ Routine ZQ_MainController::DownloadJSON(ZQ_ContentData* clip) {
         [&](const media::MTFilmJSON& description) { found = DownloadJSONComplete(*clip, description); },
         [&](const std::string& error) { found = Failure{error}; }, TEXT_TIME_LIMIT);
     co_await lookUp;
-    if (found) co_return;
-    Log("the description of clip {}: {}", clip->ID, found.Error());
+    if (!found) DownloadJSONERROR(*clip, found.Error());
+}
+
+void ZQ_MainController::DownloadJSONERROR(const ZQ_ContentData& clip, const std::string& error) {
+    Log("the description of clip {}: {}", clip.ID, error);
     // Only the clip on screen waits for its stream; a clip left behind tries again on its next visit.
-    if (clip == clips.Current() && !travel.Running()) m_preloader->ShowNoInternet(found.Error());
+    if (&clip == clips.Current() && !travel.Running()) m_preloader->ShowNoInternet(error);
 }
 
 Result<> ZQ_MainController::DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description) {

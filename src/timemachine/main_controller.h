@@ -114,6 +114,8 @@ private:
     void LoadThumbnail(const ZQ_ContentData& clip);
     Routine DownloadJSON(ZQ_ContentData* clip);
     Result<> DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description);
+    /// Logs why, and tells the child when the clip is the one on screen.
+    void DownloadJSONERROR(const ZQ_ContentData& clip, const std::string& error);
     void InitVideoPlayer(const std::string& streamUrl);
     Routine WarmUp();
     void SetWarping(bool warping);
