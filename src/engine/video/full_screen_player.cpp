@@ -12,12 +12,12 @@ constexpr float CONTROLS_FADE_SECONDS = 0.25f;
 
 }  // namespace
 
-Routine FullScreenPlayer::Play(StreamSource source, Template look, Failed failed) {
+Routine FullScreenPlayer::Play(StreamSource source, Template look, StreamOptions options, Failed failed) {
     std::shared_ptr<const std::string> failure;
     const Ref<Object> screen = Stage::Get().Instantiate([&](Object& object) {
         object.name = "FullScreenPlayer";
         object.Add<Canvas>();
-        failure = object.Add<FullScreenPlayer>(source).failure;
+        failure = object.Add<FullScreenPlayer>(source, options).failure;
         look(object);
     });
     Stage::Get().ShowModal(*screen);

@@ -16,9 +16,10 @@ public:
 
     /// Shows a player that `look` has dressed, and waits until it is gone. Meanwhile the scene stands still.
     /// If the stream failed, `failed` learns why once the player has gone.
-    static Routine Play(StreamSource source, Template look, Failed failed = {});
+    static Routine Play(StreamSource source, Template look, StreamOptions options = {}, Failed failed = {});
 
-    explicit FullScreenPlayer(StreamSource source) : stream(std::move(source)) {}
+    explicit FullScreenPlayer(StreamSource source, StreamOptions options = {})
+        : stream(std::move(source), std::move(options)) {}
 
     Ref<Image> picture;
     /// They fade away while the film plays untouched.

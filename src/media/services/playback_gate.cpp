@@ -51,13 +51,16 @@ bool PassesPlaybackGate(const std::string& url) {
     return NetworkAllowsStreaming() && (!url.empty() || Refuse(NoInternetVideo::NO_INTERNET));
 }
 
-Routine PlayFullScreen(StreamSource source, FullScreenPlayer::Failed failed) {
-    return FullScreenPlayer::Play(std::move(source), DressFullScreenPlayer, std::move(failed));
+Routine PlayFullScreen(StreamSource source, std::optional<Listening> listening,
+                       FullScreenPlayer::Failed failed) {
+    return FullScreenPlayer::Play(
+        std::move(source), [listening](Object& canvas) { DressFullScreenPlayer(canvas, listening); },
+        {.video = !listening}, std::move(failed));
 }
 
-Routine PlayInChosenPlayer(std::string url, HandOver handOver) {
+Routine PlayInChosenPlayer(std::string url, HandOver handOver, std::optional<Listening> listening) {
     if (Device::Get().IsAndroid() && EXTERNAL_PLAYER.IsOn()) co_return handOver(url);
-    auto playing = PlayFullScreen(StreamSource::Web(url), TellBrokenOff);
+    auto playing = PlayFullScreen(StreamSource::Web(url), std::move(listening), TellBrokenOff);
     co_await playing;
 }
 
@@ -69,10 +72,11 @@ void OpenOverlay(CanvasGroup& overlay) {
     BlendOverlay(overlay, 1, 0);
 }
 
-Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url, HandOver handOver) {
+Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url, HandOver handOver,
+                          std::optional<Listening> listening) {
     CloseOverlay(*overlay);
     co_await Seconds{LEAD_IN};
-    auto playing = PlayInChosenPlayer(url, handOver);
+    auto playing = PlayInChosenPlayer(url, handOver, std::move(listening));
     co_await playing;
     co_await Seconds{0.25f};
     OpenOverlay(*overlay);

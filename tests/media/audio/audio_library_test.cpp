@@ -1,5 +1,7 @@
 #include "app/services/parent_switches.h"
 #include "engine/core/assets.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/screen.h"
 #include "engine/video/streams.h"
 #include "media/audio/audio_mt_menu.h"
 #include "media/audio/downloads.h"
@@ -268,6 +270,50 @@ TEST_F(AudioLibrary, TheExternalPlayerGetsTheStreamAndThePhoneIsRestored) {
     EXPECT_THAT(Phone().handedOver, ElementsAre(RecordingDevice::HandOver{
                                         "PlayAudio", Host().Url("/podcasts/104/104001_000.mp3")}));
     EXPECT_TRUE(PhoneIsAsUsual());
+}
+
+TEST_F(AudioLibrary, ElsewhereTheFullScreenPlayerShowsWhatPlays) {
+    launch.settings.device.platform = Platform::OTHER;
+    Enter(Podcast::RADIO, [this] { Host().Override("*.mp3", {.late = 1.5f}); });
+    const auto player = [] { return Ref<Object>{Stage::Get().Modal()}; };
+    const auto ringTurns = [&] { return player()->FindNamed("LoadingIcon")->Active(); };
+    driver->Tap("PlayVideo");
+    Play("until target TogglePause\n wait 0.2");
+    EXPECT_TRUE(ringTurns());
+    EXPECT_TRUE(driver->Shows(FIRST_PLAY));
+
+    Host().ClearOverrides();
+    driver->Until("the story", [] { return Streams::Get().Playing().has_value(); });
+    Play("wait 1");
+    EXPECT_FALSE(ringTurns());
+    EXPECT_TRUE(driver->Shows(FIRST_PLAY));
+    EXPECT_TRUE(player()->FindNamed("Listening")->FindNamed("Picture")->Get<Image>().sprite);
+    EXPECT_GT(player()->FindNamed("Knob")->anchors.min.x, 0);
+    EXPECT_TRUE(driver->Has("TogglePause"));
+    Play("tap Back\n until target PlayVideo");
+    EXPECT_THAT(Phone().handedOver, IsEmpty());
+}
+
+TEST_F(AudioLibrary, ATitleInAScriptThatAndikaLacksIsDrawn) {
+    const std::string title = "こんにちは、キロ";
+    const std::string feed = fmt::format(
+        "<rss><channel><item><title>{}</title>"
+        "<enclosure url='https://{{{{host}}}}/podcasts/104/104001_000.mp3' type='audio/mpeg'/>"
+        "<itunes:image "
+        "href='https://{{{{host}}}}/podcasts/radio/moon~_v-Podcast.jpg'/></item></channel></rss>",
+        title);
+    Enter(Podcast::RADIO, [&] { Host().Override("/podcasts/radio.xml", {.body = feed}); });
+    ASSERT_THAT(Titles(0), ElementsAre(title));
+
+    Label& label = *The<AudioMediathekManager>().FilmsOfSlide(0).front()->titel;
+    const Picture drawn = Screen::Get().Capture();
+    label.text.clear();
+    const Picture blank = Screen::Get().Capture();
+    int differences = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) differences += drawn.At(x, y) != blank.At(x, y);
+    }
+    EXPECT_GT(differences, 500);
 }
 
 TEST_F(AudioLibrary, ABrokenFeedIsAFailedDownload) {
