@@ -1,13 +1,14 @@
-# Rules that put files into the asset folder. They are called while assets/CMakeLists.txt is read.
+# Rules that put files into the asset folder. They are called while assets/CMakeLists.txt is read. A path is one in
+# the asset folder, or an absolute one for files that are installed elsewhere.
 
 # Makes the `assets` target build these files.
 function(kiro_add_assets)
     set_property(GLOBAL APPEND PROPERTY KIRO_ASSETS ${ARGN})
 endfunction()
 
-# Copies a file to a path in the asset folder.
+# Copies a file to a path.
 function(kiro_copy_asset source path)
-    set(output ${KIRO_ASSET_DIR}/${path})
+    cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY ${KIRO_ASSET_DIR} OUTPUT_VARIABLE output)
     add_custom_command(OUTPUT ${output} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
                        DEPENDS ${source} COMMENT "Copying ${path}" VERBATIM)
     kiro_add_assets(${output})
@@ -21,10 +22,13 @@ function(kiro_copy_assets folder path)
     endforeach()
 endfunction()
 
-# Runs a command of kiro-art on a sheet, given as "section/sheet", to make a path in the asset folder.
+# Runs a command of kiro-art on a sheet, given as "section/sheet", to make a path.
 function(kiro_art command sheet path)
     string(REGEX REPLACE "([^/]+)$" "art/\\1.svg" source ${PROJECT_SOURCE_DIR}/assets/${sheet})
-    set(output ${KIRO_ASSET_DIR}/${path})
+    cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY ${KIRO_ASSET_DIR} OUTPUT_VARIABLE output)
+    if(IS_ABSOLUTE ${path})
+        cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_BINARY_DIR})
+    endif()
     set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${path}.d)
     add_custom_command(OUTPUT ${output} COMMAND kiro-art ${command} ${source} ${output} ${ARGN} --depfile ${depfile}
                        DEPENDS kiro-art ${source} DEPFILE ${depfile} COMMENT "Drawing ${path}" VERBATIM)

@@ -1,9 +1,9 @@
 # What ./run, ./test and ./bench have in common. They source it from the project's root.
 
-# Installs those of packages.txt that are missing.
+# Installs those of packages.txt that are missing, for building and for running alike.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in $(sed -e 's/#.*//' -e '/^\[/d' packages.txt); do
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0

@@ -35,23 +35,38 @@ void SendHalf(const Document& document, httplib::Response& response) {
         });
 }
 
+void SendForEver(const Document& document, httplib::Response& response) {
+    // Ends in any case, should a client never stop reading.
+    constexpr std::size_t MOST_BYTES = std::size_t{4} << 30;
+    response.set_chunked_content_provider(
+        document.type, [body = document.body](std::size_t offset, httplib::DataSink& sink) {
+            return !body.empty() && offset < MOST_BYTES && sink.write(body.data(), body.size());
+        });
+}
+
 }  // namespace
 
 class Host::Server {
 public:
-    explicit Server(const std::filesystem::path& root) : authority(Bind()), site(root, authority) {
-        https.new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-        https.set_keep_alive_max_count(1000);
-        https.set_keep_alive_timeout(IDLE_SECONDS);
-        https.Get(".*", [this](const auto& request, auto& response) { Serve(request, response); });
-        listener = std::jthread([this] { https.listen_after_bind(); });
+    Server(const std::filesystem::path& root, bool plain)
+        : scheme(plain ? "http" : "https"),
+          http(plain ? std::make_unique<httplib::Server>()
+                     : std::unique_ptr<httplib::Server>(
+                           std::make_unique<httplib::SSLServer>(certificate.Public(), certificate.Key()))),
+          authority(Bind()),
+          site(root, authority) {
+        http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+        http->set_keep_alive_max_count(1000);
+        http->set_keep_alive_timeout(IDLE_SECONDS);
+        http->Get(".*", [this](const auto& request, auto& response) { Serve(request, response); });
+        listener = std::jthread([this] { http->listen_after_bind(); });
         // A server that does not run yet would miss being stopped.
-        while (!https.is_running()) std::this_thread::yield();
+        while (!http->is_running()) std::this_thread::yield();
     }
 
     ~Server() {
         Change([this] { closing = true; });
-        https.stop();
+        http->stop();
     }
 
     /// Changes the shared state, and lets held requests think again.
@@ -63,7 +78,8 @@ public:
     }
 
     const demo::Certificate certificate;
-    httplib::SSLServer https{certificate.Public(), certificate.Key()};
+    const std::string scheme;
+    const std::unique_ptr<httplib::Server> http;
     const std::string authority;
 
     std::mutex mutex;
@@ -73,10 +89,10 @@ public:
 private:
     std::string Bind() {
         int socket = -1;
-        https.set_tcp_nodelay(true);
-        https.set_socket_options([&socket](int opened) { socket = opened; });
-        const int port = https.bind_to_any_port(LOOPBACK);
-        https.set_socket_options(nullptr);
+        http->set_tcp_nodelay(true);
+        http->set_socket_options([&socket](int opened) { socket = opened; });
+        const int port = http->bind_to_any_port(LOOPBACK);
+        http->set_socket_options(nullptr);
         if (port < 0) throw std::runtime_error("the demo host cannot listen on 127.0.0.1");
         // With the library's backlog of five, a burst of connections waits a second for a retry.
         listen(socket, SOMAXCONN);
@@ -119,6 +135,7 @@ private:
         }
         if (!document) return;
         if (answer.cutOff) return SendHalf(*document, response);
+        if (answer.endless) return SendForEver(*document, response);
         response.set_header("Accept-Ranges", "bytes");
         response.set_content(document->body, document->type);
     }
@@ -129,7 +146,8 @@ private:
     std::jthread listener;
 };
 
-Host::Host(const std::filesystem::path& root) : server(std::make_unique<Server>(root)) {}
+Host::Host(const std::filesystem::path& root, Security security)
+    : server(std::make_unique<Server>(root, security == Security::PLAIN)) {}
 
 Host::~Host() = default;
 
@@ -138,7 +156,7 @@ const std::string& Host::Authority() const {
 }
 
 std::string Host::Url(std::string_view path) const {
-    return fmt::format("https://{}{}", server->authority, path);
+    return fmt::format("{}://{}{}", server->scheme, server->authority, path);
 }
 
 std::string Host::Certificate() const {

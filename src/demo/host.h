@@ -24,6 +24,8 @@ struct Answer {
     bool cutOff = false;
     /// Keeps the client waiting until the host ends or its overrides change.
     bool never = false;
+    /// Sends the body again and again, without announcing a length, until the client hangs up.
+    bool endless = false;
 };
 
 /// The built-in content and analytics server: real HTTPS on a free port of 127.0.0.1, with a certificate that
@@ -31,13 +33,16 @@ struct Answer {
 /// for their idle connections.
 class Host {
 public:
+    /// Plain http serves only tests that show what the app does with an address that leaves https.
+    enum class Security { TLS, PLAIN };
+
     /// Is listening when it returns; throws if it cannot.
-    explicit Host(const std::filesystem::path& root);
+    explicit Host(const std::filesystem::path& root, Security security = Security::TLS);
     ~Host();
 
     /// "127.0.0.1:PORT"
     const std::string& Authority() const;
-    /// "https://127.0.0.1:PORT", followed by `path`.
+    /// "https://127.0.0.1:PORT" (or "http://" for a plain host), followed by `path`.
     std::string Url(std::string_view path = "") const;
     /// What a client must trust, as PEM text.
     std::string Certificate() const;

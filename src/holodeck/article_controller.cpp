@@ -26,6 +26,8 @@ void HolodeckArticleController::OnStart() {
 void HolodeckArticleController::ShowArticleView(const HolodeckThemaData& theme, HoloTheme& tile) {
     WebtrekkManager::Get().CompletePianoAnalyticsPixel("Themen", "Thema " + theme.titel);
     BackBtn->interactable = false;
+    // Until the article's own back control can be used, none is shown.
+    WallBackBtn->SetActive(false);
     MenuSoundManager::PlayButtonPressed();
     MenuSoundManager::PlayWhoosh();
     themeData = theme;
@@ -92,6 +94,7 @@ void HolodeckArticleController::HideArticleView() {
     ArticleView->SetTouchable(false);
     StartRoutine(CanvasGroupAnimations::Fade(ArticleView, ArticleView->alpha, 0, 0.5f));
     movingThemes->SetState(MovingThemes::State::IN);
+    WallBackBtn->SetActive(true);
     isBusy = false;
     ReportNavigation("Zurück");
     WebtrekkManager::Get().CompletePianoAnalyticsPixel("Themen", "Startseite");

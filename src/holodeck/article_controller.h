@@ -16,6 +16,8 @@ public:
     Ref<MovingThemes> movingThemes;
     Ref<CanvasGroup> ArticleView;
     Ref<Button> BackBtn;
+    /// The wall's back control, which the article's view keeps from touches from the tap on a tile on.
+    Ref<Object> WallBackBtn;
     Ref<ScrollView> scrollRect;
     /// The scrolled list. Its y is the scroll position: 0 at the top, and growing.
     Ref<Object> content;

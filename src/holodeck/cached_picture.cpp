@@ -1,15 +1,23 @@
 #include "holodeck/cached_picture.h"
 
-#include "app/services/picture_cache.h"
 #include "engine/graphics/screen.h"
 
 namespace kiro::holodeck {
 
-void ShowCachedPicture(Image& image, std::string url, std::string_view fileName, Action done) {
+PictureSource CachedPicture(std::string url, std::string_view fileName) {
     // An article has many pictures, and none is shown wider than the screen.
     const int longestSide = std::max(Screen::Get().Width(), 1280);
-    image.StartRoutine(LoadPicture(
-        {std::move(url), CacheFile("/holodeck/", fileName), longestSide},
+    Path file = PictureFile("/holodeck/", fileName, url);
+    return {std::move(url), std::move(file), longestSide};
+}
+
+RoutineHandle ShowCachedPicture(Image& image, std::string url, std::string_view fileName, Action done) {
+    return ShowCachedPicture(image, CachedPicture(std::move(url), fileName), std::move(done));
+}
+
+RoutineHandle ShowCachedPicture(Image& image, PictureSource source, Action done) {
+    return image.StartRoutine(LoadPicture(
+        std::move(source),
         [&image, done](const Sprite& picture) {
             image.sprite = picture;
             done();

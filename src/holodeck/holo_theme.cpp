@@ -8,11 +8,30 @@
 namespace kiro::holodeck {
 
 void HoloTheme::Init(HolodeckThemaData theme, HolodeckManager& holodeckManager) {
-    data = std::move(theme);
     manager = holodeckManager;
+    counted = false;
+    Show(std::move(theme));
+}
+
+void HoloTheme::Show(HolodeckThemaData theme, Sprite picture) {
+    // One that is still on its way counts as in, or the curtain would wait for it.
+    if (pictureLoad.Running()) {
+        pictureLoad.Stop();
+        CountPicture();
+    }
+    data = std::move(theme);
     titleLabel->text = data.titel;
-    ShowCachedPicture(*thumbnail, data.bildLink, data.titel + ".jpg",
-                      Bind(*manager, &HolodeckManager::IncreaseLoadedImages));
+    thumbnail->sprite = picture;
+    if (picture) return;
+    pictureLoad = ShowCachedPicture(*thumbnail, PictureOf(data), [this] { CountPicture(); });
+}
+
+PictureSource HoloTheme::PictureOf(const HolodeckThemaData& theme) {
+    return CachedPicture(theme.bildLink, theme.titel + ".jpg");
+}
+
+void HoloTheme::CountPicture() {
+    if (!std::exchange(counted, true)) manager->IncreaseLoadedImages();
 }
 
 void HoloTheme::Tap() {

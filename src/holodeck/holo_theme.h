@@ -17,15 +17,26 @@ public:
     Ref<Image> thumbnail;
     Ref<Label> titleLabel;
 
+    /// A tile of the first round: its picture counts towards opening the curtain.
     void Init(HolodeckThemaData theme, HolodeckManager& holodeckManager);
+    /// Takes another theme, and lets go of the last one's picture. Without its `picture`, fetches it.
+    void Show(HolodeckThemaData theme, Sprite picture = {});
+    /// The picture of a tile, as the cache has it.
+    static PictureSource PictureOf(const HolodeckThemaData& theme);
+    const HolodeckThemaData& Data() const { return data; }
+    /// From a tap until its article has closed again.
+    bool IsOpening() const { return Owner().order == OPENING_ORDER; }
     void Tap();
 
 private:
     void DownloadCallbackThema(const std::string& text, Ref<DownloadManager> download);
     void ExceptionCallback(const std::string& error, Ref<DownloadManager> download);
+    void CountPicture();
 
     HolodeckThemaData data;
     Ref<HolodeckManager> manager;
+    RoutineHandle pictureLoad;
+    bool counted = true;
 };
 
 }  // namespace kiro::holodeck

@@ -1,5 +1,7 @@
 #include "holodeck/holodeck_manager.h"
 
+#include <ranges>
+
 #include "app/frame/menu_sound_manager.h"
 #include "holodeck/holo_theme.h"
 #include "holodeck/holodeck_xml_parser.h"
@@ -25,12 +27,16 @@ void HolodeckManager::DownloadCallback(const std::string& text, Ref<DownloadMana
     if (!parsed) return ExceptionCallback(parsed.Error(), download);
     download->Owner().Destroy();
 
-    ImagesToLoad = std::ssize(alleThemen);
-    for (HolodeckThemaData& theme : alleThemen) {
+    const std::size_t tiles = std::min(alleThemen.size(), spawnPos.size());
+    ImagesToLoad = static_cast<int>(tiles);
+    for (HolodeckThemaData& theme : alleThemen | std::views::take(tiles)) {
         Object& tile = Stage::Get().Instantiate(HoloThemaTemplate, HoloThemenHolder.Get());
         tile.SetPosition(NextSpawnPosition());
         tile.Get<HoloTheme>().Init(std::move(theme), *this);
     }
+    waiting.assign(std::make_move_iterator(alleThemen.begin() + static_cast<std::ptrdiff_t>(tiles)),
+                   std::make_move_iterator(alleThemen.end()));
+    FetchUpcoming();
     if (ImagesToLoad == 0) return FadeBlende();
     CallLater(LONGEST_WAIT, [this] { FadeBlende(); });
 }
@@ -43,6 +49,22 @@ void HolodeckManager::ExceptionCallback(const std::string& error, Ref<DownloadMa
 
 Vec3 HolodeckManager::NextSpawnPosition() {
     return spawnPos[spawnPosIndex++ % spawnPos.size()];
+}
+
+void HolodeckManager::NextTheme(HoloTheme& tile) {
+    // A theme that opens keeps its tile, which its document is on the way to.
+    if (waiting.empty() || tile.IsOpening()) return;
+    waiting.push_back(tile.Data());
+    upcomingLoad.Stop();
+    tile.Show(std::move(waiting.front()), std::exchange(upcoming, {}));
+    waiting.pop_front();
+    FetchUpcoming();
+}
+
+void HolodeckManager::FetchUpcoming() {
+    if (waiting.empty()) return;
+    upcomingLoad = StartRoutine(LoadPicture(HoloTheme::PictureOf(waiting.front()),
+                                            [this](const Sprite& picture) { upcoming = picture; }));
 }
 
 void HolodeckManager::IncreaseLoadedImages() {

@@ -27,6 +27,7 @@ void MovingThemes::OnFrame() {
 
 void MovingThemes::Recycle(Object& tile) {
     tile.SetScale(0).localPosition = {Vec2{manager->NextSpawnPosition()}, startPosZ};
+    manager->NextTheme(tile.Get<HoloTheme>());
     StartRoutine(AnimateScale(tile));
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/video/live_camera.h"
 #include "engine/ui/image.h"
+#include "engine/video/live_camera.h"
 
 namespace kiro::photo {
 
@@ -20,6 +20,7 @@ protected:
     void OnStart() override;
 
     bool CamAvailable() const { return frontCam.has_value(); }
+    bool IsLive() const { return frontCam && frontCam->IsPlaying(); }
     void GoLive();
     /// Starts the camera, or freezes it. Gives the frozen photo, if there is one.
     std::optional<engine::Picture> Toggle();

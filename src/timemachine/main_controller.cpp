@@ -3,12 +3,12 @@
 #include "analytics/webtrekk_manager.h"
 #include "app/navigation/hand_offs.h"
 #include "app/services/addresses.h"
+#include "app/services/download_manager.h"
 #include "app/services/picture_cache.h"
 #include "app/services/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/graphics/texture.h"
-#include "engine/net/http.h"
 #include "media/services/stream_lookup.h"
 #include "timemachine/clip_table.h"
 
@@ -20,6 +20,8 @@ constexpr int YEARS_PER_ERA = 5;
 /// The second trees begin to grow this many eras after the first.
 constexpr int SECOND_TREES_LAG = 2;
 constexpr int WARM_UP_FRAMES = 240;
+/// As long as any text download may take before it fails with "timeout".
+constexpr float TEXT_TIME_LIMIT = 10;
 const IVec2 VIDEO_SIZE{1280, 720};
 
 void ShowEra(Object& group, int era) {
@@ -44,14 +46,22 @@ void ZQ_MainController::OnFrame() {
 }
 
 Routine ZQ_MainController::GetRequest(std::string url) {
-    const WebRequest request = Http::Get().Fetch(url);
-    while (!request.Done()) co_await NextFrame{};
-
-    ZQ_ContentData* intro = request.Failed() ? nullptr : clips.InitContentData(request.Body());
-    if (!intro) co_return Log("{}: Error: {}", TABLE_NAME, request.Failed() ? request.Error() : "no clips");
-    ShowScenery(intro->year);
-    SlideToYear(intro->year);
-    TravelToContent(*intro);
+    std::string error = "no clips";
+    auto fetch = FetchText(
+        std::move(url), TEXT_TIME_LIMIT,
+        [&](const std::string& table) {
+            if (ZQ_ContentData* intro = clips.InitContentData(table)) {
+                error.clear();
+                ShowScenery(intro->year);
+                SlideToYear(intro->year);
+                TravelToContent(*intro);
+            }
+        },
+        [&](const std::string& failure) { error = failure; });
+    co_await fetch;
+    if (error.empty()) co_return;
+    Log("{}: Error: {}", TABLE_NAME, error);
+    m_preloader->ShowNoInternet(error);
 }
 
 void ZQ_MainController::Travel(int link) {
@@ -119,7 +129,7 @@ void ZQ_MainController::TravelToContent(ZQ_ContentData& clip) {
     videoplayer->Stop();
     videoContentRawImage->sprite = {};
     if (clip.streamUrl.empty()) {
-        DownloadJSON(clip);
+        StartRoutine(DownloadJSON(&clip));
     } else {
         InitVideoPlayer(clip.streamUrl);
     }
@@ -138,22 +148,33 @@ void ZQ_MainController::InitTravelButtons(const ZQ_ContentData& clip) {
 void ZQ_MainController::LoadThumbnail(const ZQ_ContentData& clip) {
     thumbnailLoad.Stop();
     thumbnailLoad = StartRoutine(
-        LoadPicture({clip.thumbnailUrl, CacheFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID))},
+        LoadPicture({clip.thumbnailUrl,
+                     PictureFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID), clip.thumbnailUrl)},
                     [this](const Sprite& picture) { thumbnail->sprite = picture; }));
 }
 
-void ZQ_MainController::DownloadJSON(ZQ_ContentData& clip) {
-    StartRoutine(media::LookUpStreams(
-        Replace(clip.streamJSON, addresses->oldMediaHost, addresses->newMediaHost),
-        [this, &clip](const media::MTFilmJSON& description) { DownloadJSONComplete(clip, description); },
-        [](const std::string& error) { Log("{}", error); }));
+Routine ZQ_MainController::DownloadJSON(ZQ_ContentData* clip) {
+    Result<> found = Failure{"it is no media object"};
+    auto lookUp = media::LookUpStreams(
+        Replace(clip->streamJSON, addresses->oldMediaHost, addresses->newMediaHost),
+        [&](const media::MTFilmJSON& description) { found = DownloadJSONComplete(*clip, description); },
+        [&](const std::string& error) { found = Failure{error}; }, TEXT_TIME_LIMIT);
+    co_await lookUp;
+    if (!found) DownloadJSONERROR(*clip, found.Error());
 }
 
-void ZQ_MainController::DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description) {
+void ZQ_MainController::DownloadJSONERROR(const ZQ_ContentData& clip, const std::string& error) {
+    Log("the description of clip {}: {}", clip.ID, error);
+    // Only the clip on screen waits for its stream; a clip left behind tries again on its next visit.
+    if (&clip == clips.Current() && !travel.Running()) m_preloader->ShowNoInternet(error);
+}
+
+Result<> ZQ_MainController::DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description) {
     const auto url = DeriveStreamUrl(description.GetDFLT(), description.GetAlt());
-    if (!url) return LogWarning("the description of clip {} names no stream for the time machine", clip.ID);
+    if (!url) return Failure{"it names no stream for the time machine"};
     clip.streamUrl = *url;
     if (&clip == clips.Current() && !travel.Running()) InitVideoPlayer(clip.streamUrl);
+    return {};
 }
 
 void ZQ_MainController::InitVideoPlayer(const std::string& streamUrl) {

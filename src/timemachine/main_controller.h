@@ -112,8 +112,10 @@ private:
     void TravelToContent(ZQ_ContentData& clip);
     void InitTravelButtons(const ZQ_ContentData& clip);
     void LoadThumbnail(const ZQ_ContentData& clip);
-    void DownloadJSON(ZQ_ContentData& clip);
-    void DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description);
+    Routine DownloadJSON(ZQ_ContentData* clip);
+    Result<> DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description);
+    /// Logs why, and tells the child when the clip is the one on screen.
+    void DownloadJSONERROR(const ZQ_ContentData& clip, const std::string& error);
     void InitVideoPlayer(const std::string& streamUrl);
     Routine WarmUp();
     void SetWarping(bool warping);

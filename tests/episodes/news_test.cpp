@@ -1,3 +1,5 @@
+#include <map>
+
 #include "episodes/episodes_test.h"
 #include "episodes/news/aktuelles_litfass.h"
 #include "episodes/news/aktuelles_season_controller.h"
@@ -35,11 +37,24 @@ protected:
                    billboard->DynamicImage->sprite != Sprite{"world/village/poster"};
         });
     }
-    void HangOnFence(const std::string& picture) {
-        Host().Override(
-            CONFIGURATION,
-            {.body = "<config><objekte><objekt><objekt_id>plakat_am_zaun</objekt_id><objekt_bild>" + picture +
-                     "</objekt_bild></objekt></objekte></config>"});
+    /// Gives the world objects these pictures, by object id.
+    void Hang(const std::map<std::string, std::string>& pictures) {
+        std::string objects;
+        for (const auto& [id, picture] : pictures) {
+            objects += "<objekt><objekt_id>" + id + "</objekt_id><objekt_bild>" + picture +
+                       "</objekt_bild></objekt>";
+        }
+        Host().Override(CONFIGURATION, {.body = "<config><objekte>" + objects + "</objekte></config>"});
+    }
+    void HangOnFence(const std::string& picture) { Hang({{"plakat_am_zaun", picture}}); }
+
+    /// The picture that a billboard keeps for offline, as its preference names it.
+    static Path KeptFile(const std::string& key = "zaun_last_saved_image") {
+        return CacheFile("/aktuelles/", Preferences::Get().GetString(key));
+    }
+    static const Sprite& Shown(NewsSource::DataType type) {
+        const auto boards = All<AktuellesLitfass>();
+        return (*std::ranges::find(boards, type, &AktuellesLitfass::dataType))->DynamicImage->sprite;
     }
 };
 
@@ -59,9 +74,11 @@ TEST_F(Billboards, OfflineTheyShowWhatTheyKeptUnderOnePopUp) {
 
 TEST_F(Billboards, ANewPictureReplacesTheLastAndNothingOutsideTheFolder) {
     Open("StartScene", [&] { HangOnFence(Host().Url("/aktuelles/zaun.png")); });
-    EXPECT_TRUE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+    const Path first = KeptFile();
+    EXPECT_TRUE(FileExists(first));
     Open("StartScene", [&] { HangOnFence(Host().Url("/aktuelles/baum.png")); });
-    EXPECT_FALSE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+    EXPECT_FALSE(FileExists(first));
+    EXPECT_TRUE(FileExists(KeptFile()));
 
     const Path precious = DataFolder::Get().Root() / "precious";
     ASSERT_TRUE(WriteFile(precious, "mine"));
@@ -73,7 +90,44 @@ TEST_F(Billboards, ANewPictureReplacesTheLastAndNothingOutsideTheFolder) {
 
     Open("StartScene", [&] { HangOnFence(""); });
     EXPECT_FALSE(driver->Has("Hide"));
-    EXPECT_TRUE(FileExists(CacheFile("/aktuelles/", "zaun.png")));
+    EXPECT_THAT(KeptFile().filename().string(), StartsWith("zaun_last_saved_image_zaun."));
+    EXPECT_TRUE(FileExists(KeptFile()));
+}
+
+TEST_F(Billboards, AFailedUpdateKeepsTheLastPictureToShowOffline) {
+    Open("StartScene", [&] { HangOnFence(Host().Url("/aktuelles/zaun.png")); });
+    const Path last = KeptFile();
+    for (const demo::Answer& failure : {demo::Answer{.status = 500}, demo::Answer{.cutOff = true}}) {
+        Open("StartScene", [&] {
+            HangOnFence(Host().Url("/aktuelles/neu.png"));
+            Host().Override("/aktuelles/neu.png", failure);
+        });
+        EXPECT_TRUE(driver->Has("Hide"));
+        EXPECT_EQ(Shown(NewsSource::DataType::ZAUN).size, Vec2(300, 400));
+        EXPECT_EQ(KeptFile(), last);
+    }
+    Open("StartScene", GoOffline);
+    EXPECT_EQ(Shown(NewsSource::DataType::ZAUN).size, Vec2(300, 400));
+}
+
+TEST_F(Billboards, EachKeepsAFileOfItsOwnAndAddressesThatEndAlikeDoNotShareOne) {
+    Open("StartScene", [&] {
+        const std::string fence = Host().Url("/aktuelles/zaun.png");
+        Hang({{"plakat_am_zaun", fence}, {"schild_am_baum", fence}});
+    });
+    EXPECT_NE(KeptFile(), KeptFile("baum_last_saved_image"));
+    EXPECT_TRUE(FileExists(KeptFile()) && FileExists(KeptFile("baum_last_saved_image")));
+
+    for (const auto& network : {+[] {}, +GoOffline}) {
+        Open("StartScene", [&] {
+            Host().Override("/neu/zaun.png", {.redirect = Host().Url("/aktuelles/baum.png")});
+            Hang({{"plakat_am_zaun", Host().Url("/neu/zaun.png")},
+                  {"schild_am_baum", Host().Url("/aktuelles/zaun.png")}});
+            network();
+        });
+        EXPECT_EQ(Shown(NewsSource::DataType::ZAUN).size, Vec2(400, 300));
+        EXPECT_EQ(Shown(NewsSource::DataType::BAUM).size, Vec2(300, 400));
+    }
 }
 
 TEST_F(Billboards, TheWallPlaysItsVideoAndFollowsItsLink) {
@@ -82,18 +136,43 @@ TEST_F(Billboards, TheWallPlaysItsVideoAndFollowsItsLink) {
     EXPECT_THAT(Played(), ElementsAre(Host().Url("/clips/town/master.m3u8")));
 }
 
-TEST_F(Billboards, AdventLightsACandleEachSunday) {
-    const std::pair<DateTime, int> days[] = {
-        {{2022, 11, 26, 12}, 0}, {{2022, 12, 3, 12}, 1}, {{2022, 12, 18}, 4}, {{2023, 1, 6, 0, 0, 1}, 0}};
-    for (const auto& [day, candles] : days) {
-        date = day;
-        Start("StartScene", GoOffline);
-        driver->Frames(2);
-        const auto& season = The<AktuellesSeasonController>();
-        EXPECT_EQ(std::ranges::count_if(season.flames, [](const auto& flame) { return flame->Active(); }),
-                  candles);
-        EXPECT_EQ(season.spriteRenderer->Enabled(), candles > 0);
+TEST_F(Billboards, AdventLightsACandleEachSundayEveryYear) {
+    struct Advent {
+        DateTime eve, first, fourth, epiphany;
+    };
+    const Advent advents[] = {
+        {{2019, 11, 30, 23, 59}, {2019, 12, 1}, {2019, 12, 22}, {2020, 1, 6}},
+        {{2021, 11, 27, 23, 59}, {2021, 11, 28}, {2021, 12, 19}, {2022, 1, 6}},
+        {{2022, 11, 26, 23, 59}, {2022, 11, 27}, {2022, 12, 18}, {2023, 1, 6}},
+        {{2026, 11, 28, 23, 59}, {2026, 11, 29}, {2026, 12, 20}, {2027, 1, 6}},
+        {{2027, 11, 27, 23, 59}, {2027, 11, 28}, {2027, 12, 19}, {2028, 1, 6}},
+        {{2030, 11, 30, 23, 59}, {2030, 12, 1}, {2030, 12, 22}, {2031, 1, 6}},
+    };
+    for (const Advent& advent : advents) {
+        DateTime after = advent.epiphany;
+        after.second = 1;
+        const std::pair<DateTime, int> days[] = {
+            {advent.eve, 0}, {advent.first, 1}, {advent.fourth, 4}, {advent.epiphany, 4}, {after, 0}};
+        for (const auto& [day, candles] : days) {
+            date = day;
+            Start("StartScene", GoOffline);
+            driver->Frames(2);
+            const auto& season = The<AktuellesSeasonController>();
+            const std::string when =
+                fmt::format("{}-{}-{} {}:{}", day.year, day.month, day.day, day.hour, day.minute);
+            EXPECT_EQ(std::ranges::count_if(season.flames, [](const auto& flame) { return flame->Active(); }),
+                      candles)
+                << when;
+            EXPECT_EQ(season.spriteRenderer->Enabled(), candles > 0) << when;
+        }
     }
+    // In between, a candle for each Sunday so far, as in 2022.
+    date = DateTime{2022, 12, 3, 12};
+    Start("StartScene", GoOffline);
+    driver->Frames(2);
+    EXPECT_EQ(std::ranges::count_if(The<AktuellesSeasonController>().flames,
+                                    [](const auto& flame) { return flame->Active(); }),
+              1);
 }
 
 class Slides : public EpisodesTest {
@@ -131,8 +210,22 @@ TEST_F(Slides, LinksWriteAllThatTheirSectionReads) {
     EXPECT_EQ(*AudioSection::_currentPodcast, AudioSection::Podcast::RADIO);
     EXPECT_EQ(*AudioSection::podcastMode, 0);
 
-    OpenWithLink("themen");
-    EXPECT_TRUE(driver->Has("Back")) << "the curtain stays open for a link that slides do not know";
+    // Beyond their own table, a slide follows the app's links where they name a scene, and else has no
+    // button.
+    OpenWithLink("aktuelles");
+    Play("wait 1\n until target Back");
+    EXPECT_THAT(Host().Requests(std::string{CONFIGURATION} + "*"), SizeIs(2));
+    for (const char* keyword : {"themen", "Themen", ""}) {
+        Open("AktuellesScene", [&] {
+            Host().Override(CONFIGURATION,
+                            {.body = fmt::format("<config><aktuelles><aktuell><applink>{}</applink>"
+                                                 "<ueberschrift>Neu</ueberschrift></aktuell>"
+                                                 "</aktuelles></config>",
+                                                 keyword)});
+        });
+        EXPECT_TRUE(driver->Shows("Neu"));
+        EXPECT_FALSE(driver->Has("OpenAppLink")) << keyword;
+    }
 }
 
 TEST_F(Slides, ABrokenFileIsAFailedDownload) {

@@ -1,6 +1,9 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/services/parent_switches.h"
+#include "engine/graphics/texture.h"
 #include "holodeck/article_controller.h"
 #include "holodeck/article_parts.h"
 #include "holodeck/image_box.h"
@@ -26,7 +29,24 @@ std::string Chapter(const std::string& title, const std::string& modules) {
     return "<kapitel><titel>" + title + "</titel><module>" + modules + "</module></kapitel>";
 }
 
+std::string Theme(const std::string& title, const std::string& picture) {
+    return "<thema><titel>" + title + "</titel><link>https://{{host}}/test.xml</link><bild>https://{{host}}" +
+           picture + "</bild></thema>";
+}
+
 struct Holodeck : AppTest {
+    /// A wall of these themes, with its curtain open.
+    void StartWithThemes(
+        const std::string& themes, const std::function<void()>& prepare = [] {}) {
+        Start("HolodeckScene", [&] {
+            Host().Override("/holodeck/holodeck.xml", {.body = "<themen>" + themes + "</themen>"});
+            prepare();
+        });
+        Play("until target HoloTheme 60");
+        driver->UntilIdle(60);
+    }
+    static std::vector<HoloTheme*> Tiles() { return Stage::Get().Scene().FindAllBelow<HoloTheme>(); }
+
     /// A wall of two tiles, both of which lead to an article of these chapters.
     void StartWith(const std::string& chapters, const std::string& title = "Test") {
         const std::string theme = "<thema><titel>" + title +
@@ -66,6 +86,20 @@ TEST_F(Holodeck, EveryDemoThemeHasAllItsPicturesAndFilms) {
         for (Image* image : Article().content->FindAllBelow<Image>()) EXPECT_TRUE(image->sprite);
         Play("tap HideArticleView\n wait 0.2");
     }
+}
+
+TEST_F(Holodeck, WhileAThemeOpensNoBackControlIsShownThatDoesNothing) {
+    Start("HolodeckScene");
+    Play("until target HoloTheme 60\n wait 3.5\ntap HoloTheme");
+    int hiddenFrames = 0;
+    for (int frame = 0; Article().ArticleView->alpha < 1 && frame < 1200; ++frame) {
+        const bool wallBackShown = Article().WallBackBtn->ActiveInHierarchy();
+        EXPECT_TRUE(!wallBackShown || driver->Has("Back")) << frame;
+        hiddenFrames += !wallBackShown;
+        driver->Frames();
+    }
+    EXPECT_GT(hiddenFrames, 60);
+    Play("tap HideArticleView\nuntil target Back");
 }
 
 TEST_F(Holodeck, ModulesGetTheirViewsAndSidesAlternateAcrossChapters) {
@@ -145,7 +179,7 @@ TEST_F(Holodeck, TheWallWorksOnAfterAThemeFails) {
     Host().Override("/test.xml", {.body = "<thema/>"});
     Open();
     EXPECT_TRUE(driver->Shows("Wieder was gelernt!"));
-    EXPECT_TRUE(FileExists(DataFolder::Get().Resolve("/holodeck/.._fort.jpg")));
+    EXPECT_THAT(CachedFiles("/holodeck/", ".._fort"), SizeIs(1));
 }
 
 TEST_F(Holodeck, ABrokenIndexIsAFailedDownloadAndAnEmptyOneOpensTheCurtain) {
@@ -164,6 +198,76 @@ TEST_F(Holodeck, TilesStartOverAtTheFarEnd) {
     EXPECT_EQ(tile.localPosition.z, wall.startPosZ);
     Play("wait 1");
     EXPECT_EQ(tile.localScale.x, 1);
+}
+
+TEST_F(Holodeck, TitlesThatMakeOneNameKeepPicturesOfTheirOwn) {
+    // A slash becomes an underline in a name, and the parser ends a text at its first zero.
+    const std::string themes = Theme("A/B", "/holodeck/bilder/meer-1920.jpg") +
+                               Theme("A_B", "/holodeck/bilder/meer_angler-512.jpg") +
+                               Theme("A&#0;B", "/holodeck/bilder/dinos-1920.jpg") +
+                               Theme("A", "/holodeck/bilder/dino_ei-512.jpg");
+    for (const char* visit : {"downloaded", "from the cache"}) {
+        SCOPED_TRACE(visit);
+        StartWithThemes(themes);
+        std::vector<float> widths;
+        for (const HoloTheme* tile : Tiles()) widths.push_back(tile->thumbnail->sprite.size.x);
+        EXPECT_THAT(widths, ElementsAre(960, 512, 960, 512));
+    }
+}
+
+TEST_F(Holodeck, MoreThemesThanPlacesTakeTurnsAndHoldNoMorePictures) {
+    constexpr int THEMES = 20;
+    std::string themes;
+    for (int i = 0; i < THEMES; ++i)
+        themes += Theme(fmt::format("Thema {}", i), fmt::format("/turn/{}.jpg", i));
+    StartWithThemes(themes, [&] {
+        Host().Override("/turn/*", {.redirect = Host().Url("/holodeck/bilder/dino_ei-512.jpg")});
+    });
+    const std::size_t places = The<HolodeckManager>().spawnPos.size();
+    ASSERT_LT(places, THEMES);
+    EXPECT_THAT(Tiles(), SizeIs(places));
+    const std::size_t textures = Texture::BytesInUse();
+
+    // A tile that takes its turn has the picture that was fetched ahead for it.
+    std::set<std::string> shown;
+    int blank = 0;
+    driver->Until(
+        "every theme has had its turn",
+        [&] {
+            for (const HoloTheme* tile : Tiles()) {
+                blank += shown.insert(tile->titleLabel->text).second && !tile->thumbnail->sprite;
+            }
+            return shown.size() == THEMES;
+        },
+        120);
+    EXPECT_EQ(blank, 0);
+    driver->UntilIdle();
+    EXPECT_THAT(Tiles(), SizeIs(places));
+    for (const HoloTheme* tile : Tiles()) EXPECT_TRUE(tile->thumbnail->sprite) << tile->titleLabel->text;
+    EXPECT_LT(Texture::BytesInUse(), textures + 1'000'000);
+}
+
+TEST_F(Holodeck, AThemeThatOpensKeepsItsTileUntilItsArticleCloses) {
+    std::string themes;
+    for (int i = 0; i < 20; ++i)
+        themes += Theme(fmt::format("Thema {}", i), "/holodeck/bilder/dino_ei-512.jpg");
+    StartWithThemes(themes, [&] {
+        Host().Override("/test.xml", {.late = 2, .body = "<thema>" + Chapter("Eins", "") + "</thema>"});
+    });
+    const float end = The<MovingThemes>().resetPosZ;
+    HoloTheme* last = nullptr;
+    driver->Until("a tile at the near end", [&] {
+        for (HoloTheme* tile : Tiles()) {
+            if (tile->Owner().localPosition.z < end + 0.3f) last = tile;
+        }
+        return last != nullptr;
+    });
+    const std::string title = last->titleLabel->text;
+    last->Tap();
+    driver->Until(
+        "the article", [] { return Article().ArticleView->alpha == 1; }, 60);
+    EXPECT_EQ(Article().GetThemeTitel(), title);
+    EXPECT_EQ(last->titleLabel->text, title);
 }
 
 }  // namespace

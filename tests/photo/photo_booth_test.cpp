@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "photo/booth/photo_game_screenshot.h"
 #include "photo/booth/photo_main_menu.h"
@@ -98,6 +99,43 @@ TEST_F(PhotoBooth, StickersStayOnlyOnThePhotoAndTheTopOneTakesTheTouch) {
     EXPECT_THAT(Stickers(), testing::IsEmpty());
     EXPECT_FALSE(driver->Has("ScaleUp"));
     EXPECT_THAT(Phone().gallery, testing::IsEmpty());
+}
+
+TEST_F(PhotoBooth, TheToolsShowTheirStickerAndTheFrameNeverShowsADiscardedPhoto) {
+    OpenAndTakeSelfie();
+    PhotoGameCam& camera = The<PhotoGameCam>();
+    const Sprite frozen = camera.background->sprite;
+    const auto marked = [](const PhotoGamePlacedItem* sticker) {
+        return sticker->Owner().FindNamed(PhotoEditingToolbar::SELECTED_MARK)->Active();
+    };
+    const auto shownOnTools = [] { return PhotoEditingToolbar::Get().currentPicture->sprite; };
+    Place(CROWN, {-1, 1});
+    Place(CLOWN_NOSE, {1, 1});
+    ASSERT_EQ(Stickers().size(), 2u);
+    EXPECT_FALSE(marked(Stickers()[0]));
+    EXPECT_TRUE(marked(Stickers()[1]));
+    EXPECT_EQ(shownOnTools(), Stickers()[1]->Owner().Get<SpriteRenderer>().sprite);
+    driver->Tap(Pixel({-1, 1}));
+    EXPECT_TRUE(marked(Stickers()[0]));
+    EXPECT_FALSE(marked(Stickers()[1]));
+    EXPECT_EQ(shownOnTools(), Stickers()[0]->Owner().Get<SpriteRenderer>().sprite);
+
+    // The bin: the camera again, upright, and the way back is there while it is live.
+    driver->Tap("RotateImage");
+    Play("tap ResetWithoutImage\nuntil target ActivateCam\nwait 0.5");
+    EXPECT_NE(camera.background->sprite, frozen);
+    EXPECT_TRUE(camera.background->sprite);
+    EXPECT_NEAR(camera.background->Owner().Angle(), 0, 0.01f);
+    driver->Tap("ActivateCam");
+    EXPECT_TRUE(driver->Has("Back"));
+
+    // Saved: the frame keeps the picture as it went to the gallery, stickers and all, without their mark.
+    Play("wait 0.4\ntap TakePhoto\nwait 0.5");
+    driver->Tap("RotateImage");
+    Place(CROWN, {0, 1});
+    Accept();
+    EXPECT_EQ(camera.background->sprite, The<PhotoGameScreenshot>().screenshot->sprite);
+    EXPECT_NEAR(camera.background->Owner().Angle(), 0, 0.01f);
 }
 
 TEST_F(PhotoBooth, TheArrowsBringEveryStickerWithinReach) {

@@ -48,6 +48,17 @@ TEST_F(PictureWall, NineSelfiesAndARestartLeaveTheLastEightInOrder) {
     }
 }
 
+TEST_F(PictureWall, ATakenPhotoFlashesAtOnce) {
+    Enter();
+    driver->Tap("DeviceCam");
+    driver->Frames(3);
+    EXPECT_EQ(The<DeviceCam>().flash->State(), "Rest") << "going live is no photo";
+    driver->Until("the camera shows", [] { return static_cast<bool>(The<DeviceCam>().background->sprite); });
+    driver->Tap("DeviceCam");
+    driver->Frames(3);
+    EXPECT_EQ(The<DeviceCam>().flash->State(), "Flash");
+}
+
 TEST_F(PictureWall, APhotoThatAKillLeftUnlistedIsDeletedAtTheNextStart) {
     Enter();
     TakeSelfie();

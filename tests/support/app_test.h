@@ -24,11 +24,18 @@ protected:
         return dynamic_cast<engine::RecordingDevice&>(engine::Device::Get());
     }
 
+    /// The files of a folder of the data folder, such as "/holodeck/", whose names begin with `readable` and
+    /// a dot, as the picture cache names them.
+    std::vector<engine::Path> CachedFiles(std::string_view cacheFolder, std::string_view readable) const;
+
     /// The running scene's first component of that type.
     template <class T>
     static T& The() {
         return *engine::Ref<T>{engine::Stage::Get().Scene().FindBelow<T>()};
     }
+
+    /// The episodes that have been downloaded.
+    std::vector<engine::Path> Downloads() const;
 
     // What the next start uses.
     Launch launch;

@@ -2,6 +2,7 @@
 
 #include "app/navigation/hand_offs.h"
 #include "app/services/addresses.h"
+#include "engine/net/network.h"
 #include "support/app_test.h"
 #include "timemachine/main_controller.h"
 
@@ -89,7 +90,9 @@ TEST_F(TimeMachine, AtAClipsEndItsThumbnailAndTheControlsShow) {
     Play("until target PlayVideo 60");
     driver->UntilIdle(60);
     EXPECT_TRUE(Machine().thumbnail->IsActive() && Machine().thumbnail->sprite);
-    EXPECT_TRUE(ReadFile(DataFolder::Get().Resolve("/zeitmaschine/zm_0.jpg"))->starts_with("\x89PNG"));
+    const std::vector<Path> kept = CachedFiles("/zeitmaschine/", "zm_0");
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_TRUE(ReadFile(kept.front())->starts_with("\x89PNG"));
     EXPECT_THAT(Host().Requests("*&cg6=Video%20000&*"), SizeIs(1));
 
     Play("tap PlayVideo");
@@ -114,17 +117,53 @@ TEST_F(TimeMachine, DragsThatLeadNowhereAreCancelled) {
     Play("back\n until scene StartScene");
 }
 
-TEST_F(TimeMachine, AnErrorPageOrAnEmptyTableLeavesItWaiting) {
+TEST_F(TimeMachine, ATableThatDoesNotComeIsToldAndTheCockpitWaits) {
     const std::string table = "header\n1;1980;Titel;Text;;;Tag\n";
-    for (const demo::Answer& answer :
-         {demo::Answer{.status = 500, .body = table}, demo::Answer{.body = "header\n"}}) {
-        Board([&] { Host().Override("*zq_data.xml", answer); });
-        driver->UntilIdle(60);
-        Play("wait 0.5\n tap PlayVideo");
+    const std::pair<std::function<void()>, const char*> cases[]{
+        {[&] { Host().Override("*zq_data.xml", {.status = 500, .body = table}); }, "Keine Verbindung"},
+        {[&] { Host().Override("*zq_data.xml", {.body = "header\n"}); }, "Keine Verbindung"},
+        {[&] { Host().Override("*zq_data.xml", {.body = "<html><p>Wartung</p></html>"}); },
+         "Keine Verbindung"},
+        {[] { Network::Get().Set(Reachability::NONE); }, "nicht im Internet"},
+        {[&] { Host().Override("*zq_data.xml", {.never = true}); }, "Das dauert zu lange"},
+    };
+    for (const auto& [prepare, told] : cases) {
+        SCOPED_TRACE(told);
+        Board(prepare);
+        Play(fmt::format("until text \"{}\" 20\n wait 0.5\n tap Hide\n wait 0.3\n tap PlayVideo", told));
         EXPECT_TRUE(IsWarping());
         EXPECT_FALSE(Machine().CurrentClip());
         Play("drag 500 250 800 250 0.2\n tap Back\n until scene MediathekSelectScene");
     }
+}
+
+TEST_F(TimeMachine, AClipWhoseStreamCannotBeFoundIsTold) {
+    const std::pair<demo::Answer, const char*> cases[]{
+        {{.status = 500}, "Keine Verbindung"},
+        {{.body = "{\"nonsense\": true}"}, "Keine Verbindung"},
+        {{.never = true}, "Das dauert zu lange"},
+    };
+    for (const auto& [answer, told] : cases) {
+        SCOPED_TRACE(told);
+        Board([&] { Host().Override("*.js", answer); });
+        Play(fmt::format("until text \"{}\" 20\n wait 0.5\n tap Hide", told));
+        EXPECT_EQ(Machine().CurrentClip()->ID, 0);
+        EXPECT_TRUE(driver->Shows("Willkommen an Bord"));
+        // The travel buttons still lead on, and Back out.
+        Host().ClearOverrides();
+        Play("until target Travel:0\n tap Travel:0");
+        UntilClipPlays();
+        Play("tap Back\n until scene MediathekSelectScene");
+    }
+}
+
+TEST_F(TimeMachine, AClipLeftBehindFailsWithoutAWord) {
+    Board([&] { Host().Override("*start.js", {.late = 1.5f, .status = 500}); });
+    Play("until target Travel:0 60\n tap Travel:0");
+    UntilClipPlays();
+    driver->UntilIdle(60);
+    EXPECT_NE(Machine().CurrentClip()->ID, 0);
+    EXPECT_FALSE(driver->Shows("Keine Verbindung"));
 }
 
 TEST_F(TimeMachine, OnlyTheClipOnScreenStartsThePlayer) {
@@ -145,6 +184,7 @@ TEST_F(TimeMachine, OnlyTheClipOnScreenStartsThePlayer) {
     EXPECT_EQ(Title(), "No stream");
     EXPECT_TRUE(IsWarping());
     EXPECT_FALSE(Machine().videoplayer->IsPlaying());
+    EXPECT_TRUE(driver->Shows("Keine Verbindung"));
 }
 
 }  // namespace

@@ -152,14 +152,6 @@ protected:
 
     void Approach() { Play(Case().approach); }
 
-    std::vector<Path> Downloads() {
-        std::vector<Path> files;
-        std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator{folder.Root() / "audio", missing})
-            files.push_back(entry);
-        return files;
-    }
-
     void EmptyTheFolder() {
         for (const auto& entry : std::filesystem::directory_iterator{folder.Root()})
             std::filesystem::remove_all(entry);

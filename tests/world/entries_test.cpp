@@ -1,5 +1,6 @@
 #include "app/services/parent_switches.h"
 #include "engine/net/network.h"
+#include "world/character/kiro_input_controller.h"
 #include "world/entries/pipe_game_entry.h"
 #include "world/entries/schatz_kiste.h"
 #include "world/home_world_test.h"
@@ -79,12 +80,19 @@ TEST_F(Entries, EachSignpostLeadsToTheNext) {
 }
 
 TEST_F(Entries, ADragThatBeginsOnAnEntryOnlyWalks) {
-    Visit(0);
-    const Vec2 door = driver->Find("OpenAktuelleSendungScene").centre;
-    driver->Drag(door, door + Vec2{-80, 0}, 0.1f, 0.2f);
-    driver->Wait(1);
-    EXPECT_EQ(driver->Scene(), "StartScene");
-    EXPECT_LT(Player().Position().x, 0);
+    for (const auto& [entry, x] :
+         {std::pair{"OpenAktuelleSendungScene", 0.f}, {"WeltallEntry", 85.5f}, {"Game123Entry", 227.f}}) {
+        SCOPED_TRACE(entry);
+        Visit(x);
+        const Vec2 start = driver->Find(entry).centre;
+        driver->Drag(start, start + Vec2{-80, 0}, 0.1f, 0.2f);
+        driver->Wait(1);
+        EXPECT_LT(Player().Position().x, x);
+        // Nothing has been set off either.
+        driver->Wait(9);
+        EXPECT_EQ(driver->Scene(), "StartScene");
+        EXPECT_TRUE(The<KiroInputController>().IsFree());
+    }
 }
 
 TEST_F(Entries, TheCinemaFollowsTheNetworkAndTheTimeMachineOnlyLooksOnce) {

@@ -7,6 +7,7 @@
 #include "world/gimmicks/windrad.h"
 #include "world/gimmicks/zeppelin.h"
 #include "world/home_world_test.h"
+#include "world/scenery/critter.h"
 
 namespace kiro::world {
 namespace {
@@ -36,6 +37,32 @@ TEST_F(Gimmicks, AnimatedOnesIgnoreTapsWhileBusyAndComeBack) {
         EXPECT_EQ(animator.State(), rest);
         driver->Tap(each.name);
         EXPECT_NE(animator.State(), rest);
+    }
+}
+
+TEST_F(Gimmicks, TheScenerysAnimalsAndVehiclesAnswerATapAndThenGoOnAsBefore) {
+    // By the cinema: the popcorn cart, the pond's frog, the snail and the mole; the pasture; the town.
+    for (const float x : {2.f, 32.f, 68.f}) {
+        SCOPED_TRACE(x);
+        Visit(x);
+        // The cows begin to move a moment after the others.
+        driver->Wait(1);
+        const auto answering = [] {
+            std::vector<const Critter*> busy;
+            for (const Critter* critter : Stage::Get().Scene().FindAllBelow<Critter>())
+                if (critter->animator->State() == "Answer") busy.push_back(critter);
+            return busy;
+        };
+        const auto count = std::ssize(driver->Targets("Critter"));
+        EXPECT_GE(count, 2);
+        // Some of them move, so each is looked up when it is tapped.
+        for (int index = 0; index < count; ++index) {
+            SCOPED_TRACE(index);
+            driver->Tap("Critter", index);
+            EXPECT_EQ(answering().size(), 1u);
+            driver->Wait(2);
+            EXPECT_THAT(answering(), testing::IsEmpty());
+        }
     }
 }
 

@@ -66,22 +66,72 @@ TEST_F(Scenery, TheCowsStartAsSoonInEveryVisit) {
                                            }))));
 }
 
-TEST_F(Scenery, TheSunAndTheFirTreeFollowTheCalendar) {
+/// The seasons of one year, as the calendar has them: the hunt's first and last day, the first and fourth
+/// Sunday of Advent.
+struct Year {
+    int year;
+    DateTime huntStart, huntEnd, firstAdvent, fourthAdvent;
+};
+
+constexpr Year YEARS[] = {
+    {2019, {2019, 4, 1}, {2019, 4, 22}, {2019, 12, 1}, {2019, 12, 22}},
+    {2021, {2021, 3, 15}, {2021, 4, 5}, {2021, 11, 28}, {2021, 12, 19}},
+    {2022, {2022, 3, 28}, {2022, 4, 18}, {2022, 11, 27}, {2022, 12, 18}},
+    {2026, {2026, 3, 16}, {2026, 4, 6}, {2026, 11, 29}, {2026, 12, 20}},
+    {2027, {2027, 3, 8}, {2027, 3, 29}, {2027, 11, 28}, {2027, 12, 19}},
+    {2030, {2030, 4, 1}, {2030, 4, 22}, {2030, 12, 1}, {2030, 12, 22}},
+};
+
+DateTime MinuteBefore(DateTime midnight) {
+    namespace chrono = std::chrono;
+    const chrono::sys_days day = chrono::year_month_day{
+        chrono::year{midnight.year}, chrono::month(midnight.month), chrono::day(midnight.day)};
+    const chrono::year_month_day before{day - chrono::days{1}};
+    return {static_cast<int>(before.year()), static_cast<int>(static_cast<unsigned>(before.month())),
+            static_cast<int>(static_cast<unsigned>(before.day())), 23, 59};
+}
+
+std::string When(DateTime moment) {
+    return fmt::format("{}-{:02}-{:02} {:02}:{:02}", moment.year, moment.month, moment.day, moment.hour,
+                       moment.minute);
+}
+
+DateTime MinuteAfter(DateTime midnight) {
+    midnight.minute = 1;
+    return midnight;
+}
+
+TEST_F(Scenery, TheSunFollowsTheHour) {
     date = DateTime{2021, 12, 18, 6};
     Start("StartScene");
     driver->Frames();
     EXPECT_NEAR(The<Sonne>().Owner().Angle(), 270, 0.1f);
-    EXPECT_NE(The<Tannenbaum>().spriteRenderer->sprite, The<Tannenbaum>().adventSprite);
+}
 
-    date = DateTime{2022, 1, 6};
-    Start("StartScene");
-    driver->Frames();
-    EXPECT_EQ(The<Tannenbaum>().spriteRenderer->sprite, The<Tannenbaum>().adventSprite);
+TEST_F(Scenery, TheFirTreeIsDecoratedFromTheFourthOfAdventToEpiphanyEveryYear) {
+    for (const Year& year : YEARS) {
+        const DateTime epiphany{year.year + 1, 1, 6};
+        for (const auto& [moment, decorated] : {std::pair{MinuteBefore(year.fourthAdvent), false},
+                                                {year.fourthAdvent, true},
+                                                {epiphany, true},
+                                                {MinuteAfter(epiphany), false}}) {
+            date = moment;
+            Start("StartScene");
+            driver->Frames();
+            const Tannenbaum& tree = The<Tannenbaum>();
+            EXPECT_EQ(tree.spriteRenderer->sprite == tree.adventSprite, decorated) << When(moment);
+        }
+    }
+}
 
+TEST_F(Scenery, AFirTreeWithItsOwnDatesGoesAfterThem) {
     date = DateTime{2022, 1, 6, 0, 1};
     Start("StartScene");
+    Object& fir = Stage::Get().Scene().AddChild("Fir");
+    auto& tree = fir.Add<Tannenbaum>();
+    tree.spriteRenderer = fir.Add<SpriteRenderer>();
     driver->Frames();
-    EXPECT_THAT(All<Tannenbaum>(), testing::IsEmpty());
+    EXPECT_EQ(All<Tannenbaum>().size(), 1u) << "only the world's own tree is left";
 }
 
 TEST_F(Scenery, TheSnowmanGoesThroughAllHisLooks) {
@@ -97,21 +147,46 @@ TEST_F(Scenery, TheSnowmanGoesThroughAllHisLooks) {
 
 using EggHunt = HomeWorldTest;
 
-TEST_F(EggHunt, IsThereOnlyWithinItsDates) {
-    for (const auto& [moment, eggs] :
-         {std::pair{DateTime{2019, 3, 31, 23, 59}, 0u}, {{2019, 4, 22}, 10u}, {{2019, 4, 22, 0, 1}, 0u}}) {
-        date = moment;
-        Start("StartScene");
-        driver->Wait(0.6f);
-        EXPECT_EQ(All<OsternEggController>().size(), eggs);
-        EXPECT_EQ(driver->Shows("00 / 10"), eggs > 0);
+TEST_F(EggHunt, ComesEveryYearFromTwentyDaysBeforeEasterToEasterMonday) {
+    for (const Year& year : YEARS) {
+        for (const auto& [moment, on] : {std::pair{MinuteBefore(year.huntStart), false},
+                                         {year.huntStart, true},
+                                         {year.huntEnd, true},
+                                         {MinuteAfter(year.huntEnd), false}}) {
+            date = moment;
+            Start("StartScene");
+            driver->Wait(0.6f);
+            EXPECT_EQ(All<OsternEggController>().size(), on ? 10u : 0u) << When(moment);
+            EXPECT_EQ(driver->Shows("00 / 10"), on) << When(moment);
+        }
     }
+}
+
+TEST_F(EggHunt, KeepsItsProgressPerHuntYear) {
+    const auto foundOneIn = [](int year) {
+        return [year] {
+            Preferences::Get().SetInt("ost_ye", year);
+            Preferences::Get().SetInt("ost_eg_3", 1);
+        };
+    };
+    date = DateTime{2026, 3, 20};
+    Start("StartScene", foundOneIn(2026));
+    driver->Wait(0.6f);
+    EXPECT_EQ(All<OsternEggController>().size(), 9u);
+    EXPECT_TRUE(driver->Shows("01 / 10"));
+
+    date = DateTime{2027, 3, 10};
+    Start("StartScene", foundOneIn(2026));
+    driver->Wait(0.6f);
+    EXPECT_EQ(All<OsternEggController>().size(), 10u);
+    EXPECT_EQ(Preferences::Get().GetInt("ost_ye"), 2027);
+    EXPECT_EQ(Preferences::Get().GetInt("ost_eg_3"), 0);
 }
 
 TEST_F(EggHunt, EveryEggCanBeFoundAndStaysFound) {
     date = DateTime{2019, 4, 10};
     Start("StartScene", [] {
-        Preferences::Get().SetInt("ost_ye", 2017);
+        Preferences::Get().SetInt("ost_ye", 2018);
         Preferences::Get().SetInt("ost_eg_4", 1);
     });
     for (int found = 1; found <= 10; ++found) {

@@ -1,6 +1,8 @@
 #include "library.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -46,6 +48,45 @@ void ApplyVariant(pugi::xml_node element, const DrawOptions& options) {
     if (hide) element.append_attribute("display") = "none";
 }
 
+/// An id that any SVG reader takes: the full form "section/sheet:id" with its separators replaced.
+std::string PortableId(std::string id) {
+    for (char& c : id) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '-';
+    }
+    return id;
+}
+
+/// Rewrites a prepared document's ids and references in the portable form.
+void MakePortable(pugi::xml_node root) {
+    root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
+    ForEachElement(root, [](pugi::xml_node element) {
+        if (std::string_view(element.name()) == "symbol") Fail("a standalone drawing cannot hold a symbol");
+        if (pugi::xml_attribute id = element.attribute("id")) id.set_value(PortableId(id.value()).c_str());
+        for (pugi::xml_attribute attribute : element.attributes()) {
+            std::string reference = ReferenceIn(attribute);
+            if (reference.empty()) continue;
+            std::string portable = PortableId(reference);
+            if (std::string_view(attribute.name()) == "href") {
+                element.append_attribute("xlink:href") = ("#" + portable).c_str();
+            } else {
+                attribute.set_value(fmt::format("url(#{})", portable).c_str());
+            }
+        }
+        element.remove_attribute("href");
+    });
+}
+
+/// Draws a document of a symbol, which must show something.
+Image Render(const pugi::xml_document& document, int width, int height, const Sheet& sheet,
+             const Symbol& symbol) {
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    Image image(width, height);
+    image.DrawSvg(text.str());
+    if (image.IsBlank()) Fail("{}: the symbol '{}' is blank", sheet.File().string(), symbol.id);
+    return image;
+}
+
 }  // namespace
 
 Library::Library(const fs::path& folder) : folder(fs::canonical(folder)), colors(folder / PALETTE_FILE) {}
@@ -71,17 +112,21 @@ pugi::xml_node Library::Find(const std::string& fullId, const Sheet& user) {
 
 void Library::Gather(const std::string& fullId, const Sheet& user, pugi::xml_node definitions) {
     if (definitions.find_child_by_attribute("id", fullId.c_str())) return;
-    const Sheet& sheet = Named(Sheet::NameIn(fullId));
-    ForEachElement(definitions.append_copy(Find(fullId, user)), [&](pugi::xml_node element) {
-        for (pugi::xml_attribute attribute : element.attributes()) {
+    Copy(Find(fullId, user), Named(Sheet::NameIn(fullId)), definitions, definitions);
+}
+
+void Library::Copy(pugi::xml_node element, const Sheet& sheet, pugi::xml_node parent,
+                   pugi::xml_node definitions) {
+    ForEachElement(parent.append_copy(element), [&](pugi::xml_node copied) {
+        for (pugi::xml_attribute attribute : copied.attributes()) {
             std::string reference = ReferenceIn(attribute);
             if (!reference.empty()) Gather(reference, sheet, definitions);
         }
-        if (std::string_view(element.name()) != "use") return;
-        std::string shown = ReferenceIn(element.attribute("href"));
-        CompleteSize(element, Find(shown, sheet));
+        if (std::string_view(copied.name()) != "use") return;
+        std::string shown = ReferenceIn(copied.attribute("href"));
+        CompleteSize(copied, Find(shown, sheet));
         const Sheet& source = Named(Sheet::NameIn(shown));
-        if (&source != &sheet) InheritDefaults(element, source);
+        if (&source != &sheet) InheritDefaults(copied, source);
     });
 }
 
@@ -104,12 +149,27 @@ Image Library::Draw(const Sheet& sheet, const Symbol& symbol, const DrawOptions&
     CompleteSize(use, symbol.node);
     InheritDefaults(use, sheet);
 
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw);
-    Image image(options.width, options.height);
-    image.DrawSvg(text.str());
-    if (image.IsBlank()) Fail("{}: the symbol '{}' is blank", sheet.File().string(), symbol.id);
-    return image;
+    return Render(document, options.width, options.height, sheet, symbol);
+}
+
+void Library::SaveStandalone(const Sheet& sheet, const Symbol& symbol, const fs::path& file) {
+    pugi::xml_document document;
+    pugi::xml_node svg = document.append_child("svg");
+    svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+    svg.append_attribute("width") = symbol.width;
+    svg.append_attribute("height") = symbol.height;
+    svg.append_attribute("viewBox") = symbol.node.attribute("viewBox").value();
+    InheritDefaults(svg, sheet);
+
+    pugi::xml_node definitions = svg.append_child("defs");
+    for (pugi::xml_node child : symbol.node.children()) {
+        if (child.type() == pugi::node_element) Copy(child, sheet, svg, definitions);
+    }
+    MakePortable(svg);
+
+    Render(document, static_cast<int>(std::ceil(symbol.width)), static_cast<int>(std::ceil(symbol.height)),
+           sheet, symbol);
+    if (!document.save_file(file.c_str(), "  ")) Fail("{}: cannot be written", file.string());
 }
 
 void Library::WriteDependencies(const fs::path& depfile, const fs::path& output) const {

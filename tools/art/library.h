@@ -31,6 +31,10 @@ public:
     /// Draws a symbol, with everything that it uses from any sheet.
     Image Draw(const Sheet& sheet, const Symbol& symbol, const DrawOptions& options);
 
+    /// A symbol as an SVG file of its own, for other programs to draw: colours resolved, every shape that it
+    /// uses copied in, and references written as SVG 1.1 has them. It may use shapes, but no symbols.
+    void SaveStandalone(const Sheet& sheet, const Symbol& symbol, const std::filesystem::path& file);
+
     /// Tells the build which files were read to make the output.
     void WriteDependencies(const std::filesystem::path& depfile, const std::filesystem::path& output) const;
 
@@ -38,6 +42,8 @@ private:
     const Sheet& Named(const std::string& name);
     pugi::xml_node Find(const std::string& fullId, const Sheet& user);
     void Gather(const std::string& fullId, const Sheet& user, pugi::xml_node definitions);
+    /// Copies an element of a sheet into a parent, and what it refers to into the definitions.
+    void Copy(pugi::xml_node element, const Sheet& sheet, pugi::xml_node parent, pugi::xml_node definitions);
 
     std::filesystem::path folder;
     Colors colors;

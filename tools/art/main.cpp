@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     picture->add_flag("--crisp", options.crisp, "No anti-aliasing");
     picture->add_option("--hide", options.hide, "Leave out the elements of these classes");
     picture->add_option("--show", options.show, "Draw the hidden elements of these classes");
+    CLI::App* standalone = addCommand("svg", "Writes one symbol as an SVG file of its own");
+    standalone->add_option("id", id, "The symbol")->required();
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
         if (atlas->parsed()) art::WriteAtlas(library, sheet, output);
         if (contactSheet->parsed()) art::ContactSheet(library, sheet, prefixes).Save(output);
         if (picture->parsed()) library.Draw(sheet, sheet.SymbolNamed(id), options).Save(output);
+        if (standalone->parsed()) library.SaveStandalone(sheet, sheet.SymbolNamed(id), output);
         if (!depfile.empty()) library.WriteDependencies(depfile, output);
     } catch (const std::exception& error) {
         fmt::print(stderr, "kiro-art: {}\n", error.what());

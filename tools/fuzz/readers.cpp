@@ -60,6 +60,30 @@ void MediaObject(Bytes bytes) {
     if (object) timemachine::DeriveStreamUrl(media::SecureStreamUrl(object->GetDFLT()), object->GetAlt());
 }
 
+/// A media description as large and as deep as the first bytes say, around the rest: none is read that
+/// goes beyond the limits, and none takes long.
+void MediaSize(Bytes bytes) {
+    constexpr std::size_t MOST_LEVELS = 1 << 22;
+    constexpr std::size_t PADDING_STEP = 16 << 10;
+    if (bytes.size() < 4) return;
+    const auto byte = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    const std::size_t levels = (byte(0) << 16 | byte(1) << 8 | byte(2)) % MOST_LEVELS;
+    const std::size_t padding = byte(3) * PADDING_STEP;
+    bytes.remove_prefix(4);
+
+    std::string answer = "$mediaObject.jsonpHelper.storeAndPlay(" + std::string(padding, ' ') + R"({"x": )";
+    answer.append(levels, '[');
+    answer += bytes;
+    answer.append(levels, ']');
+    answer += "});";
+    const auto object = media::MTFilmJSON::FromAnswer(answer);
+    // The object and the lists before the rest are already too deep, whatever the rest holds.
+    const bool tooDeep = levels + 1 > static_cast<std::size_t>(media::MTFilmJSON::DEEPEST_ANSWER);
+    Require(!object || (answer.size() <= media::MTFilmJSON::LARGEST_ANSWER && !tooDeep));
+}
+
 void FilmLists(Bytes bytes) {
     media::Films films;
     if (!media::MTXMLParser::Parse(bytes, films)) return;
@@ -127,9 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static const Chance chance{1};
     static const Clock clock{DateTime{2022, 12, 18}};
     static const std::map<std::string, void (*)(Bytes)> READERS{
-        {"save", SaveFile}, {"media", MediaObject},          {"films", FilmLists}, {"podcast", Podcast},
-        {"news", News},     {"holodeck", Holodeck},          {"clips", ClipTable}, {"games", GameLists},
-        {"texts", Texts},   {"preferences", PreferenceFile},
+        {"save", SaveFile},   {"media", MediaObject}, {"media-size", MediaSize},       {"films", FilmLists},
+        {"podcast", Podcast}, {"news", News},         {"holodeck", Holodeck},          {"clips", ClipTable},
+        {"games", GameLists}, {"texts", Texts},       {"preferences", PreferenceFile},
     };
     static const auto read = READERS.at(std::getenv("KIRO_READER"));
     read({data, size});

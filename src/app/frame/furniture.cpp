@@ -121,6 +121,7 @@ void AddMenuSounds(Object& scene) {
     sounds.SoftButtonPressed = AudioClip{"app/ui/soft_button"};
     sounds.Knattern = AudioClip{"app/ui/knattern"};
     sounds.Whoosh = AudioClip{"app/ui/whoosh"};
+    sounds.Wrong = AudioClip{"app/ui/wrong"};
 }
 
 Preloader& AddCurtain(Object& scene) {

@@ -14,11 +14,14 @@ public:
     AudioClip SoftButtonPressed;
     AudioClip Knattern;
     AudioClip Whoosh;
+    /// A press that cannot work.
+    AudioClip Wrong;
 
     static void PlayButtonPressed() { PlayOnceOnCurrent(&MenuSoundManager::ButtonPressed); }
     static void PlaySoftButtonPressed() { PlayOnceOnCurrent(&MenuSoundManager::SoftButtonPressed); }
     static void PlayKnattern() { PlayOnceOnCurrent(&MenuSoundManager::Knattern); }
     static void PlayWhoosh() { PlayOnceOnCurrent(&MenuSoundManager::Whoosh); }
+    static void PlayWrong() { PlayOnceOnCurrent(&MenuSoundManager::Wrong); }
 };
 
 }  // namespace kiro

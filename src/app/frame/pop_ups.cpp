@@ -21,6 +21,7 @@ void OfflineMode::InitSlowInternet() {
 void OfflineMode::Hide() {
     MenuSoundManager::PlayButtonPressed();
     Owner().Destroy();
+    closed();
 }
 
 void NoInternetVideo::ShowTagged(std::string_view tag) {

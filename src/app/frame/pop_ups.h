@@ -12,6 +12,8 @@ public:
     Ref<Object> SlowInternet;
     Ref<Object> description_vantor;
     Ref<Object> description_internet;
+    /// After the child has closed it.
+    Event<> closed;
 
     void InitNoInternet();
     void InitSlowInternet();

@@ -27,21 +27,25 @@ Routine Preloader::Fade(float fromAlpha, float toAlpha, float duration, float de
     });
 }
 
-void Preloader::ShowNoInternet(const std::string& exception) {
-    if (exception == "timeout") return ShowSlowInternet();
-    if (PopUp) return;
-    RaisePopUp();
-    PopUp->Get<OfflineMode>().InitNoInternet();
+void Preloader::ShowNoInternet(const std::string& exception, Action whenClosed) {
+    if (exception == "timeout") return ShowSlowInternet(std::move(whenClosed));
+    const bool raised = !HasPopUp();
+    OfflineMode& popUp = RaisePopUp(std::move(whenClosed));
+    if (raised) popUp.InitNoInternet();
 }
 
-void Preloader::ShowSlowInternet() {
-    if (!PopUp) RaisePopUp();
-    PopUp->Get<OfflineMode>().InitSlowInternet();
+void Preloader::ShowSlowInternet(Action whenClosed) {
+    RaisePopUp(std::move(whenClosed)).InitSlowInternet();
 }
 
-void Preloader::RaisePopUp() {
-    PopUp = Stage::Get().Instantiate(NoInternetTemplate);
-    FadeOutBlende(BLEND);
+OfflineMode& Preloader::RaisePopUp(Action whenClosed) {
+    if (!HasPopUp()) {
+        PopUp = Stage::Get().Instantiate(NoInternetTemplate);
+        FadeOutBlende(BLEND);
+    }
+    auto& popUp = PopUp->Get<OfflineMode>();
+    if (whenClosed) popUp.closed += std::move(whenClosed);
+    return popUp;
 }
 
 }  // namespace kiro

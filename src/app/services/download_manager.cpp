@@ -13,9 +13,10 @@ std::string Percent(const WebRequest& request) {
 /// Whether a finished download is the file: a portal's login page or an empty answer is not kept, so it
 /// cannot take the place of a good copy.
 Result<> Usable(const WebRequest& request) {
+    constexpr std::string_view PAGE_TYPES[] = {"text/html", "application/xhtml+xml"};
     if (request.Failed()) return Failure{request.Error()};
     if (request.BodySize() == 0) return Failure{"the answer was empty"};
-    if (request.Header("Content-Type").value_or("").starts_with("text/html"))
+    if (std::ranges::find(PAGE_TYPES, request.MediaType()) != std::end(PAGE_TYPES))
         return Failure{"a web page came in place of the file"};
     return {};
 }
@@ -28,8 +29,8 @@ void CallBack(auto callback, const auto&... arguments) {
 }  // namespace
 
 Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed,
-                  ErrorHandler failed) {
-    const WebRequest request = Http::Get().Fetch(url);
+                  ErrorHandler failed, std::size_t largestBody) {
+    const WebRequest request = Http::Get().Fetch(url, {.largestBody = largestBody});
     for (float timer = 0; !request.Done(); timer += FrameTime()) {
         if (timer > timeLimit) co_return failed("timeout");
         co_await NextFrame{};
@@ -105,7 +106,7 @@ Routine DownloadManager::ReportPicture(PictureSource source) {
 }
 
 Routine DownloadManager::DownloadAndSave(std::string url, std::string filename) {
-    const FetchOptions options{.file = CacheFile("/audio/", filename)};
+    const FetchOptions options{.file = CacheFile("/audio/", filename), .largestBody = LARGEST_DOWNLOAD};
     WebRequest request = Http::Get().Fetch(url, options);
     while (!request.Done()) {
         CallBack(DownloadProgress, Percent(request));

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/services/picture_cache.h"
+#include "engine/net/http.h"
 
 namespace kiro {
 
 /// Fetches a text and calls one of the handlers. After `timeLimit` seconds of frame time it fails with
-/// "timeout".
+/// "timeout", and beyond `largestBody` bytes with `Http::TOO_LARGE`.
 Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed,
-                  ErrorHandler failed);
+                  ErrorHandler failed, std::size_t largestBody = FetchOptions{}.largestBody);
 
 /// Runs one download and calls back once. Whoever made it destroys its object, or leaves that to the scene.
 class DownloadManager : public Component {
@@ -20,6 +21,9 @@ public:
 
     /// Seconds of frame time after which a text download fails with "timeout".
     float TIMEOUT = 10;
+    /// Bytes far beyond any episode, at which a download to disk stops and fails, so that a host that sends
+    /// without end cannot fill the device.
+    std::size_t LARGEST_DOWNLOAD = 500'000'000;
 
     /// A size as the downloads report it, such as "41,3".
     static std::string MegabytesText(double bytes);

@@ -1,46 +1,71 @@
 #include "app/services/picture_cache.h"
 
 #include "engine/core/background.h"
-#include "engine/graphics/picture.h"
+#include "engine/core/text.h"
 #include "engine/graphics/texture.h"
 #include "engine/net/http.h"
 
 namespace kiro {
 namespace {
 
-Result<Sprite> Decode(std::string_view bytes, int longestSide) {
+/// A picture as it is shown, and as it is to be kept when it came from the network.
+struct Decoded {
+    Sprite sprite;
+    std::optional<Picture> toKeep;
+};
+
+Result<Decoded> Decode(std::string_view bytes, int longestSide, bool keep) {
     auto picture = DecodePicture(bytes);
     if (!picture) return Failure{picture.Error()};
     while (std::max(picture->width, picture->height) > longestSide) *picture = picture->Halved();
-    return Sprite{Texture::FromPicture(std::move(*picture))};
+    Decoded decoded;
+    if (keep) decoded.toKeep = *picture;
+    decoded.sprite = Sprite{Texture::FromPicture(std::move(*picture))};
+    return decoded;
 }
 
 auto StartReading(const PictureSource& source) {
-    return Background::Get().Start([source]() -> Result<Sprite> {
+    return Background::Get().Start([source]() -> Result<Decoded> {
         const auto bytes = ReadFile(source.file);
         if (!bytes) return Failure{"File not found: << " + source.file.string() + " >>"};
-        return Decode(*bytes, source.longestSide);
+        return Decode(*bytes, source.longestSide, false);
     });
 }
 
-auto StartDecoding(std::string bytes, int longestSide) {
+auto StartDecoding(std::string bytes, int longestSide, bool keep) {
     return Background::Get().Start(
-        [bytes = std::move(bytes), longestSide] { return Decode(bytes, longestSide); });
+        [bytes = std::move(bytes), longestSide, keep] { return Decode(bytes, longestSide, keep); });
 }
 
 }  // namespace
 
-void KeepPicture(std::string bytes, Path file) {
-    Background::Get().RunWhenIdle([bytes = std::move(bytes), file = std::move(file)] {
-        if (FileExists(file)) return;
-        const auto png =
-            bytes.starts_with("\x89PNG") ? Result<std::string>{bytes} : EncodePng(*DecodePicture(bytes));
-        if (const auto written = WriteFile(file, *png); !written) LogWarning("{}", written.Error());
-    });
+void KeepPicture(Picture picture, Path file, Action kept) {
+    auto there = std::make_shared<bool>(false);
+    Background::Get().RunWhenIdle(
+        [picture = std::move(picture), file = std::move(file), there] {
+            if (FileExists(file)) {
+                *there = true;
+                return;
+            }
+            const auto png = EncodePng(picture);
+            const Result<> written = png ? WriteFile(file, *png) : Failure{png.Error()};
+            if (!written) return LogWarning("{}", written.Error());
+            *there = true;
+        },
+        [there, kept = std::move(kept)] {
+            if (*there && kept) kept();
+        });
 }
 
 Path CacheFile(std::string_view folder, std::string_view name) {
     return DataFolder::Get().Resolve(std::string{folder} + SafeFileName(name));
+}
+
+Path PictureFile(std::string_view folder, std::string_view name, std::string_view url) {
+    const std::size_t dot = name.rfind('.');
+    const std::string_view stem = name.substr(0, dot);
+    const std::string_view ending = dot == std::string_view::npos ? "" : name.substr(dot);
+    return CacheFile(folder, fmt::format("{}.{:016x}{}", stem, Fingerprint(url), ending));
 }
 
 Routine LoadPicture(PictureSource source, PictureHandler loaded, ErrorHandler failed) {
@@ -49,8 +74,8 @@ Routine LoadPicture(PictureSource source, PictureHandler loaded, ErrorHandler fa
     if (source.url.empty() || FileExists(source.file)) {
         const auto reading = StartReading(source);
         while (!*reading) co_await NextFrame{};
-        const Result<Sprite>& cached = **reading;
-        if (cached) co_return loaded(*cached);
+        const Result<Decoded>& cached = **reading;
+        if (cached) co_return loaded(cached->sprite);
         if (source.url.empty()) co_return failed(cached.Error());
         DeleteFile(source.file);
     }
@@ -60,18 +85,18 @@ Routine LoadPicture(PictureSource source, PictureHandler loaded, ErrorHandler fa
         co_await NextFrame{};
     } while (!request.Done());
 
-    Result<Sprite> picture = Failure{request.Error()};
+    Result<Decoded> picture = Failure{request.Error()};
     if (!request.Failed()) {
-        const auto decoding = StartDecoding(request.Body(), source.longestSide);
+        const auto decoding = StartDecoding(request.TakeBody(), source.longestSide, !source.file.empty());
         while (!*decoding) co_await NextFrame{};
-        picture = **decoding;
+        picture = std::move(**decoding);
     }
     if (!picture) {
         Log("Download fehlgeschlagen: {}\n{}", picture.Error(), source.url);
         co_return failed(picture.Error());
     }
-    if (!source.file.empty()) KeepPicture(request.TakeBody(), source.file);
-    loaded(*picture);
+    if (picture->toKeep) KeepPicture(std::move(*picture->toKeep), source.file, std::move(source.kept));
+    loaded(picture->sprite);
 }
 
 }  // namespace kiro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/basics.h"
+#include "engine/graphics/picture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/storage/files.h"
 
@@ -10,8 +11,10 @@ namespace kiro {
 struct PictureSource {
     std::string url;
     Path file;
-    /// A larger picture is halved for showing until it fits.
+    /// The most that the picture is shown at: a larger one is halved until it fits, and kept so.
     int longestSide = 2048;
+    /// Called once a downloaded picture is in its `file`, whether or not the view that asked is still there.
+    Action kept;
 };
 
 using PictureHandler = std::function<void(const Sprite&)>;
@@ -20,9 +23,13 @@ using ErrorHandler = std::function<void(const std::string&)>;
 /// The file of that name in a folder of the data folder, such as "/mediathek/". No name can leave the folder.
 Path CacheFile(std::string_view folder, std::string_view name);
 
-/// Writes a picture that is known to decode to its cache file, as PNG and in the background, unless that
-/// exists.
-void KeepPicture(std::string bytes, Path file);
+/// The file of the picture at `url` in such a folder: `name` for people to read, with a mark of the whole
+/// address before its ending, so that two addresses never share a file and one address always finds its own.
+Path PictureFile(std::string_view folder, std::string_view name, std::string_view url);
+
+/// Writes a picture to its cache file as PNG, in the background and after all other work, unless the file
+/// exists. Then `kept` is called here, if the file is there.
+void KeepPicture(Picture picture, Path file, Action kept = {});
 
 /// Reads the file, or else downloads the picture and keeps it there as PNG. A file that does not decode is
 /// deleted and fetched again. One of the handlers is called, never in the first frame; stopping the routine

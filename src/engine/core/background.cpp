@@ -70,8 +70,8 @@ void Background::Enqueue(std::function<void()> work, std::function<void()> done)
     pool->Add(pool->waiting, {std::move(work), std::move(done)});
 }
 
-void Background::RunWhenIdle(std::function<void()> work) {
-    pool->Add(pool->patient, {std::move(work), [] {}});
+void Background::RunWhenIdle(std::function<void()> work, std::function<void()> done) {
+    pool->Add(pool->patient, {std::move(work), std::move(done)});
 }
 
 void Background::Deliver() {

@@ -31,8 +31,9 @@ public:
         return result;
     }
 
-    /// Work that nobody waits for; all other work goes first.
-    void RunWhenIdle(std::function<void()> work);
+    /// Work that nobody waits for; all other work goes first. `done` is called here when it is finished.
+    void RunWhenIdle(
+        std::function<void()> work, std::function<void()> done = [] {});
 
     /// Calls the `done` of finished work; once a frame.
     void Deliver();

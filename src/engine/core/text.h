@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::optional<int> ParseInt(std::string_view text);
 /// The same for a finite number with a decimal point or an exponent.
 std::optional<float> ParseFloat(std::string_view text);
+
+/// FNV-1a, which unlike `std::hash` is the same in every build: for names that must outlast a run.
+constexpr std::uint64_t Fingerprint(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
+}
 
 inline bool IsUtf8Continuation(char byte) {
     return (byte & 0xC0) == 0x80;

@@ -33,6 +33,8 @@ public:
     bool PointerUp() const { return Primary() && Primary()->phase == TouchPhase::ENDED; }
     /// Where it is, or was last.
     Vec2 Pointer() const { return pointer; }
+    /// Which finger it is, or was last.
+    int PointerFinger() const { return primaryFinger; }
 
     bool BackPressed() const { return back; }
     /// "Horizontal" and "Vertical" run from -1 to 1; "Fire1" is 0 or 1.

@@ -46,7 +46,7 @@ TouchMap::Hit TouchMap::At(Vec2 pixel, const Object* ignored) const {
         if (ignored && area->Owner().IsWithin(*ignored)) continue;
         if (pass->Window(*item).Contains(pixel) &&
             area->Contains(pass->view, area->Owner().WorldMatrix(), pixel)) {
-            return {area, area->interactable && item->state.interactable, pass->view};
+            return {area, area->interactable && item->state.interactable, !pass->camera, pass->view};
         }
     }
     return {};

@@ -12,6 +12,8 @@ public:
         Ref<TouchArea> area;
         /// Whether the area and the groups above it are interactable.
         bool answers = false;
+        /// It is on a screen canvas, not in the world.
+        bool onScreen = false;
         View view;
     };
 

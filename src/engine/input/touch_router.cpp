@@ -39,6 +39,11 @@ void TouchRouter::Route(const std::vector<Touch>& touches) {
 
 void TouchRouter::Begin(const Touch& touch) {
     const TouchMap::Hit hit = TouchMap{}.At(touch.position);
+    if (hit.area && hit.onScreen) {
+        onScreen.insert(touch.finger);
+    } else {
+        onScreen.erase(touch.finger);
+    }
     if (!hit.answers) return;
     Gesture& gesture =
         gestures[touch.finger] = {{touch.finger, touch.position, touch.position, {}, hit.view}, hit.area};

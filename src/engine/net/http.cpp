@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/guard.h"
+#include "engine/core/text.h"
 #include "engine/net/network.h"
 #include "engine/net/transfer.h"
 #include "engine/net/transfer_loop.h"
@@ -55,6 +56,11 @@ std::optional<std::string> WebRequest::Header(std::string name) const {
     const auto& headers = OutcomeOf(transfer).headers;
     const auto header = headers.find(Transfer::HeaderKey(std::move(name)));
     return header == headers.end() ? std::nullopt : std::optional(header->second);
+}
+
+std::string WebRequest::MediaType() const {
+    const std::string type = Header("Content-Type").value_or("");
+    return AsciiLower(Trim(std::string_view{type}.substr(0, type.find(';'))));
 }
 
 const std::string& WebRequest::Body() const {

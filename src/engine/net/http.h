@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct FetchOptions {
     std::filesystem::path file;
     /// Real seconds after which the request fails with the error "timeout"; 0 for no limit.
     float timeLimit = 0;
+    /// Bytes of body beyond which the request fails with `TOO_LARGE`, at once if the answer announces more.
+    std::size_t largestBody = 64 << 20;
 };
 
 /// One GET request. It becomes done between two frames, never inside one. Dropping it aborts it.
@@ -44,6 +47,8 @@ public:
     int Status() const;
     /// A header of the answer, by its name in any letter case.
     std::optional<std::string> Header(std::string name) const;
+    /// The answer's media type in lower case and without its parameters, such as "text/html"; empty if none.
+    std::string MediaType() const;
     const std::string& Body() const;
     /// How many bytes the body has, in memory or on disk.
     std::size_t BodySize() const;
@@ -64,6 +69,9 @@ private:
 /// Transfers run on a thread of their own. Needs the `Network` service.
 class Http : public Service<Http> {
 public:
+    /// The error of an answer beyond `FetchOptions::largestBody`.
+    static constexpr const char* TOO_LARGE = "The answer is too large";
+
     Http();
     ~Http();
 
@@ -86,5 +94,11 @@ private:
     std::vector<std::shared_ptr<Transfer>> open;
     std::vector<Unattended> unattended;
 };
+
+/// Where an address leads after its redirects, which may lead only to https, as a request of the web client
+/// would follow them. It asks with a HEAD request and waits for the answer: not for the main loop. It fails
+/// as a download would, or at once when `stop` is asked for.
+Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates,
+                                    const std::string& userAgent, float timeLimit, std::stop_token stop);
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// The web's own words (schemes, hosts, header names, media types) have no case, and only ASCII letters.
+std::string AsciiLower(std::string_view text);
 
 enum class WebScheme { NONE, HTTP, HTTPS };
 
@@ -14,6 +18,10 @@ WebScheme SchemeOf(std::string_view url);
 inline bool IsWebAddress(std::string_view url) {
     return SchemeOf(url) != WebScheme::NONE;
 }
+
+/// The host that the web client would reach, in lower case and with the brackets of an IPv6 address:
+/// what lies between user info and port. Nothing for an address that it would not fetch at all.
+std::optional<std::string> HostOf(std::string_view url);
 
 /// Whether an address names this machine, which no proxy could reach for us.
 bool IsLoopbackAddress(std::string_view url);

@@ -17,13 +17,6 @@ namespace {
 // File systems allow 255 bytes; the rest is room for the endings of drafts and damaged files.
 constexpr std::size_t LONGEST_NAME = 240;
 
-/// FNV-1a, which unlike `std::hash` is the same in every build.
-std::uint64_t Fingerprint(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-    return hash;
-}
-
 /// Keeps the end of a name, where its type is, behind a mark that tells it from others with the same end.
 std::string Shortened(std::string_view name) {
     const std::string mark = fmt::format("{:016x}_", Fingerprint(name));

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -15,11 +16,22 @@ const nlohmann::json& Unwrap(const std::shared_ptr<const void>& value) {
 
 }  // namespace
 
-Result<Json> Json::Parse(std::string_view text) {
+Result<Json> Json::Parse(std::string_view text, int deepest) {
+    struct TooDeep {};
+    // The depth of a start is that of the arrays and objects around it.
+    const auto guard = [deepest](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+        using enum nlohmann::json::parse_event_t;
+        if ((event == object_start || event == array_start) && depth >= deepest) throw TooDeep{};
+        return true;
+    };
     try {
-        return Json(std::make_shared<const nlohmann::json>(nlohmann::json::parse(text)));
+        auto parsed = deepest == std::numeric_limits<int>::max() ? nlohmann::json::parse(text)
+                                                                 : nlohmann::json::parse(text, guard);
+        return Json(std::make_shared<const nlohmann::json>(std::move(parsed)));
     } catch (const nlohmann::json::exception& error) {
         return Failure{std::string("broken JSON: ") + error.what()};
+    } catch (const TooDeep&) {
+        return Failure{fmt::format("JSON nested deeper than {} levels", deepest)};
     }
 }
 

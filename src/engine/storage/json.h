@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace engine {
 /// another kind reads as the fallback, so `json["a"]["b"].String()` is always safe.
 class Json {
 public:
-    static Result<Json> Parse(std::string_view text);
+    /// Arrays and objects may nest `deepest` levels at most, so that outside text cannot make parsing slow.
+    static Result<Json> Parse(std::string_view text, int deepest = std::numeric_limits<int>::max());
 
     Json() = default;
     explicit operator bool() const;

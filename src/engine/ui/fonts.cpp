@@ -7,13 +7,14 @@
 #include "engine/core/assets.h"
 #include "engine/core/text.h"
 #include "engine/graphics/texture.h"
+#include "engine/ui/system_fonts.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* FILES[]{"Andika-Regular.ttf", "Andika-Bold.ttf", "Andika-Italic.ttf",
                               "MaterialIcons-Regular.ttf", "DejaVuSans.ttf"};
-/// For the letters of other languages that Andika lacks.
+/// For the letters of other languages that Andika lacks. What it lacks too comes from the system's fonts.
 constexpr Face FALLBACK{std::size(FILES) - 1};
 constexpr int MEASURING_SIZE = 512;
 constexpr int PAGE_SIZE = 1024;
@@ -55,21 +56,44 @@ struct Ink {
 }  // namespace
 
 struct Fonts::Cache {
+    struct OpenFont {
+        std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font{nullptr, TTF_CloseFont};
+        int size = 0;
+
+        /// Null if the file cannot be read.
+        TTF_Font* Load(const FontFile& file) {
+            font.reset(TTF_OpenFontIndex(file.path.c_str(), size = MEASURING_SIZE, file.index));
+            if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+            return font.get();
+        }
+
+        TTF_Font* Sized(int wanted) {
+            if (std::exchange(size, wanted) != wanted) TTF_SetFontSize(font.get(), wanted);
+            return font.get();
+        }
+    };
+
     TTF_Font* Open(Face face, int size) {
         OpenFont& open = fonts[static_cast<int>(face)];
-        if (!open.font) {
-            open.font.reset(
-                TTF_OpenFont(AssetPath(std::string{"fonts/"} + FILES[static_cast<int>(face)]).c_str(), size));
-            if (!open.font) throw std::runtime_error(TTF_GetError());
-            TTF_SetFontHinting(open.font.get(), TTF_HINTING_NONE);
-        }
-        if (std::exchange(open.size, size) != size) TTF_SetFontSize(open.font.get(), size);
-        return open.font.get();
+        if (!open.font && !open.Load({AssetPath(std::string{"fonts/"} + FILES[static_cast<int>(face)])}))
+            throw std::runtime_error(TTF_GetError());
+        return open.Sized(size);
     }
 
     TTF_Font* OpenFor(char32_t character, Face face, int size) {
-        TTF_Font* font = Open(face, size);
-        return TTF_GlyphIsProvided32(font, character) ? font : Open(FALLBACK, size);
+        for (TTF_Font* font : {Open(face, size), Open(FALLBACK, size)}) {
+            if (TTF_GlyphIsProvided32(font, character)) return font;
+        }
+        // Asking fontconfig takes about a millisecond, so a system font that is open serves all it has.
+        for (auto& [file, open] : systemFonts) {
+            if (open.font && TTF_GlyphIsProvided32(open.font.get(), character)) return open.Sized(size);
+        }
+        if (const auto file = system.FileFor(character)) {
+            OpenFont& open = systemFonts[*file];
+            if ((open.font || open.Load(*file)) && TTF_GlyphIsProvided32(open.font.get(), character))
+                return open.Sized(size);
+        }
+        return Open(FALLBACK, size);
     }
 
     Glyph Render(Face face, const std::u32string& text, int size) {
@@ -108,12 +132,9 @@ struct Fonts::Cache {
         return sprite;
     }
 
-    struct OpenFont {
-        std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font{nullptr, TTF_CloseFont};
-        int size = 0;
-    };
-
     std::array<OpenFont, std::size(FILES)> fonts;
+    SystemFonts system;
+    std::map<FontFile, OpenFont> systemFonts;
     std::map<std::pair<Face, char32_t>, float> advances;
     std::map<std::tuple<Face, int, std::u32string>, Glyph> glyphs;
     std::shared_ptr<Texture> page;

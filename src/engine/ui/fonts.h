@@ -23,7 +23,7 @@ public:
     Fonts();
     ~Fonts();
 
-    /// 0 for a character that the face does not have.
+    /// 0 for a character that neither the face nor a fallback has.
     float Advance(Face face, char32_t character);
     /// A character, or an icon by its name, sharp enough for that many pixels to the em.
     const Glyph& GlyphFor(Face face, const std::u32string& text, float pixelsPerEm);

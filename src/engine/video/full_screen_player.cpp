@@ -12,15 +12,17 @@ constexpr float CONTROLS_FADE_SECONDS = 0.25f;
 
 }  // namespace
 
-Routine FullScreenPlayer::Play(StreamSource source, Template look) {
+Routine FullScreenPlayer::Play(StreamSource source, Template look, StreamOptions options, Failed failed) {
+    std::shared_ptr<const std::string> failure;
     const Ref<Object> screen = Stage::Get().Instantiate([&](Object& object) {
         object.name = "FullScreenPlayer";
         object.Add<Canvas>();
-        object.Add<FullScreenPlayer>(source);
+        failure = object.Add<FullScreenPlayer>(source, options).failure;
         look(object);
     });
     Stage::Get().ShowModal(*screen);
     while (screen) co_await NextFrame{};
+    if (!failure->empty() && failed) failed(*failure);
 }
 
 void FullScreenPlayer::TogglePause() {
@@ -35,6 +37,7 @@ void FullScreenPlayer::Seek(float share) {
 void FullScreenPlayer::OnFrame() {
     // A finger that drags to the very end may still come back.
     const bool over = stream.Ended() && !Input::Get().PointerHeld();
+    if (stream.Failed()) *failure = stream.Error();
     if (over || stream.Failed() || Input::Get().BackPressed()) return Close();
     if (stream.VideoTexture()) picture->sprite = stream.VideoTexture();
     FadeControls();

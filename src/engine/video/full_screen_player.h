@@ -11,10 +11,15 @@ namespace engine {
 /// Plays a stream in place of the scene, until it ends, fails or is closed. The app gives it its look.
 class FullScreenPlayer : public Component {
 public:
-    /// Shows a player that `look` has dressed, and waits until it is gone. Meanwhile the scene stands still.
-    static Routine Play(StreamSource source, Template look);
+    /// Why a stream could not be played to its end.
+    using Failed = std::function<void(const std::string& error)>;
 
-    explicit FullScreenPlayer(StreamSource source) : stream(std::move(source)) {}
+    /// Shows a player that `look` has dressed, and waits until it is gone. Meanwhile the scene stands still.
+    /// If the stream failed, `failed` learns why once the player has gone.
+    static Routine Play(StreamSource source, Template look, StreamOptions options = {}, Failed failed = {});
+
+    explicit FullScreenPlayer(StreamSource source, StreamOptions options = {})
+        : stream(std::move(source), std::move(options)) {}
 
     Ref<Image> picture;
     /// They fade away while the film plays untouched.
@@ -34,6 +39,8 @@ private:
     void FadeControls();
 
     Stream stream;
+    /// Outlives the player, for the routine that waits for it.
+    std::shared_ptr<std::string> failure = std::make_shared<std::string>();
     float untouchedSeconds = 0;
 };
 

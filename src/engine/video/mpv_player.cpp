@@ -27,7 +27,6 @@ constexpr const char* SWITCHED_OFF[] = {"config",
                                         "ordered-chapters",
                                         "sid",
                                         "audio-display"};
-constexpr const char* SILENCE_SECONDS = "15";
 
 void Check(int status, std::string_view what) {
     if (status < 0)
@@ -83,15 +82,18 @@ MpvPlayer::MpvPlayer(const Playback::Setup& setup) {
 
 void MpvPlayer::ConfineToWeb(const Playback::Setup& setup) {
     const std::string& url = setup.source.url;
-    std::string reach =
-        fmt::format("protocol_whitelist=[{}https,tls,tcp]", SchemeOf(url) == WebScheme::HTTP ? "http," : "");
+    // A redirect would open plain tcp for an http address, past the list: redirects were followed before.
+    std::string reach = fmt::format("protocol_whitelist=[{}https,tls,tcp],max_redirects=0",
+                                    SchemeOf(url) == WebScheme::HTTP ? "http," : "");
     if (IsLoopbackAddress(url)) reach += ",http_proxy=none";
     Option("stream-lavf-o", reach);
     Option("demuxer-lavf-o", reach + ",fflags=+fastseek");
-    Option("network-timeout", SILENCE_SECONDS);
+    Option("network-timeout", fmt::format("{}", SILENCE_SECONDS));
     Option("demuxer-max-bytes", "32MiB");
     Option("demuxer-max-back-bytes", "16MiB");
     Option("tls-verify", "yes");
+    // The same name as the request that followed the redirects, which a host may have answered by it.
+    if (!setup.userAgent.empty()) Option("user-agent", setup.userAgent);
     if (setup.trustedCertificates.empty()) return;
     certificateFile = FileInMemory(setup.trustedCertificates);
     Option("tls-ca-file", fmt::format("/proc/self/fd/{}", *certificateFile));

@@ -13,6 +13,9 @@ namespace engine {
 /// One instance of libmpv that can reach nothing but its source. Its calls block: not for the main loop.
 class MpvPlayer {
 public:
+    /// A stream that stays silent for this long is given up.
+    static constexpr float SILENCE_SECONDS = 15;
+
     /// Throws if it cannot start.
     explicit MpvPlayer(const Playback::Setup& setup);
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/net/http.h"
 #include "engine/video/frame_painter.h"
 #include "engine/video/mpv_library.h"
 #include "engine/video/mpv_player.h"
@@ -45,7 +46,16 @@ void Playback::Run(std::stop_token stop) {
 }
 
 void Playback::Play(std::stop_token stop) {
-    MpvPlayer player(setup);
+    // The player follows any redirect, even to plain http, so it is handed the end of the chain and follows
+    // none of its own.
+    Setup reached = setup;
+    if (setup.source.kind == StreamSource::Kind::WEB) {
+        const Result<std::string> end = FollowRedirects(setup.source.url, setup.trustedCertificates,
+                                                        setup.userAgent, MpvPlayer::SILENCE_SECONDS, stop);
+        if (!end) throw std::runtime_error(end.Error());
+        reached.source.url = *end;
+    }
+    MpvPlayer player(reached);
     std::optional<FramePainter> painter;
     if (setup.video) {
         painter.emplace(player.Handle(), [this](Picture& frame) {
@@ -55,7 +65,7 @@ void Playback::Play(std::stop_token stop) {
         });
     }
     Apply(player);
-    player.Load(setup.source);
+    player.Load(reached.source);
 
     while (!stop.stop_requested()) {
         Apply(player);

@@ -27,6 +27,8 @@ public:
         bool loop = false;
         bool audible = true;
         std::string trustedCertificates;
+        /// How the player names itself to the host, unless empty.
+        std::string userAgent;
     };
 
     struct Wishes {

@@ -24,7 +24,8 @@ Stream::Stream(StreamSource streamSource, StreamOptions options)
                             .stretch = options.stretch,
                             .loop = options.loop,
                             .audible = Audio::Get().HasSpeakers(),
-                            .trustedCertificates = Network::Get().trustedCertificates},
+                            .trustedCertificates = Network::Get().trustedCertificates,
+                            .userAgent = Network::Get().userAgent},
             Playback::Wishes{.paused = true});
     }
 }

@@ -42,6 +42,17 @@ constexpr Link LINKS[] = {
     {"kiroradio", "AudioMediathek", 0, SURFACE, Podcast::AKTUELLE_SENDUNG},
 };
 
+const Link* OwnLink(std::string_view keyword) {
+    const Link* link = std::ranges::find(LINKS, keyword, &Link::keyword);
+    return link == std::end(LINKS) ? nullptr : link;
+}
+
+/// The slides' own table, and else the scene that the app's link vocabulary names; empty where neither leads.
+std::string SceneFor(std::string_view keyword) {
+    const Link* link = OwnLink(keyword);
+    return link ? link->scene : HolodeckUtils::SceneNameForAppLink(keyword);
+}
+
 }  // namespace
 
 void AktuellesSlide::OnWake() {
@@ -55,7 +66,8 @@ void AktuellesSlide::InitWithData(AktuellesManager& manager, const Aktuelles& en
     TitleText->text = entry.Title();
     ContentText->text = entry.Text();
     AppLinkText->text = HolodeckUtils::TextForAppLink(entry.AppLink());
-    AppLinkButton->SetActive(!entry.AppLink().empty());
+    // A button that leads nowhere is not shown.
+    AppLinkButton->SetActive(!SceneFor(entry.AppLink()).empty());
     StartDownloadJSON(*this, entry.VideoStreamAdaptive(), Bind(*this, &AktuellesSlide::DownloadJSONCallback));
     StartDownloadImage(entry.Image(), HeaderImage);
     StartDownloadImage(entry.VideoImage(), VideoImage);
@@ -106,14 +118,16 @@ void AktuellesSlide::PlayVideo() {
 }
 
 void AktuellesSlide::OpenAppLink() {
-    const auto* link = std::ranges::find(LINKS, m_data.AppLink(), &Link::keyword);
-    if (link == std::end(LINKS)) return;
-    ReturnPosition::ReturnTo(link->x, link->level);
-    if (link->level == UNDER_GROUND) LiftState::isActivated = false;
-    if (link->podcast) AudioSection::ChooseSection(*link->podcast);
+    std::string scene = SceneFor(m_data.AppLink());
+    if (scene.empty()) return;
+    if (const Link* link = OwnLink(m_data.AppLink())) {
+        ReturnPosition::ReturnTo(link->x, link->level);
+        if (link->level == UNDER_GROUND) LiftState::isActivated = false;
+        if (link->podcast) AudioSection::ChooseSection(*link->podcast);
+    }
     MenuSoundManager::PlayButtonPressed();
     Preloader::Find()->FadeInBlende(Preloader::BLEND);
-    StartRoutine(SceneAnimations::LoadSceneDelayed(link->scene, LINK_DELAY));
+    StartRoutine(SceneAnimations::LoadSceneDelayed(std::move(scene), LINK_DELAY));
 }
 
 }  // namespace kiro::episodes

@@ -1,6 +1,7 @@
 #include "episodes/scenes/billboards.h"
 
 #include "app/frame/furniture.h"
+#include "app/services/seasons.h"
 #include "app/widgets/motions.h"
 #include "episodes/news/aktuelles_init_manager.h"
 #include "episodes/news/aktuelles_litfass.h"
@@ -78,6 +79,12 @@ void AddAdvent(Object& scene) {
     constexpr Vec2 WICKS[]{{-0.7f, 0.96f}, {-0.24f, 1.06f}, {0.24f, 1.06f}, {0.7f, 0.96f}};
     Object& roof = PlaceNamed(scene, place::ADVENT).AddChild("Season", Vec2{0, -0.2f});
     auto& season = roof.Add<AktuellesSeasonController>();
+    const Seasons::Advent advent = Seasons::AdventAt(Clock::Get().LocalNow());
+    season.adventStart = advent.sundays[0];
+    season.advent2 = advent.sundays[1];
+    season.advent3 = advent.sundays[2];
+    season.advent4 = advent.sundays[3];
+    season.adventEnd = advent.end;
     season._spriteWithoutSnow = AddSprite(roof, "episodes/advent/flowers").Get<SpriteRenderer>();
     season.spriteRenderer = AddSprite(roof, "episodes/advent/wreath").Get<SpriteRenderer>();
     for (std::size_t i = 0; i < season.flames.size(); ++i) {

@@ -44,29 +44,34 @@ std::string SecureAddress(const Xml& child) {
 }
 
 bool KeptPicture::IsCached(std::string_view url) const {
-    return FileExists(CacheFile(folder, FileNameOf(url)));
+    return FileExists(FileOf(url));
 }
 
 void KeptPicture::Load(Component& owner, const std::string& url, PictureHandler loaded,
                        ErrorHandler failed) const {
     if (url.empty()) return;
-    const std::string name = FileNameOf(url);
-    if (!IsCached(url)) {
-        CleanUpLastImage();
-        loaded = [key = key, name, show = std::move(loaded)](const Sprite& picture) {
-            Preferences::Get().SetString(key, name);
-            show(picture);
+    PictureSource source{.url = url, .file = FileOf(url), .longestSide = LONGEST_SIDE};
+    if (!FileExists(source.file)) {
+        // Until the new one is on disk, the last one is all there is to show offline.
+        source.kept = [picture = *this, file = source.file] {
+            const Path last = picture.LastFile();
+            Preferences::Get().SetString(picture.key, file.filename().string());
+            if (last != file) DeleteFile(last);
         };
     }
-    owner.StartRoutine(LoadPicture({url, CacheFile(folder, name)}, std::move(loaded), std::move(failed)));
+    owner.StartRoutine(LoadPicture(std::move(source), std::move(loaded), std::move(failed)));
 }
 
 void KeptPicture::LoadLast(Component& owner, PictureHandler loaded) const {
-    owner.StartRoutine(LoadPicture({.file = LastFile()}, std::move(loaded)));
+    owner.StartRoutine(LoadPicture({.file = LastFile(), .longestSide = LONGEST_SIDE}, std::move(loaded)));
 }
 
 void KeptPicture::CleanUpLastImage() const {
     DeleteFile(LastFile());
+}
+
+Path KeptPicture::FileOf(std::string_view url) const {
+    return PictureFile(folder, key + "_" + FileNameOf(url), url);
 }
 
 Path KeptPicture::LastFile() const {

@@ -21,20 +21,26 @@ void StartDownloadJSON(Component& owner, const std::string& url, StreamsHandler 
 /// A child's text that is an address, with https in place of http.
 std::string SecureAddress(const Xml& child);
 
-/// The one picture that a billboard or an episode slot keeps on disk, for when there is no network.
+/// The one picture that a billboard or an episode slot keeps on disk, for when there is no network. Its files
+/// are its own, even where another shows the same address.
 struct KeptPicture {
+    /// No billboard or still is shown larger.
+    static constexpr int LONGEST_SIDE = 1024;
+
     std::string folder;
     /// The preference that holds the file's name.
     std::string key;
 
     bool IsCached(std::string_view url) const;
-    /// From the cache, or else from the network in place of the last one. An empty address loads nothing.
+    /// From the cache, or else from the network in place of the last one, which is deleted only once the new
+    /// one is written. An empty address loads nothing.
     void Load(Component& owner, const std::string& url, PictureHandler loaded, ErrorHandler failed) const;
     /// The one that was saved last, if it is there and can be read.
     void LoadLast(Component& owner, PictureHandler loaded) const;
     void CleanUpLastImage() const;
 
 private:
+    Path FileOf(std::string_view url) const;
     Path LastFile() const;
 };
 

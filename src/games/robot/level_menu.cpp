@@ -1,6 +1,7 @@
 #include "games/robot/level_menu.h"
 
 #include "app/frame/menu_sound_manager.h"
+#include "app/widgets/nudge.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
@@ -109,7 +110,12 @@ void DizoZodoMenu::MarkSelectedRegister() {
 
 void DizoZodoMenu::Play() {
     MenuSoundManager::PlaySoftButtonPressed();
-    if (!isPlaying) {
+    if (!isPlaying && PrepareForPLay().empty()) {
+        // Nothing to run: the registers show where the tiles go.
+        for (const Ref<Object>& slots : Register) {
+            if (slots && slots->ActiveInHierarchy()) Nod(*slots->Parent());
+        }
+    } else if (!isPlaying) {
         StartProgram();
     } else if (!robo->checkpointReached) {
         // On a checkpoint the run is about to end anyway, and putting the robot back would strand it.

@@ -2,6 +2,7 @@
 
 #include "app/frame/menu_sound_manager.h"
 #include "app/services/tween.h"
+#include "app/widgets/nudge.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
@@ -95,6 +96,10 @@ void DizoZodoLockedLevel::OnStart() {
     btn->interactable = coinsCollected >= coinsNeeded;
     lockedPanel->SetActive(!btn->interactable);
     collectedCoinsLabel->text = fmt::format("{} / {}", coinsCollected, coinsNeeded);
+}
+
+void DizoZodoLockedLevel::Refuse() {
+    kiro::Refuse(btn->Owner());
 }
 
 }  // namespace kiro::robot

@@ -63,13 +63,16 @@ private:
     void OnStart() override;
 };
 
-/// Locks a level's button until enough crystals of the whole game are saved.
+/// Locks a level's button until enough crystals of the whole game are saved. A press on the lock shakes the
+/// button.
 class DizoZodoLockedLevel : public engine::Component {
 public:
     int coinsNeeded = 0;
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Object> lockedPanel;
     engine::Ref<engine::Label> collectedCoinsLabel;
+
+    void Refuse();
 
 private:
     void OnStart() override;

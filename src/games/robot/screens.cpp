@@ -6,12 +6,6 @@ namespace kiro::robot {
 
 using namespace engine;
 
-namespace {
-
-constexpr float CURTAIN_SECONDS = 0.5f;
-
-}  // namespace
-
 Routine FadeBlende(Ref<CanvasGroup> Blende, bool hide) {
     Blende->SetShown(hide);
     // A closing curtain takes the touches at once, so that no second scene can be asked for.

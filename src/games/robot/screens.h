@@ -11,6 +11,9 @@ inline constexpr GameTracking TRACKING{"Dizozodospiel"};
 /// Seconds from a press to the next scene; the curtain has closed by then.
 inline constexpr float LOAD_DELAY = 0.6f;
 
+/// How long a screen's own curtain takes to open or close.
+inline constexpr float CURTAIN_SECONDS = 0.5f;
+
 /// Opens (`hide`) or closes a screen's own curtain.
 engine::Routine FadeBlende(engine::Ref<engine::CanvasGroup> Blende, bool hide);
 

@@ -20,6 +20,8 @@ void DizoZodoTutorial::OnStart() {
 }
 
 void DizoZodoTutorial::Show() {
+    // Nothing beneath may be started meanwhile: the card would then cover the running robot, or the end card.
+    cg->SetTouchable(true);
     animatedFade = StartRoutine(FadeIn());
 }
 
@@ -32,7 +34,6 @@ void DizoZodoTutorial::Hide() {
 
 Routine DizoZodoTutorial::FadeIn() {
     co_await Seconds{delay};
-    cg->SetTouchable(true);
     auto fade = CanvasGroupAnimations::Fade(cg, 0, 1, FADE_SECONDS);
     co_await fade;
 }

@@ -9,7 +9,7 @@ class DizoZodoTutorial : public engine::Component {
 public:
     bool autostart = false;
     engine::Ref<DizoZodoTutorial> nextTutorial;
-    /// Seconds from `Show` until it appears.
+    /// Seconds from `Show` until it appears. It takes the touches from `Show` on.
     float delay = 3.25f;
     engine::Ref<engine::CanvasGroup> cg;
 

@@ -49,9 +49,11 @@ void BuildHolodeck(Object& scene) {
     AddRoom(scene);
     Object& canvas = AddCanvas(scene);
     MovingThemes& wall = AddWall(scene, canvas, manager);
-    AddBackButton(canvas, menu).clicked += Bind(menu, &HolodeckMenu::TrackBack);
+    Button& back = AddBackButton(canvas, menu);
+    back.clicked += Bind(menu, &HolodeckMenu::TrackBack);
 
     HolodeckArticleController& article = AddArticle(scene);
+    article.WallBackBtn = back.Owner();
     article.menu = menu;
     article.movingThemes = wall;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/net/network.h"
 #include "media/audio/audio_mt_menu.h"
 #include "media/audio/audio_texts.h"
 
@@ -25,6 +26,7 @@ void AudioAndroidPlayer::OnStart() {
 
 void AudioAndroidPlayer::StartAudioClip(StreamSource audio, const std::string& title, const Sprite& thumb) {
     EnableMarker(false);
+    wantsPause = false;
     ShowPlaying(true);
     TitleLabel->text = title;
     Thumbnail->sprite = thumb;
@@ -39,7 +41,11 @@ Routine AudioAndroidPlayer::StartAudio(StreamSource audio) {
     auto fadeIn = CanvasGroupAnimations::Fade(cg, 0, 1, FADE_SECONDS);
     co_await fadeIn;
     cg->SetShown(true);
+    auto opening = OpenAudio(std::move(audio), 0, true);
+    co_await opening;
+}
 
+Routine AudioAndroidPlayer::OpenAudio(StreamSource audio, double from, bool play) {
     source.emplace(audio, StreamOptions{.video = false, .headStart = SHARE_BEFORE_PLAYING});
     source->Pause();
     while (!source->Ready() && !source->Failed()) {
@@ -48,10 +54,21 @@ Routine AudioAndroidPlayer::StartAudio(StreamSource audio) {
     }
     if (source->Failed()) co_return;
 
-    source->Play();
+    if (from > 0) source->Seek(from);
+    if (play) source->Play();
     TimeLeftLabel->text = ClockText(source->Length());
-    ShowPlaying(true);
+    ShowPlaying(play);
     EnableMarker(true);
+}
+
+void AudioAndroidPlayer::Reopen() {
+    const double at = source->Time();
+    loading.Stop();
+    loading = StartRoutine(OpenAudio(source->Source(), at, !wantsPause));
+}
+
+bool AudioAndroidPlayer::LostTheNetwork() const {
+    return source && source->Failed() && source->Error() == Network::OFFLINE;
 }
 
 void AudioAndroidPlayer::OnFrame() {
@@ -60,6 +77,8 @@ void AudioAndroidPlayer::OnFrame() {
     failureSign->SetActive(source && source->Failed());
     if (Device::Get().IsAndroid()) DimWhenLeftAlone();
     if (HasClip() && source->Ended() && !source->Paused()) StopAudioClip();
+    // A story that the network broke off goes on where it was as soon as the network is back.
+    if (LostTheNetwork() && Network::Get().Online() && !closing.Running()) Reopen();
 }
 
 void AudioAndroidPlayer::ShowPosition() {
@@ -75,16 +94,19 @@ void AudioAndroidPlayer::DimWhenLeftAlone() {
 }
 
 void AudioAndroidPlayer::Play() {
-    if (source && source->Failed()) return;
+    if (source && source->Failed() && !LostTheNetwork()) return;
     // The playhead was dragged to the end during the pause.
     if (HasClip() && source->Ended()) return StopAudioClip();
     MenuSoundManager::PlayButtonPressed();
-    if (HasClip()) source->Play();
+    wantsPause = false;
     ShowPlaying(true);
+    if (LostTheNetwork()) return Reopen();
+    if (HasClip()) source->Play();
 }
 
 void AudioAndroidPlayer::Pause() {
     MenuSoundManager::PlayButtonPressed();
+    wantsPause = true;
     if (HasClip()) source->Pause();
     ShowPlaying(false);
 }

@@ -57,6 +57,11 @@ private:
     void OnFrame() override;
 
     Routine StartAudio(StreamSource audio);
+    /// Plays, or holds, from `from` seconds once enough has arrived.
+    Routine OpenAudio(StreamSource audio, double from, bool play);
+    /// Opens the item again where it broke off.
+    void Reopen();
+    bool LostTheNetwork() const;
     Routine StopSequence();
     void ShowPlaying(bool playing);
     void ShowPosition();
@@ -68,6 +73,8 @@ private:
     std::optional<Stream> source;
     RoutineHandle loading;
     RoutineHandle closing;
+    /// The child paused it, so a story that is opened again waits.
+    bool wantsPause = false;
 };
 
 }  // namespace kiro::media

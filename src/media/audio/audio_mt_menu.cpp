@@ -80,7 +80,7 @@ void AudioMTMenu::PlayVideo(const std::string& videoUrl, const std::string& titl
     if (downloaded || Device::Get().IsAndroid()) {
         StartVideoAndroid(videoUrl, title, thumb, downloaded);
     } else {
-        StartRoutine(StartPlayVideo(videoUrl));
+        StartRoutine(StartPlayVideo(videoUrl, {title, thumb}));
     }
 }
 
@@ -105,9 +105,10 @@ void AudioMTMenu::FinishVideoAndroid() {
     inputController->SetDragEnabled(!infoPanel->IsOpen());
 }
 
-Routine AudioMTMenu::StartPlayVideo(std::string videoUrl) {
+Routine AudioMTMenu::StartPlayVideo(std::string videoUrl, Listening listening) {
     NativeAudioSettings::ActivateAudioSessionNative();
-    auto playing = PlayBehindOverlay(BlendeForVideoPlayer, videoUrl, NativeInfOnline::PlayAudio);
+    auto playing =
+        PlayBehindOverlay(BlendeForVideoPlayer, videoUrl, NativeInfOnline::PlayAudio, std::move(listening));
     co_await playing;
     NativeAudioSettings::DeactivateAudioSessionNative();
 }

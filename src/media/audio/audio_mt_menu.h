@@ -5,6 +5,7 @@
 #include "media/audio/audio_mediathek_manager.h"
 #include "media/audio/audiothek_info_panel.h"
 #include "media/library/library_menu.h"
+#include "media/services/scenes/player_screen.h"
 
 namespace kiro::media {
 
@@ -48,7 +49,7 @@ private:
 
     void StartVideoAndroid(const std::string& videoUrl, const std::string& title, const Sprite& thumb,
                            bool downloaded);
-    Routine StartPlayVideo(std::string videoUrl);
+    Routine StartPlayVideo(std::string videoUrl, Listening listening);
     /// Listening needs few frames, but the device must stay awake for it.
     static void SetListening(bool listening);
 

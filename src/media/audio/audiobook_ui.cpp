@@ -26,7 +26,9 @@ constexpr LongTitle LONG_TITLE{60, 36};
 void AudiobookUI::InitWithData(const Audiobook& item, bool isFeature) {
     m_data = item;
     m_data.SetIsFav(MTSave::Get().IsFavAudio(item.ZMDBID()));
-    Rebind(item.Titel(), CacheFile("/audiomediathek/", fmt::format("{}.jpg", item.ZMDBID())), m_data.IsFav());
+    Rebind(item.Titel(),
+           PictureFile("/audiomediathek/", fmt::format("{}.jpg", item.ZMDBID()), item.StartPic()),
+           m_data.IsFav());
     SetTitel(isFeature);
     duration->text = DurationText(item.Duration());
     m_normalVideo = item.StreamAdaptiv();

@@ -1,15 +1,13 @@
 #include "media/audio/audiothek_info_panel.h"
 
-#include "app/frame/pop_ups.h"
-#include "app/services/parent_switches.h"
 #include "app/services/tween.h"
 #include "engine/core/text.h"
-#include "engine/net/network.h"
 #include "media/audio/audio_mt_filter.h"
 #include "media/audio/audio_mt_menu.h"
 #include "media/audio/audio_sections.h"
 #include "media/audio/audio_texts.h"
 #include "media/audio/downloads.h"
+#include "media/services/playback_gate.h"
 
 namespace kiro::media {
 namespace {
@@ -95,9 +93,8 @@ void AudiothekInfoPanel::Download() {
 }
 
 void AudiothekInfoPanel::StartDownload() {
-    if (WIFI_ONLY.IsOn() && Network::Get().Reach() != Reachability::WIFI) {
-        return NoInternetVideo::ShowTagged(NoInternetVideo::NO_WLAN);
-    }
+    // Streaming's rule: without a network it says so, whatever the Wi-Fi rule.
+    if (!NetworkAllowsStreaming()) return;
     arriving = currentData;
     CheckDownloadStatus();
     StartRoutine(AnimateLoading());

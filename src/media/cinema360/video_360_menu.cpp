@@ -2,6 +2,7 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/frame/menu_sound_manager.h"
+#include "app/frame/preloader.h"
 #include "app/services/addresses.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -38,7 +39,10 @@ void Video360Menu::DownloadXML() {
 void Video360Menu::DownloadCallback(const std::string& dataStr, Ref<DownloadManager>) {
     describing = false;
     const std::string url = Video360Parser::Parse(dataStr);
-    if (url.empty()) return LogError("Parsing Error");
+    if (url.empty()) {
+        LogError("Parsing Error");
+        return ShowFailure("Parsing Error");
+    }
 
     const SkyMaterial& material = *_is2D ? _material2D : _material3D;
     gyroCam->m_Camera->sky = material.leftEye;
@@ -52,6 +56,11 @@ void Video360Menu::DownloadCallback(const std::string& dataStr, Ref<DownloadMana
 void Video360Menu::ExceptionCallback(const std::string& exception, Ref<DownloadManager>) {
     describing = false;
     Log("Download fehlgeschlagen: {}", exception);
+    ShowFailure(exception);
+}
+
+void Video360Menu::ShowFailure(const std::string& error) {
+    if (const auto preloader = Preloader::Find()) preloader->ShowNoInternet(error);
 }
 
 void Video360Menu::OnFrame() {

@@ -59,6 +59,8 @@ private:
     void DownloadXML();
     void DownloadCallback(const std::string& dataStr, Ref<DownloadManager>);
     void ExceptionCallback(const std::string& exception, Ref<DownloadManager>);
+    /// Tells the child through the curtain's pop-up; the sky stays without film.
+    void ShowFailure(const std::string& error);
     void ShowPlaying(bool playing);
     void ShowOrHideControls();
     static Routine StartXRSequence();

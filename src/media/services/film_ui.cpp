@@ -13,12 +13,13 @@ void FilmUI::InitWithData(std::shared_ptr<Film> film, bool hd) {
     const int id = m_data->ZMDBID();
     const auto isAmong = [id](const std::vector<int>& ids) { return std::ranges::count(ids, id) > 0; };
 
-    Rebind(m_data->Titel(), CacheFile("/mediathek/", fmt::format("{}{}.jpg", id, hd ? "_hd" : "")),
+    std::string picture =
+        fmt::format("{}/{}_{}.jpg", addresses->contentHost, m_data->StartPic(), (hd ? 2 : 1) * TEX_MIN_WIDTH);
+    Rebind(m_data->Titel(), PictureFile("/mediathek/", fmt::format("{}{}.jpg", id, hd ? "_hd" : ""), picture),
            isAmong(MTSave::Get().GetFavFilmIDs()));
     TintByType(m_data->Typ());
     DownloadFileFromURL(m_data->StreamAdaptiv());
-    DownloadImageFromURL(fmt::format("{}/{}_{}.jpg", addresses->contentHost, m_data->StartPic(),
-                                     (hd ? 2 : 1) * TEX_MIN_WIDTH));
+    DownloadImageFromURL(std::move(picture));
     MarkAsViewd(isAmong(MTSave::Get().GetViewdFilmIDs()));
     RunSwingAnimation();
 }

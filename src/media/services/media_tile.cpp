@@ -5,6 +5,7 @@
 #include "app/services/tween.h"
 #include "engine/graphics/texture.h"
 #include "media/services/mt_save.h"
+#include "media/services/stream_lookup.h"
 
 namespace kiro::media {
 namespace {
@@ -39,8 +40,8 @@ void MediaTile::Like() {
 }
 
 void MediaTile::DownloadFileFromURL(std::string url) {
-    lookup = StartRoutine(FetchText(std::move(url), TIMEOUT, Bind(*this, &MediaTile::DownloadJSONCallback),
-                                    Bind(*this, &MediaTile::DownloadFailedCallback)));
+    lookup = StartRoutine(LookUpStreams(std::move(url), Bind(*this, &MediaTile::DownloadJSONCallback),
+                                        Bind(*this, &MediaTile::DownloadFailedCallback), TIMEOUT));
 }
 
 void MediaTile::DownloadImageFromURL(std::string url) {
@@ -57,8 +58,8 @@ void MediaTile::ShowPicture(PictureSource source) {
                              Bind(*this, &MediaTile::DownloadFailedCallback)));
 }
 
-void MediaTile::DownloadJSONCallback(const std::string& answer) {
-    if (const auto media = MTFilmJSON::FromAnswer(answer)) m_normalVideo = SecureStreamUrl(StreamOf(*media));
+void MediaTile::DownloadJSONCallback(const MTFilmJSON& media) {
+    m_normalVideo = SecureStreamUrl(StreamOf(media));
 }
 
 void MediaTile::DownloadFailedCallback(const std::string& error) {
@@ -70,7 +71,7 @@ void MediaTile::DownloadImageCallback(const Picture& picture, const std::string&
         return Log("Thumbnail für Film {} entspricht nicht den Richtlinien\n{}", titel->text, url);
     }
     LoadImageFromFileCallback(Texture::FromPicture(picture));
-    if (const auto png = EncodePng(picture)) KeepPicture(*png, m_savePath);
+    KeepPicture(picture, m_savePath);
 }
 
 void MediaTile::RunSwingAnimation() {

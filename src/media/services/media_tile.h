@@ -47,7 +47,8 @@ public:
     void DownloadImageFromURL(std::string url);
     void LoadImageFromFile(Path path);
 
-    void DownloadJSONCallback(const std::string& answer);
+    /// Keeps the stream that this kind of tile plays.
+    void DownloadJSONCallback(const MTFilmJSON& media);
     void DownloadFailedCallback(const std::string& error);
     void LoadImageFromFileCallback(const Sprite& picture) { thumbnail->sprite = picture; }
     /// Shows and caches a picture that has the width asked for, and complains of any other.

@@ -8,7 +8,7 @@ namespace kiro::media {
 using namespace engine;
 
 std::optional<MTFilmJSON> MTFilmJSON::CreateFromJSON(std::string_view json) {
-    const Result<Json> document = Json::Parse(json);
+    const Result<Json> document = Json::Parse(json, DEEPEST_ANSWER);
     if (!document || !document->IsObject()) return std::nullopt;
     const Json resource = (*document)["mediaResource"];
     const Json dflt = resource["dflt"];
@@ -18,6 +18,7 @@ std::optional<MTFilmJSON> MTFilmJSON::CreateFromJSON(std::string_view json) {
 }
 
 std::optional<MTFilmJSON> MTFilmJSON::FromAnswer(std::string_view answer) {
+    if (answer.size() > LARGEST_ANSWER) return std::nullopt;
     const auto json = UnwrapMediaJsonp(answer);
     return json ? CreateFromJSON(*json) : std::nullopt;
 }

@@ -8,6 +8,10 @@ namespace kiro::media {
 
 /// A media object: the streams of one film or piece of audio. A stream that it does not name is empty.
 struct MTFilmJSON {
+    /// A real answer has a few kilobytes, nested a few levels: far larger or deeper ones are not read.
+    static constexpr std::size_t LARGEST_ANSWER = 1 << 20;
+    static constexpr int DEEPEST_ANSWER = 32;
+
     struct Dflt {
         std::string videoURL;
         std::string audioURL;
@@ -24,7 +28,7 @@ struct MTFilmJSON {
 
     /// Nothing if the text is no JSON object.
     static std::optional<MTFilmJSON> CreateFromJSON(std::string_view json);
-    /// The same for a server's whole answer.
+    /// The same for a server's whole answer; nothing for one beyond the limits above.
     static std::optional<MTFilmJSON> FromAnswer(std::string_view answer);
 
     /// The default video, without its subtitles.

@@ -6,7 +6,6 @@
 #include "app/services/tween.h"
 #include "engine/device/device.h"
 #include "engine/net/network.h"
-#include "engine/video/full_screen_player.h"
 #include "media/services/scenes/player_screen.h"
 
 namespace kiro::media {
@@ -19,6 +18,18 @@ constexpr float LEAD_IN = 0.3f;
 bool Refuse(std::string_view popUpTag) {
     NoInternetVideo::ShowTagged(popUpTag);
     return false;
+}
+
+/// Says why a film ended early, with the pop-up that the gate shows, or else through the curtain. A closed
+/// curtain opens, or it would hide the pop-up.
+void TellBrokenOff(const std::string& error) {
+    const Ref<Preloader> curtain = Preloader::Find();
+    if (!Stage::Get().FindWithTag(NoInternetVideo::NO_INTERNET)) {
+        if (curtain) curtain->ShowNoInternet(error);
+        return;
+    }
+    NoInternetVideo::ShowTagged(NoInternetVideo::NO_INTERNET);
+    if (curtain && curtain->cg->alpha > 0) curtain->FadeOutBlende(Preloader::BLEND);
 }
 
 void BlendOverlay(CanvasGroup& overlay, float from, float to) {
@@ -40,13 +51,16 @@ bool PassesPlaybackGate(const std::string& url) {
     return NetworkAllowsStreaming() && (!url.empty() || Refuse(NoInternetVideo::NO_INTERNET));
 }
 
-Routine PlayFullScreen(StreamSource source) {
-    return FullScreenPlayer::Play(std::move(source), DressFullScreenPlayer);
+Routine PlayFullScreen(StreamSource source, std::optional<Listening> listening,
+                       FullScreenPlayer::Failed failed) {
+    return FullScreenPlayer::Play(
+        std::move(source), [listening](Object& canvas) { DressFullScreenPlayer(canvas, listening); },
+        {.video = !listening}, std::move(failed));
 }
 
-Routine PlayInChosenPlayer(std::string url, HandOver handOver) {
+Routine PlayInChosenPlayer(std::string url, HandOver handOver, std::optional<Listening> listening) {
     if (Device::Get().IsAndroid() && EXTERNAL_PLAYER.IsOn()) co_return handOver(url);
-    auto playing = PlayFullScreen(StreamSource::Web(url));
+    auto playing = PlayFullScreen(StreamSource::Web(url), std::move(listening), TellBrokenOff);
     co_await playing;
 }
 
@@ -58,10 +72,11 @@ void OpenOverlay(CanvasGroup& overlay) {
     BlendOverlay(overlay, 1, 0);
 }
 
-Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url, HandOver handOver) {
+Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url, HandOver handOver,
+                          std::optional<Listening> listening) {
     CloseOverlay(*overlay);
     co_await Seconds{LEAD_IN};
-    auto playing = PlayInChosenPlayer(url, handOver);
+    auto playing = PlayInChosenPlayer(url, handOver, std::move(listening));
     co_await playing;
     co_await Seconds{0.25f};
     OpenOverlay(*overlay);

@@ -3,6 +3,7 @@
 #include "analytics/webtrekk_manager.h"
 #include "app/frame/menu_sound_manager.h"
 #include "engine/core/clock.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/touch_area.h"
 
 namespace kiro::photo {
@@ -11,6 +12,35 @@ using namespace engine;
 
 void TrackDecorating(const std::string& click) {
     WebtrekkManager::Get().CompletePianoAnalyticsClickActionPixel("Fotoautomat", "Foto schmücken", "", click);
+}
+
+void PhotoEditingToolbar::ShowTools(bool shown) {
+    cg->SetShown(shown);
+    Mark(shown);
+}
+
+void PhotoEditingToolbar::SetCurrentItem(Ref<Object> sticker) {
+    Mark(false);
+    currentItem = sticker;
+    Mark(cg->alpha > 0);
+    if (currentItem) {
+        if (const auto* art = currentItem->Find<SpriteRenderer>()) currentPicture->sprite = art->sprite;
+    }
+}
+
+void PhotoEditingToolbar::Mark(bool marked) const {
+    if (!currentItem) return;
+    if (Object* mark = currentItem->FindNamed(SELECTED_MARK)) mark->SetActive(marked);
+}
+
+void PhotoEditingToolbar::OnLateFrame() {
+    // The picture turns and flips with its sticker; a sticker that has gone leaves none.
+    Object& picture = currentPicture->Owner();
+    currentPicture->SetEnabled(static_cast<bool>(currentItem));
+    if (!currentItem) return;
+    picture.localRotation = currentItem->localRotation;
+    const Vec3 scale = currentItem->localScale;
+    picture.localScale = {scale.x < 0 ? -1 : 1, scale.y < 0 ? -1 : 1, 1};
 }
 
 void PhotoEditingToolbar::Edit(const std::string& click, Vec3 scale, Vec3 rotation) {

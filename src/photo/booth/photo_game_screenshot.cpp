@@ -40,11 +40,15 @@ void Keep(Picture capture) {
 void PhotoGameScreenshot::TakeScreenshot() {
     MenuSoundManager::PlayButtonPressed();
     background->SetEnabled(false);
+    // Its mark on the selected sticker must not be in the picture.
+    PhotoEditingToolbar::Get().DisableTools();
     PhotoMainMenu::Get().ShowPhotoButtons(false);
     StartRoutine(Grab());
 }
 
 void PhotoGameScreenshot::ResetWithoutImage() {
+    // The discarded photo goes at once, and the child sees the camera again.
+    PhotoMainMenu::Get().deviceCam->ShowLive();
     StartRoutine(ResetDelayed(0));
     PhotoMainMenu::Get().ShowPhotoButtons(false);
 }
@@ -68,6 +72,8 @@ Routine PhotoGameScreenshot::Grab() {
     screenshot->SetEnabled(true);
     screenshot->Owner().size = Rahmen->size * Rahmen->localScale.x;
     screenshot->sprite = Texture::FromPicture(capture);
+    // Once the stickers are cleared, the frame shows the picture as it was saved.
+    PhotoMainMenu::Get().deviceCam->ShowPicture(screenshot->sprite);
     Keep(std::move(capture));
     flight.SetTrigger("MoveOut");
     background->SetEnabled(true);

@@ -7,6 +7,21 @@ namespace kiro::photo {
 
 using namespace engine;
 
+void PhotoGameCam::ShowLive() {
+    background->Owner().SetAngle(0);
+    if (!CamAvailable()) {
+        background->sprite = {};
+    } else if (!IsLive()) {
+        GoLive();
+    }
+}
+
+void PhotoGameCam::ShowPicture(Sprite picture) {
+    TakePhoto();
+    background->Owner().SetAngle(0);
+    background->sprite = std::move(picture);
+}
+
 void PhotoMainMenu::StartScreen() {
     DefaultMenu::StartScreen();
     CamControls->SetActive(true);
@@ -16,10 +31,11 @@ void PhotoMainMenu::StartScreen() {
 }
 
 void PhotoMainMenu::ActivateCam() {
-    MainControls->SetShown(false);
+    // The main controls, with the way back, stay: a child who does not want a photo can leave.
     Rahmen->interactable = true;
     CamControls->SetActive(false);
-    deviceCam->TogglePhoto();
+    // After the bin the camera is live already.
+    deviceCam->ShowLive();
     PlayButtonSound();
     PoseFrame("Gerade");
     ScreenshotBlende->SetTrigger("Fade");

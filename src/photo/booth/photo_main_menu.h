@@ -13,6 +13,10 @@ class PhotoGameCam : public FrontCameraView {
 public:
     /// Starts the live picture, or freezes it.
     void TogglePhoto() { Toggle(); }
+    /// The live picture, upright, in place of whatever the view showed; without a camera, the view's own.
+    void ShowLive();
+    /// A finished picture in place of the camera's, upright, with the camera stopped.
+    void ShowPicture(engine::Sprite picture);
 };
 
 /// The photo booth's controller: it leads from the live camera to the frozen photo with its stickers.

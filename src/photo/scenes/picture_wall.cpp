@@ -44,6 +44,17 @@ Image& AddSlot(Object& window) {
     return view;
 }
 
+/// A white flash over the window, and the frame jumps a little, as a camera's print comes out.
+Animator& AddFlash(Object& frame, Object& window) {
+    Object& light = AddFill(window, "Flash");
+    light.Add<Panel>(palette::PAPER);
+    light.Add<CanvasGroup>().SetShown(false);
+    return frame.Add<Animator>().AddOneShot(
+        "Flash", Clip{0.6f}
+                     .Fade(light, {{0, 0}, {0.06f, 1}, {0.6f, 0}})
+                     .Scale(frame, {{0, 1}, {0.12f, 1.08f}, {0.4f, 0.98f}, {0.6f, 1}}));
+}
+
 /// The gear's turn, which makes the small frames jump one after the other.
 Clip Crank(Object& gear, std::vector<Object*> frames, bool clockwise) {
     Clip clip{1.2f};
@@ -87,6 +98,7 @@ Button& AddPictureWall(Object& room, Vec2 centre, int order) {
     camera.savedImage = camera.allSavedImages[0] = AddSlot(window);
     auto& button = frame.Add<Button>();
     button.clicked += Bind(camera, &DeviceCam::TogglePhoto);
+    camera.flash = AddFlash(frame, window);
 
     std::vector<Object*> frames;
     for (const SmallFrame& small : SMALL_FRAMES) {

@@ -23,6 +23,20 @@ constexpr float ARROW_ROOM = 130;
 /// Above the booth and below every sticker.
 constexpr int BAR_ORDER = 10;
 
+/// A glow behind the sticker that the tools act on, a little larger than the sticker.
+void AddMark(Object& sticker, Rect extent) {
+    constexpr float MARK_SIZE = 2.2f;
+    constexpr float MARGIN = 1.25f;
+    // Behind the sticker, at the same drawing order.
+    constexpr float BEHIND = 0.01f;
+    Object& mark = AddSprite(sticker, "photo/booth/selected", extent.Centre());
+    mark.name = PhotoEditingToolbar::SELECTED_MARK;
+    mark.localPosition.z = BEHIND;
+    mark.localScale = Vec3{extent.Size() * MARGIN / MARK_SIZE, 1};
+    mark.Add<Animator>(Clip{1.2f}.Loop().Scale(mark, {{0, 1}, {0.6f, 1.06f}, {1.2f, 1}}));
+    mark.SetActive(false);
+}
+
 void AddEntry(Object& row, const std::string& name) {
     const Sprite sprite{"photo/stickers/" + name};
     Object& entry = AddBox(row, "PhotoGameItem", anchor::CENTRE, {0, 16}, {160, 150});
@@ -31,9 +45,10 @@ void AddEntry(Object& row, const std::string& name) {
     entry.Add<Button>();
     entry.Add<PhotoGameItem>().itemTemplate = [sprite](Object& sticker) {
         sticker.name = "PhotoGamePlacedItem";
-        sticker.Add<SpriteRenderer>(sprite);
+        const Rect extent = sticker.Add<SpriteRenderer>(sprite).Extent();
         sticker.Add<TouchArea>();
         sticker.Add<PhotoGamePlacedItem>();
+        AddMark(sticker, extent);
     };
     // A press on an entry pulls its sticker out, so the row is pushed along by this rail.
     AddBox(entry, "Rail", anchor::BOTTOM, {0, -22}, {120, 14}).Add<Panel>(palette::SAND, Panel::ROUND);
@@ -106,15 +121,18 @@ void AddEditingTools(Object& controls) {
     tools.cg = object.Add<CanvasGroup>();
     const auto tool = [&](const char* name, const char* icon, Tone tone, float y,
                           void (PhotoEditingToolbar::*step)()) {
-        AddRoundButton(object, name, icon, tone, anchor::CENTRE, {0, y}, 130)
+        AddRoundButton(object, name, icon, tone, anchor::CENTRE, {0, y}, 120)
             .Owner()
             .Add<PhotoGameEditBtn>()
             .InvokeMethod += Bind(tools, step);
     };
-    tool("ScaleUp", "add", tone::PAPER, 250, &PhotoEditingToolbar::ScaleUp);
-    tool("ScaleDown", "remove", tone::PAPER, 105, &PhotoEditingToolbar::ScaleDown);
-    tool("RotateLeft", "rotate_left", tone::INK, -50, &PhotoEditingToolbar::RotateLeft);
-    tool("RotateRight", "rotate_right", tone::INK, -195, &PhotoEditingToolbar::RotateRight);
+    // What they act on, above them.
+    Object& card = AddCard(object, "Current", anchor::CENTRE, {0, 300}, {112, 112});
+    tools.currentPicture = AddBox(card, "Picture", anchor::CENTRE, {}, {92, 92}).Add<Image>();
+    tool("ScaleUp", "add", tone::PAPER, 180, &PhotoEditingToolbar::ScaleUp);
+    tool("ScaleDown", "remove", tone::PAPER, 50, &PhotoEditingToolbar::ScaleDown);
+    tool("RotateLeft", "rotate_left", tone::INK, -80, &PhotoEditingToolbar::RotateLeft);
+    tool("RotateRight", "rotate_right", tone::INK, -210, &PhotoEditingToolbar::RotateRight);
 }
 
 }  // namespace kiro::photo

@@ -85,7 +85,11 @@ void DeviceCam::TogglePhoto() {
     MenuSoundManager::PlayButtonPressed();
     cameraUsed = true;
     savedImage->SetEnabled(false);
-    if (auto photo = Toggle()) SaveImageToFile(std::move(*photo));
+    if (auto photo = Toggle()) {
+        // The frozen picture looks much like the live one: the flash says that it was taken.
+        flash->SetTrigger("Flash");
+        SaveImageToFile(std::move(*photo));
+    }
 }
 
 void DeviceCam::LoadSlots(int first) {

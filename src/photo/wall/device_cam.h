@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/animation/animator.h"
 #include "engine/core/static.h"
 #include "engine/storage/files.h"
 #include "photo/front_camera_view.h"
@@ -16,6 +17,8 @@ public:
     /// Covers the live view until the camera is first used.
     engine::Ref<engine::Image> savedImage;
     std::array<engine::Ref<engine::Image>, SLOTS> allSavedImages;
+    /// Flashes over the frame when a photo is taken (trigger "Flash").
+    engine::Ref<engine::Animator> flash;
 
     /// Starts the camera, or freezes and saves its picture.
     void TogglePhoto();

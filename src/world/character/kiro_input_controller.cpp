@@ -3,6 +3,7 @@
 #include "engine/core/easing.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/input/touch_router.h"
 #include "world/character/kiro_sound_manager.h"
 
 namespace kiro::world {
@@ -54,15 +55,17 @@ void KiroInputController::OnTouch() {
 void KiroInputController::OnFrame() {
     const Input& input = Input::Get();
     WatchForIdleness();
-    if (input.PointerDown()) BeginDrag();
+    // A touch on what the screen shows over the world (its controls, the panel, a dialog) is theirs alone.
+    const bool inWorld = !TouchRouter::Get().PointerOnScreen();
+    if (input.PointerDown() && inWorld) BeginDrag();
     if (input.PointerHeld()) {
         lastInput = 0;
-        if (kiroAnimationTriggered) return;
+        if (!inWorld || kiroAnimationTriggered) return;
         dragDistance = std::abs(input.Pointer().x - dragStart.x);
         if (dragDistance < PartOfWidth(WALK_DRAG_PARTS) && !p_isRunning) return;
         FollowDrag();
     }
-    if (input.PointerUp()) EndDrag();
+    if (input.PointerUp() && inWorld) EndDrag();
     if (breakDown) Brake();
 }
 

@@ -4,16 +4,16 @@
 
 namespace kiro::world {
 
-/// The number signs: the first touch opens the picture race.
+/// The number signs: the first tap opens the picture race.
 class Game123Entry : public engine::Component {
 public:
     engine::Event<> invokeMethod;
 
-private:
-    void OnTouch() override {
+    void Open() {
         if (!std::exchange(blocked, true)) invokeMethod();
     }
 
+private:
     bool blocked = false;
 };
 

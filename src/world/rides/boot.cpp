@@ -2,6 +2,7 @@
 
 #include "engine/core/easing.h"
 #include "engine/input/input.h"
+#include "engine/input/touch_router.h"
 
 namespace kiro::world {
 
@@ -41,6 +42,7 @@ void Boot::OnFrame() {
 
 void Boot::Steer() {
     const Input& input = Input::Get();
+    if (TouchRouter::Get().PointerOnScreen()) return;
     if (input.PointerDown()) dragStart = input.Pointer();
     if (input.PointerHeld() && input.Pointer().x != dragStart.x) {
         speedMod = STEERED_SPEED;

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/leuchtturm.h"
 #include "world/gimmicks/strandkorb.h"
+#include "world/scenes/critters.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -95,8 +96,10 @@ void AddBeach(const WorldSet& set) {
     front.Stand("beach/sandcastle", {174, -4.6f}, 0.9f);
     front.Stand("beach/bucket", {175.9f, -4.5f}, 0.8f);
     Sway(Hop(front.Put("beach/ball", {171, -4.2f}, 0.9f), 0.5f, 3), 60, 6);
-    Sway(front.Wander("sea/crab", {178, -3.9f}, 3.5f, 6, 0.75f), 4, 0.35f);
-    Hop(front.Stand("sea/seagull", {183.4f, -4.2f}, -0.9f), 0.1f);
+    Object& crab = Sway(front.Wander("sea/crab", {178, -3.9f}, 3.5f, 6, 0.75f), 4, 0.35f);
+    AnswersTaps(crab, answer::Scuttle(crab, 0.3f), "crab");
+    Object& gull = Hop(front.Stand("sea/seagull", {183.4f, -4.2f}, -0.9f), 0.1f);
+    AnswersTaps(gull, answer::Leap(gull, 0.5f), "gull");
     front.Strew({"sea/shell", "sea/pebbles", "sea/starfish", "sea/pebbles"},
                 {.along = {162, 185}, .bottom = -5.15f, .top = -4.8f, .spacing = 1.8f, .scale = 0.65f});
     set.props.Strew(

@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/services/seasons.h"
 #include "app/widgets/motions.h"
 #include "world/easter/ostern_manager.h"
 #include "world/scenes/regions.h"
@@ -56,6 +57,10 @@ void AddFinalDialog(OsternManager& hunt) {
 void AddEggHunt(const WorldSet& set) {
     Object& object = AddFill(set.overlay, "OsternManager");
     auto& hunt = object.Add<OsternManager>();
+    const Seasons::EggHunt season = Seasons::EggHuntAt(Clock::Get().LocalNow());
+    hunt.year = season.year;
+    hunt.osternStart = season.start;
+    hunt.osternEnd = season.end;
     hunt.audioSource = object.Add<AudioSource>(GimmickSound("egg"));
     AddCounter(hunt);
     AddFinalDialog(hunt);

@@ -2,6 +2,7 @@
 #include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "world/entries/game123_entry.h"
+#include "world/scenes/critters.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -18,8 +19,9 @@ void AddNumberSigns(const WorldSet& set) {
     Hop(AddArt(spot, "fields/sign_three", {1.3f, 0}).SetAngle(-6), 0.12f, 4);
     const Rect area{{-2.2f, 1.2f}, {2.2f, 3.4f}};
     AddGlints(spot, area);
-    Tappable(spot, area);
-    spot.Add<Game123Entry>().invokeMethod += Bind(set.menu, &MainMenu::Open123Game);
+    auto& entry = spot.Add<Game123Entry>();
+    entry.invokeMethod += Bind(set.menu, &MainMenu::Open123Game);
+    Tappable(spot, area).clicked += Bind(entry, &Game123Entry::Open);
 }
 
 void AddCornfield(const WorldSet& set) {
@@ -38,7 +40,8 @@ void AddCornfield(const WorldSet& set) {
 void AddFarm(const WorldSet& set) {
     set.buildings.Stand("fields/barn", {210.2f, HOUSES_Y}, 0.92f);
     set.props.Stand("fields/hay", {206.9f, WAYSIDE_Y}, 0.9f);
-    Pulse(set.props.Stand("fields/tractor", {216.8f, WAYSIDE_Y}), {1, 1.012f}, 0.24f);
+    Object& tractor = Pulse(set.props.Stand("fields/tractor", {216.8f, WAYSIDE_Y}), {1, 1.012f}, 0.24f);
+    AnswersTaps(tractor, answer::Rumble(tractor, 0.06f, 1.2f), "tractor");
     AddSmoke(set.props, {217.95f, 0.5f});
     for (const float x : {214.2f, 219.6f, 222.48f}) set.buildings.Put("nature/fence", {x, HOUSES_Y + 0.05f});
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "world/scenery/world_water.h"
+#include "world/scenes/critters.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -76,8 +77,11 @@ void AddHarbour(const WorldSet& set) {
     const Plane beyond = set.water.Behind();
     Sway(Bob(beyond.Put("sea/buoy", {131.5f, -2.55f})), 6, 3.3f);
     beyond.Put("sea/seal", {134.8f, -2.7f}, 0.85f);
-    Hop(set.props.Put("sea/seagull", {120.9f, -1.13f}, 0.75f), 0.08f, 4);
-    Hop(set.props.Put("sea/seagull", {157.7f, -1.13f}, -0.75f), 0.08f, 5);
+    for (const auto& [at, scale, seconds] :
+         {std::tuple{Vec2{120.9f, -1.13f}, 0.75f, 4.f}, std::tuple{Vec2{157.7f, -1.13f}, -0.75f, 5.f}}) {
+        Object& gull = Hop(set.props.Put("sea/seagull", at, scale), 0.08f, seconds);
+        AnswersTaps(gull, answer::Leap(gull, 0.45f), "gull");
+    }
     for (const Vec2& at : {Vec2{124, 3.2f}, Vec2{127, 2.2f}, Vec2{133, 3.8f}, Vec2{150, 2.6f},
                            Vec2{154, 3.6f}, Vec2{172, 3.9f}}) {
         Pulse(Roam(set.flying.Put("sky/gull", at, 0.8f, 3), {2.5f, 0.4f}, 16), {1, -0.4f}, 1.1f);

@@ -1,8 +1,10 @@
+#include "app/services/seasons.h"
 #include "app/widgets/motions.h"
 #include "app/widgets/palette.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/animals.h"
 #include "world/scenery/winter.h"
+#include "world/scenes/critters.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -67,6 +69,9 @@ void AddFirTree(const WorldSet& set) {
     auto& tannenbaum = fir.Add<Tannenbaum>();
     tannenbaum.spriteRenderer = fir.Get<SpriteRenderer>();
     tannenbaum.adventSprite = Art("mountain/advent_fir");
+    const Seasons::Advent advent = Seasons::AdventAt(Clock::Get().LocalNow());
+    tannenbaum.advent4 = advent.sundays.back();
+    tannenbaum.adventEnd = advent.end;
 }
 
 }  // namespace
@@ -90,7 +95,8 @@ void AddMountain(const WorldSet& set) {
     set.foreground.Stand("nature/stones", {42.4f, -3.8f});
     set.foreground.Put("mountain/drift", {57.6f, -4.3f}, -1.1f);
     set.foreground.Put("mountain/snowy_fir", {56.2f, -5}, 0.55f);
-    Sway(set.foreground.Wander("mountain/penguin", {49.3f, -4}, 2.2f, 9, 0.9f), 7, 0.7f);
+    Object& penguin = Sway(set.foreground.Wander("mountain/penguin", {49.3f, -4}, 2.2f, 9, 0.9f), 7, 0.7f);
+    AnswersTaps(penguin, answer::Wobble(penguin, 16, 5, 0.9f), "penguin");
     AddParticles(set.foreground.Spot("Snowfall", {51, 3}, 14), {},
                  {.sprites = {Art("mountain/snowflake")},
                   .perSecond = 9,

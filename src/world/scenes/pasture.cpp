@@ -2,6 +2,7 @@
 #include "app/widgets/palette.h"
 #include "world/gimmicks/windrad.h"
 #include "world/scenery/kuh.h"
+#include "world/scenes/critters.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -31,6 +32,14 @@ void AddCow(const Plane& plane, Vec2 at, float scale) {
                          {4.5f, 0},
                          {4.9f, -40},
                          {5.6f, 0}}));
+    // A tap makes her look up, swish her tail and moo.
+    const Vec2 lookUp{0.05f, 0.14f};
+    AnswersTaps(cow,
+                Clip{1.3f}
+                    .Move(head, {{0, {}}, {0.25f, lookUp}, {1, lookUp}, {1.3f, {}}})
+                    .Turn(head, {{0, 0}, {0.25f, -10}, {0.6f, -14}, {1, -10}, {1.3f, 0}})
+                    .Turn(tail, {{0, 0}, {0.3f, -45}, {0.6f, 10}, {0.9f, -40}, {1.3f, 0}}),
+                "cow", Rect{{-1.6f, 0}, {1.6f, 2.4f}});
 }
 
 /// Five wheels in a row that rise with their tones.
@@ -67,8 +76,11 @@ void AddPasture(const WorldSet& set) {
     AddWindOrgan(set);
     set.buildings.Put("nature/bush", {36.8f, HOUSES_Y});
     set.buildings.Put("nature/rose_bush", {39.2f, HOUSES_Y}, -0.85f);
-    Hop(set.foreground.Stand("fields/sheep", {35.5f, -4.2f}, 0.9f), 0.18f, 5);
-    Hop(set.foreground.Stand("fields/sheep", {38, -4}, -0.6f), 0.25f, 3);
+    for (const auto& [at, scale, height, seconds] :
+         {std::tuple{Vec2{35.5f, -4.2f}, 0.9f, 0.18f, 5.f}, std::tuple{Vec2{38, -4}, -0.6f, 0.25f, 3.f}}) {
+        Object& sheep = Hop(set.foreground.Stand("fields/sheep", at, scale), height, seconds);
+        AnswersTaps(sheep, answer::Leap(sheep, 0.55f, 0.6f), "sheep");
+    }
     AddButterfly(set.foreground, {33, -3.3f});
 }
 

@@ -46,9 +46,10 @@ void AddBusStop(Object& scene, const Character& kiro, Action openSpace) {
     Object& stop =
         AddSprite(scene, "world/rides/bus_stop", {BUS_STOP_X, SURFACE_Y + 0.1f}).SetOrder(order::RIDE_BACK);
     stop.name = "WeltallEntry";
-    stop.Add<Button>(Rect{{-1.7f, 0.6f}, {1.7f, 4.7f}}).dip = 0.97f;
-
     auto& entry = stop.Add<WeltallEntry>();
+    Button& button = Tappable(stop, Rect{{-1.7f, 0.6f}, {1.7f, 4.7f}});
+    button.dip = 0.97f;
+    button.clicked += Bind(entry, &WeltallEntry::StartTrip);
     entry.elefant = AddSaucer(scene);
     entry.kiro = kiro.controller;
     entry.kiroSprite = kiro.puppet;

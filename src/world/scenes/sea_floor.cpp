@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "world/entries/schatz_kiste.h"
 #include "world/gimmicks/animals.h"
+#include "world/scenes/critters.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -88,7 +89,8 @@ void AddReef(const WorldSet& set) {
     Sway(back.Wander("sea/turtle", {127, -6.4f}, 20, 36, 0.95f), 4);
 
     const Plane& front = set.foreground;
-    Sway(front.Wander("sea/crab", {131, -14.2f}, 4, 7, 0.8f), 4, 0.35f);
+    Object& crab = Sway(front.Wander("sea/crab", {131, -14.2f}, 4, 7, 0.8f), 4, 0.35f);
+    AnswersTaps(crab, answer::Scuttle(crab, 0.3f), "crab");
     set.ground.Strew({"sea/pebbles", "sea/shell", "sea/pebbles", "sea/starfish"},
                      {.along = {121, 158}, .bottom = -14.5f, .top = -13.2f, .spacing = 1.7f, .scale = 0.8f});
     front.Strew(

@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "world/gimmicks/uhr.h"
 #include "world/scenes/billboard_places.h"
+#include "world/scenes/critters.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -24,7 +25,8 @@ void AddClockTower(const WorldSet& set) {
 void AddCat(const Plane& plane, Vec2 at) {
     Object& spot = plane.Spot("Cat", at, 1).SetScale(0.8f);
     Sway(AddArt(spot, "town/cat_tail", {0.25f, 0.1f}), 14, 2.2f);
-    Pulse(AddArt(spot, "town/cat"));
+    Object& cat = Pulse(AddArt(spot, "town/cat"));
+    AnswersTaps(cat, answer::Stretch(cat), "cat");
 }
 
 void AddPosters(const WorldSet& set) {
@@ -103,8 +105,10 @@ void AddStreetLife(const WorldSet& set) {
 
     const Plane& front = set.foreground;
     Bob(front.Wander("town/car", {62, -4}, 26, 19, 0.8f), {0, 0.012f}, 0.3f);
-    Bob(front.Wander("town/fire_engine", {90, -4.1f}, 25, 17, 0.8f), {0, 0.012f}, 0.26f);
-    Bob(front.Wander("fields/tractor", {70, -4.65f}, 42, 45, 0.62f), {0, 0.015f}, 0.22f);
+    Object& engine = Bob(front.Wander("town/fire_engine", {90, -4.1f}, 25, 17, 0.8f), {0, 0.012f}, 0.26f);
+    AnswersTaps(engine, answer::Rumble(engine, 0.05f, 1.4f), "fire_engine");
+    Object& tractor = Bob(front.Wander("fields/tractor", {70, -4.65f}, 42, 45, 0.62f), {0, 0.015f}, 0.22f);
+    AnswersTaps(tractor, answer::Rumble(tractor, 0.06f, 1.2f), "tractor");
     front.Strew({"nature/rose_bush", "nature/tulips", "nature/bush", "nature/daisies", "town/flower_tub"},
                 {.along = {60, 117.5f}, .bottom = -5.6f, .top = -5.4f, .spacing = 1.9f, .scale = 0.8f});
 }

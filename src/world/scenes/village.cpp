@@ -5,6 +5,7 @@
 #include "world/gimmicks/bird_manager.h"
 #include "world/gimmicks/popcorn.h"
 #include "world/scenes/billboard_places.h"
+#include "world/scenes/critters.h"
 #include "world/scenes/regions.h"
 
 namespace kiro::world {
@@ -63,6 +64,13 @@ void AddPopcornCart(const WorldSet& set) {
                         .Squash(cart, {{0, {1, 1}}, {0.1f, {1.03f, 0.96f}}, {0.3f, {1, 1}}})
                         .At(0.1f, Bind(popcorn, &Popcorn::PlayPopcornSound))
                         .At(0.1f, Bind(kernels, &ParticleEmitter::Emit, 6)));
+    // A tap makes it pop at once, and more.
+    AnswersTaps(
+        cart,
+        Clip{0.7f}
+            .Squash(cart, {{0, {1, 1}}, {0.1f, {1.06f, 0.92f}}, {0.3f, {0.97f, 1.05f}}, {0.7f, {1, 1}}})
+            .At(0.1f, Bind(kernels, &ParticleEmitter::Emit, 12)),
+        "popcorn");
 }
 
 void AddCinemaHill(const WorldSet& set) {
@@ -90,7 +98,8 @@ void AddCinemaHill(const WorldSet& set) {
 
 void AddPond(const Plane& plane, Vec2 at) {
     plane.Behind().Put("nature/pond", at);
-    Hop(plane.Put("nature/frog", at + Vec2{1.1f, -0.08f}, 0.8f), 0.22f, 5);
+    Object& frog = Hop(plane.Put("nature/frog", at + Vec2{1.1f, -0.08f}, 0.8f), 0.22f, 5);
+    AnswersTaps(frog, answer::Leap(frog, 0.8f, 0.6f), "frog");
     Sway(plane.Put("nature/reeds", at + Vec2{-2.1f, -0.2f}, 0.85f));
     Sway(plane.Put("nature/reeds", at + Vec2{2.2f, -0.35f}, -0.65f));
 }
@@ -104,6 +113,12 @@ void AddMole(const Plane& plane, Vec2 at) {
               Clip{8}
                   .Squash(mole, {{0, hidden}, {0.4f, {1, 1.1f}}, {0.6f, {1, 1}}, {5.5f, {1, 1}}, {6, hidden}})
                   .Turn(mole, {{1, 0}, {2, 8}, {3.5f, -8}, {4.5f, 0}}));
+    // Out of the hill at once, looking about.
+    AnswersTaps(mole,
+                Clip{1.2f}
+                    .Squash(mole, {{0, {1, 1}}, {0.15f, {0.95f, 1.2f}}, {0.35f, {1, 1}}, {1.2f, {1, 1}}})
+                    .Turn(mole, {{0.3f, 0}, {0.55f, 12}, {0.85f, -12}, {1.2f, 0}}),
+                "mole", Rect{{-0.7f, -0.3f}, {0.7f, 1.1f}}, &spot);
 }
 
 void AddGreenery(const WorldSet& set) {
@@ -122,7 +137,8 @@ void AddGreenery(const WorldSet& set) {
     front.Put("fields/vegetable_bed", {15, -4});
     front.Stand("nature/log", {21.5f, -4.1f});
     Hop(front.Put("nature/sparrow", {21.3f, -3.5f}, 0.9f), 0.1f);
-    Pulse(front.Wander("nature/snail", {0.5f, -3.8f}, 2.5f, 40, 0.75f), {1.08f, 0.97f}, 1.8f);
+    Object& snail = Pulse(front.Wander("nature/snail", {0.5f, -3.8f}, 2.5f, 40, 0.75f), {1.08f, 0.97f}, 1.8f);
+    AnswersTaps(snail, answer::Hide(snail, {0.8f, 0.55f}));
     Sway(front.Wander("nature/hedgehog", {8.5f, -3.7f}, 3, 12, 0.75f), 2, 0.5f);
     Hop(front.Stand("nature/rabbit", {-10.5f, -4}, 0.8f));
     AddButterfly(front, {-12, 1.8f});

@@ -14,7 +14,7 @@ constexpr float BEAM_SECONDS = 1;
 constexpr float DEPARTURE_SECONDS = 6;
 }  // namespace
 
-void WeltallEntry::OnTouch() {
+void WeltallEntry::StartTrip() {
     if (blocked || !kiro->IsFree()) return;
     blocked = true;
     kiro->SetMoveEnabled(false);

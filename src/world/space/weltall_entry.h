@@ -5,7 +5,7 @@
 
 namespace kiro::world {
 
-/// The bus stop: a touch calls the elephant, who beams Kiro up and flies off with him.
+/// The bus stop: a tap calls the elephant, who beams Kiro up and flies off with him.
 class WeltallEntry : public engine::Component {
 public:
     /// How far left of Kiro the elephant's object is put.
@@ -18,8 +18,9 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClip elefantKommt, beam, elefantFliegtWeg;
 
+    void StartTrip();
+
 private:
-    void OnTouch() override;
     engine::Routine Sequence();
 
     bool blocked = false;

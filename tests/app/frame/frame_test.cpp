@@ -42,16 +42,24 @@ TEST_F(FrameTest, BackBlocksAtOnceAndLeavesBehindAClosedCurtain) {
 TEST_F(FrameTest, ThereIsOneConnectionPopUpAndItSaysWhatIsWrong) {
     Start("HelpScene");
     Preloader& curtain = The<Preloader>();
+    std::vector<std::string> closed;
+    const auto whenClosed = [&](std::string caller) {
+        return [&closed, caller] { closed.push_back(caller); };
+    };
     curtain.FadeInBlende(0);
-    curtain.ShowNoInternet("500");
+    curtain.ShowNoInternet("500", whenClosed("list"));
     curtain.ShowNoInternet("404");
     Play("until text \"Das liegt nicht an dir\" 1\n until target Back 0");
-    curtain.ShowNoInternet("timeout");
+    curtain.ShowNoInternet("timeout", whenClosed("picture"));
+    EXPECT_THAT(closed, IsEmpty());
     Play("until text langsam 0\n tap Hide\n network none");
     EXPECT_FALSE(driver->Has("Hide"));
+    // Each that asked learns once that the child has closed it.
+    EXPECT_THAT(closed, testing::ElementsAre("list", "picture"));
 
     curtain.ShowNoInternet("");
-    Play("until text \"nicht im Internet\" 1");
+    Play("until text \"nicht im Internet\" 1\n tap Hide");
+    EXPECT_THAT(closed, SizeIs(2));
 }
 
 TEST_F(FrameTest, TheStatusIconsFollowTheNetworkAndTheVolume) {

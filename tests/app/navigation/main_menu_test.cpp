@@ -114,5 +114,23 @@ TEST_F(MainMenuTest, MuteHoldsAndTheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(Stage::Get().QuitRequested());
 }
 
+TEST_F(MainMenuTest, NoSwipeOverThePanelOrADialogReachesKiro) {
+    Start("StartScene", [] { ReturnPosition::ReturnTo(40); });
+    driver->UntilTarget("ToggleShowNavigation");
+    const Object& kiro = *Stage::Get().FindWithTag("Player");
+    const Vec3 before = kiro.Position();
+
+    Play("tap ToggleShowNavigation\n until target OpenFilme\n drag 200 400 900 400 0.3 1\n wait 1");
+    Play("drag 1000 650 300 650 0.3 1\n wait 1\n tap ToggleShowNavigation\n wait 0.5");
+    Play("back\n until target ToggleExitDialog\n drag 200 600 1100 600 0.3 1\n wait 1");
+    EXPECT_EQ(kiro.Position(), before);
+    EXPECT_EQ(*ReturnPosition::InitPos, before);
+
+    // Once the dialog is closed, the same swipe walks him.
+    Play("tap ToggleExitDialog\n wait 0.5\n drag 200 600 1100 600 0.3 1\n wait 0.5");
+    EXPECT_GT(kiro.Position().x, before.x + 2);
+    EXPECT_EQ(*ReturnPosition::InitPos, kiro.Position());
+}
+
 }  // namespace
 }  // namespace kiro

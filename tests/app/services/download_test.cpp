@@ -84,7 +84,7 @@ TEST_F(DownloadTest, APictureIsFetchedOnceAndAgainOnlyIfItsFileIsBad) {
 
     ASSERT_TRUE(WriteFile(cacheFile, "\x89PNG and no more"));
     EXPECT_EQ(CachedPicture(), "8 wide");
-    EXPECT_EQ(DecodePicture(*ReadFile(cacheFile))->width, 32);
+    EXPECT_EQ(DecodePicture(*ReadFile(cacheFile))->width, 8);
 }
 
 TEST_F(DownloadTest, AMissingPictureFileIsNamed) {

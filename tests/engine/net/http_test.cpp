@@ -36,6 +36,8 @@ protected:
 
     const TempFolder folder;
     demo::Host host{"demo/site"};
+    /// Where a hostile host would send the app, to leave https.
+    demo::Host plain{"demo/site", demo::Host::Security::PLAIN};
     Network network;
     Http http;
 };
@@ -102,6 +104,65 @@ TEST_F(HttpTest, AFileAppearsOnlyWhenItIsWholeAndKept) {
 
     EXPECT_TRUE(Finished(host.Url("/short.xml"), {.file = file}).KeepFile());
     EXPECT_EQ(fs::file_size(file), fs::file_size("demo/site/short.xml"));
+}
+
+TEST_F(HttpTest, ARedirectLeadsOnlyToHttps) {
+    host.Override("/plain", {.redirect = plain.Url("/list.xml")});
+    host.Override("/secure", {.redirect = host.Url("/short.xml")});
+    EXPECT_THAT(Finished(host.Url("/plain")).Error(), HasSubstr("protocol"));
+    EXPECT_THAT(plain.Requests(), testing::IsEmpty());
+
+    EXPECT_EQ(Finished(host.Url("/secure")).Body(), "<short/>\n");
+    EXPECT_EQ(*FollowRedirects(host.Url("/secure"), host.Certificate(), "Kiro", 5, {}),
+              host.Url("/short.xml"));
+    EXPECT_THAT(FollowRedirects(host.Url("/plain"), host.Certificate(), "Kiro", 5, {}).Error(),
+                HasSubstr("protocol"));
+    // An address that is itself plain may be asked for, but may not be sent on.
+    plain.Override("/on", {.redirect = plain.Url("/list.xml")});
+    EXPECT_EQ(Finished(plain.Url("/short.xml")).Body(), "<short/>\n");
+    EXPECT_THAT(Finished(plain.Url("/on")).Error(), HasSubstr("protocol"));
+}
+
+TEST_F(HttpTest, AnAnswerBeyondItsLimitFailsAndLeavesNoFile) {
+    const fs::path file = folder / "song.mp3";
+    host.Override("/endless.mp3", {.body = std::string(1000, 'x'), .endless = true});
+    host.Override("/large.mp3", {.body = std::string(20'000, 'x')});
+    for (const char* path : {"/endless.mp3", "/large.mp3"}) {
+        EXPECT_EQ(Finished(host.Url(path), {.largestBody = 10'000}).Error(), Http::TOO_LARGE) << path;
+        WebRequest download = Finished(host.Url(path), {.file = file, .largestBody = 10'000});
+        EXPECT_EQ(download.Error(), Http::TOO_LARGE) << path;
+        EXPECT_FALSE(download.KeepFile());
+        EXPECT_TRUE(fs::is_empty(folder.Root())) << path;
+    }
+    EXPECT_EQ(Finished(host.Url("/large.mp3"), {.file = file, .largestBody = 20'000}).Error(), "");
+}
+
+TEST_F(HttpTest, TellsTheMediaTypeWithoutParametersOrCase) {
+    host.Override("/page", {.body = "<html/>", .type = "Text/HTML; charset=utf-8"});
+    EXPECT_EQ(Finished(host.Url("/page")).MediaType(), "text/html");
+    EXPECT_EQ(Finished(host.Url("/list.xml")).MediaType(), "application/xml");
+}
+
+TEST(Url, ReadsTheHostAsTheWebClientDoes) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"https://Example.ORG/a", "example.org"},
+        {"HTTP://example.org:8080?q", "example.org"},
+        {"https://user:pw@example.org:1/", "example.org"},
+        {"https://localhost:1@other.host/", "other.host"},
+        {"https://127.0.0.1#@other.host/", "127.0.0.1"},
+        {"https://[::1]:8080/a", "[::1]"},
+        {"https://[::1/a", std::nullopt},
+        {"https://a@b@localhost/", std::nullopt},
+        {"file://localhost/etc/passwd", std::nullopt},
+    };
+    for (const auto& [url, host] : cases) EXPECT_EQ(HostOf(url), host) << url;
+
+    for (const char* url :
+         {"https://127.0.0.1:5/x", "http://LOCALHOST/", "https://[::1]/", "https://u@localhost/"})
+        EXPECT_TRUE(IsLoopbackAddress(url)) << url;
+    for (const char* url : {"https://localhost:1@other.host/", "https://localhost.other.host/",
+                            "https://127.0.0.1.other.host/", "https://other.host/?localhost", "localhost"})
+        EXPECT_FALSE(IsLoopbackAddress(url)) << url;
 }
 
 TEST(Url, EscapesLikeAForm) {

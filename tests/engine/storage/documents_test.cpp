@@ -47,6 +47,12 @@ TEST(Json, WhatIsMissingOrOfAnotherKindReadsAsTheFallback) {
 TEST(Json, BrokenTextIsAFailureAndDepthIsHarmless) {
     for (const char* broken : {"", "{", "{} x", "1e999"}) EXPECT_FALSE(Json::Parse(broken)) << broken;
     EXPECT_EQ(Json::Parse(Repeated("[", 100'000) + Repeated("]", 100'000))->Items().size(), 1);
+
+    // A limit counts the levels of arrays and objects, and not what strings hold.
+    EXPECT_TRUE(Json::Parse(R"({"a": [["[[[["]]})", 3));
+    EXPECT_FALSE(Json::Parse(R"({"a": [[[]]]})", 3));
+    EXPECT_THAT(Json::Parse(Repeated("[", 100'000) + Repeated("]", 100'000), 8).Error(),
+                testing::HasSubstr("deeper than 8"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/ui/label.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/fonts.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
 
@@ -37,6 +39,32 @@ TEST_F(LabelTest, TextStaysInItsBoxHoweverLongItIs) {
         EXPECT_GT(ink.Size().x, 100) << text;
         EXPECT_EQ(ink.Intersection(boxPixels), ink) << text;
     }
+}
+
+TEST_F(LabelTest, LettersThatAndikaLacksComeFromTheSystemsFonts) {
+    auto& label = box.Add<Label>("", TextStyle{.size = 60, .color = WHITE});
+    // Japanese, Chinese, Korean; and Cyrillic from the face that comes with the app.
+    for (const char* text : {"ポ", "日", "中", "한", "Ж"}) {
+        label.text = text;
+        const Rect ink = Inked();
+        EXPECT_GT(ink.Size().x, 15) << text;
+        EXPECT_GT(ink.Size().y, 15) << text;
+        EXPECT_GT(Fonts::Get().Advance(Face::REGULAR, ToUtf32(text)[0]), 0.5f) << text;
+    }
+    // A title set in two scripts is as wide as its letters, and each is seen.
+    label.text = "Kiro ポッドキャスト";
+    label.style.size = 40;
+    const Rect line = Inked();
+    EXPECT_GT(line.Size().x, 150);
+    const Picture screen = Look();
+    int inkedColumns = 0;
+    for (int x = static_cast<int>(line.Centre().x); x < static_cast<int>(line.max.x); ++x) {
+        bool inked = false;
+        for (int y = static_cast<int>(line.min.y); y < static_cast<int>(line.max.y); ++y)
+            inked |= screen.At(x, y).r > 0.2f;
+        inkedColumns += inked;
+    }
+    EXPECT_GT(inkedColumns, 50);
 }
 
 TEST_F(LabelTest, AGrowingBoxTakesTheHeightOfItsLines) {

@@ -98,6 +98,25 @@ TEST_F(StreamTest, WhatMustNotOrCannotPlayFails) {
     }
 }
 
+TEST_F(StreamTest, ARedirectLeadsOnlyToHttps) {
+    demo::Host plain(AssetPath("demo"), demo::Host::Security::PLAIN);
+    host.Override("/moved.mp4", {.redirect = host.Url("/clips/space.mp4")});
+    host.Override("/plain.mp4", {.redirect = plain.Url("/clips/space.mp4")});
+    // The playlist is where it was; its pieces have gone.
+    host.Override("/clips/sea/*.ts", {.redirect = plain.Url("/clips/sea/master0.ts")});
+
+    const Stream moved(StreamSource::Web(host.Url("/moved.mp4")), {.video = false});
+    ASSERT_TRUE(Until([&] { return moved.Time() > 0.1 || moved.Failed(); }));
+    EXPECT_FALSE(moved.Failed()) << moved.Error();
+
+    for (const std::string& url : {host.Url("/plain.mp4"), host.Url("/clips/sea/master.m3u8")}) {
+        const Stream stream(StreamSource::Web(url), {.video = false});
+        ASSERT_TRUE(Until([&] { return stream.Failed() || stream.Time() > 1; })) << url;
+        EXPECT_TRUE(stream.Failed()) << url;
+    }
+    EXPECT_THAT(plain.Requests(), testing::IsEmpty());
+}
+
 TEST_F(StreamTest, LosingTheNetworkEndsOnlyWhatComesFromIt) {
     const Stream web(StreamSource::Web(host.Url("/clips/sea.mp4")), {.video = false});
     const Stream file(StreamSource::File(AssetPath("demo/clips/sea.mp4")), {.video = false});

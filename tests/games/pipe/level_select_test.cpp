@@ -1,5 +1,7 @@
+#include "app/frame/menu_sound_manager.h"
 #include "games/pipe/data/pipe_game_save.h"
 #include "games/pipe/menus/level_ui.h"
+#include "games/pipe/menus/pipe_game_info_menu.h"
 #include "games/pipe/pipe_test.h"
 
 namespace kiro::pipe {
@@ -37,6 +39,13 @@ TEST_F(PipeLevelSelect, AWinOpensTheNextLevelAlsoAfterARestart) {
     EXPECT_THAT(OpenLevels(), ElementsAre("001"));
     driver->Tap("StartLevel", 1);
     EXPECT_EQ(driver->Scene(), "PipeGameLevelSelectScene");
+    // The locked sign shakes, and the soft "no" sounds.
+    driver->Frames(4);
+    const auto signs = Stage::Get().Scene().FindAllBelow<LevelUI>();
+    const auto shaking = std::ranges::count_if(
+        signs, [](const LevelUI* sign) { return sign->PlayButton->Owner().Angle() != 0; });
+    EXPECT_EQ(shaking, 1);
+    EXPECT_TRUE(MenuSoundManager::Get().player->IsPlaying());
     driver->Tap("StartLevel", 0);
     Solve();
 
@@ -52,7 +61,15 @@ TEST_F(PipeLevelSelect, TheNumberPadReplacesTheProgress) {
     EXPECT_FALSE(driver->Shows("Du warst schon weiter?"));
 
     for (const char* digits : {"12", "0", "109", ""}) {
-        Enter(digits);
+        const bool refused = std::string_view{digits} != "12";
+        Play(
+            "until target ShowInfo\ntap ShowInfo\nuntil target TriggerKeyboard\ntap TriggerKeyboard\nwait "
+            "0.5");
+        for (char digit : std::string_view{digits}) driver->Tap(fmt::format("TypeDigit:{}", digit));
+        driver->Tap("AcceptProgress");
+        driver->Frames(4);
+        EXPECT_EQ(The<PipeGameInfoMenu>().textfield->Owner().Parent()->Angle() != 0, refused) << digits;
+        driver->Tap("Back");
         EXPECT_THAT(OpenLevels(), ElementsAre("010", "011", "012")) << digits;
     }
     EXPECT_EQ(PipeGameSaveController::Load().GetFinishedLevels().size(), 12u);

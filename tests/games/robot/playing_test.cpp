@@ -1,3 +1,4 @@
+#include "app/frame/menu_sound_manager.h"
 #include "games/robot/coin_manager.h"
 #include "games/robot/crystal.h"
 #include "games/robot/level_select.h"
@@ -76,6 +77,30 @@ TEST_F(RobotEditing, EachTileLightsUpWithItsOrderAndF1WithItsFunction) {
     }
 }
 
+TEST_F(RobotEditing, TheHintsComeBeforeAProgramCanRunAndNeverOverARun) {
+    StartWith(LevelSceneName(1), ManyCrystals());
+    driver->UntilScene(LevelSceneName(1));
+    const DizoZodoMenu& menu = The<DizoZodoMenu>();
+    const auto pixel = [](const Object& object) {
+        return drive::Driver::Flipped(Canvas::ToPixel(object.Position()));
+    };
+    // Pressed before the first hint has appeared, a command and Play do nothing.
+    driver->Frames(2);
+    driver->Tap(pixel(menu.InputPanel->Owner().Child(0)));
+    driver->Tap(pixel(*menu.StopButtonImage));
+    EXPECT_EQ(Registers(), ".....:..");
+    EXPECT_FALSE(menu.InputBlocker->Active());
+    // It comes as the curtain opens.
+    const std::vector<Level::Hint> hints = LoadLevel(1).hints;
+    driver->UntilText(hints.at(0).text, 1);
+
+    ReadHints(1);
+    Run("FF");
+    driver->Wait(4);
+    EXPECT_TRUE(menu.InputBlocker->Active());
+    for (const Level::Hint& hint : hints) EXPECT_FALSE(driver->Shows(hint.text));
+}
+
 TEST_F(RobotTest, F1TilesWithAnEmptyFunctionDoNothing) {
     Open(14);
     Run("11F11");
@@ -135,6 +160,38 @@ TEST_F(RobotTest, SavedCrystalsAreGoneAndWhatIsNoIdIsSkipped) {
     EXPECT_EQ(Saved(), "3;1;2");
     const auto places = The<DizoZodoCoinsLabel>().coinHolder->Children();
     EXPECT_EQ(std::ranges::count_if(places, [](Object* place) { return place->Child(0).Active(); }), 3);
+}
+
+TEST_F(RobotTest, ALockedLevelShakesAndAnEmptyProgramNodsAndNeitherStartsAnything) {
+    const auto sounding = [] { return MenuSoundManager::Get().player->IsPlaying(); };
+    StartWith(LEVEL_SELECT_SCENE, "");
+    driver->UntilText("0 / 1");
+    driver->Wait(0.6f);
+    const Object& button = Stage::Get().Scene().FindAllBelow<DizoZodoLockedLevel>().at(0)->btn->Owner();
+    driver->Tap("Lock");
+    driver->Frames(8);
+    EXPECT_GT(std::abs(button.Angle() - 180), 170) << "it turns a little either way";
+    EXPECT_NE(button.Angle(), 0);
+    EXPECT_TRUE(sounding());
+    driver->Wait(1);
+    EXPECT_EQ(button.Angle(), 0);
+    EXPECT_EQ(driver->Scene(), LEVEL_SELECT_SCENE);
+
+    Open(1);
+    auto& menu = The<DizoZodoMenu>();
+    const Object& tray = *menu.Register[DizoZodoMenu::MAIN_REGISTER]->Parent();
+    const float rest = tray.localPosition.y;
+    // F1 with an empty function is no program either.
+    Run("1");
+    driver->Frames(8);
+    EXPECT_LT(tray.localPosition.y, rest);
+    EXPECT_FALSE(menu.InputBlocker->Active());
+    EXPECT_FALSE(menu.StopButtonImage->Active());
+    driver->Wait(1);
+    EXPECT_EQ(tray.localPosition.y, rest);
+
+    Run("F");
+    EXPECT_TRUE(menu.InputBlocker->Active());
 }
 
 TEST_F(RobotTest, TheSelectOpensOnTheLastLevelsPageAndSwipesStayWithinThePages) {

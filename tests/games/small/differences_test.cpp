@@ -135,6 +135,22 @@ TEST_F(Differences, EveryThemeGetsAButtonAndAFailedListNone) {
     EXPECT_EQ(buttonsFor({.body = "<games>"}), 0u);
 }
 
+TEST_F(Differences, AListThatFailsIsToldAndClosingThePopUpFetchesItAgain) {
+    Start("SpotTheDifferenceSelect", [&] { Play("network none"); });
+    Play("until text \"Keine Verbindung\"\nwait 0.4\ntap Hide\nwait 0.4\nuntil text \"Keine Verbindung\"");
+    EXPECT_FALSE(driver->Has("StartGame"));
+
+    Host().Override(LIST, {.status = 500});
+    Play("network wifi\ntap Hide\nuntil text \"Kiro kann gerade nichts laden\"");
+    EXPECT_EQ(Host().Requests(LIST).size(), 1u);
+
+    Host().ClearOverrides();
+    Play("tap Hide\nuntil target StartGame");
+    EXPECT_EQ(Host().Requests(LIST).size(), 2u);
+    EXPECT_EQ(driver->Targets("StartGame").size(), 4u);
+    EXPECT_FALSE(driver->Shows("Keine Verbindung"));
+}
+
 TEST_F(Differences, ASuppliedThemeSkipsTheButtonsIfTheListHasIt) {
     Start("SpotTheDifferenceSelect");
     driver->Frames(2);

@@ -1,5 +1,7 @@
 #include "app/services/parent_switches.h"
 #include "engine/core/assets.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/screen.h"
 #include "engine/video/streams.h"
 #include "media/audio/audio_mt_menu.h"
 #include "media/audio/downloads.h"
@@ -61,6 +63,12 @@ protected:
             if (file.path().extension() == ".mp3") names.push_back(file.path().filename());
         }
         return names;
+    }
+    /// The player dims when it is left alone, and the first touch only wakes it.
+    void Wake() {
+        if (driver->Has("Pause") || driver->Has("Play")) return;
+        driver->Tap(Vec2{640, 200});
+        driver->Wait(0.6f);
     }
     static int VisibleSlide() { return The<AudioMTInputController>().stageNumber; }
     static bool PhoneIsAsUsual() {
@@ -132,6 +140,45 @@ TEST_F(AudioLibrary, ADownloadThatDoesNotFinishLeavesNothing) {
     ShowDetails(0);
     Play("network mobile\ntap Download\nuntil text \"Kein WLAN\"");
     EXPECT_THAT(Host().Requests("*.mp3"), IsEmpty());
+}
+
+TEST_F(AudioLibrary, WithoutANetworkADownloadSaysSoWhateverTheWiFiRule) {
+    for (bool wifiOnly : {true, false}) {
+        SCOPED_TRACE(wifiOnly);
+        Enter(Podcast::RADIO, [&] {
+            if (!wifiOnly) WIFI_ONLY.Toggle();
+        });
+        ShowDetails(0);
+        Play("network none\ntap Download\nuntil text \"Keine Verbindung\"\nwait 0.4");
+        EXPECT_FALSE(driver->Shows("Kein WLAN"));
+        EXPECT_FALSE(driver->Shows("Abbrechen"));
+        Play("tap Hide 1\nuntil target Download");
+        EXPECT_TRUE(driver->Shows("Download"));
+    }
+    EXPECT_THAT(Host().Requests("*.mp3"), IsEmpty());
+}
+
+TEST_F(AudioLibrary, AStoryThatTheNetworkBrokeOffGoesOnWhereItWasOnceItIsBack) {
+    const auto position = [] { return Streams::Get().Playing() ? Streams::Get().Playing()->time : -1.0; };
+    Enter(Podcast::RADIO);
+    Listen();
+    driver->Until("two seconds", [&] { return position() >= 2; });
+    Play("network none\nwait 1");
+    EXPECT_TRUE(The<AudioAndroidPlayer>().failureSign->Active());
+    Play("network wifi");
+    driver->Until("the story again", [&] { return position() > 0; });
+    EXPECT_GE(position(), 2);
+    EXPECT_FALSE(The<AudioAndroidPlayer>().failureSign->Active());
+
+    // Paused, it waits for the child; offline, its play button tries again when the network is back.
+    Wake();
+    Play("tap Pause\nnetwork none\nwait 0.5\nnetwork wifi\nwait 1");
+    EXPECT_FALSE(Streams::Get().Playing());
+    Wake();
+    Play("network none\ntap Play\nwait 0.5");
+    EXPECT_TRUE(The<AudioAndroidPlayer>().failureSign->Active());
+    Play("network wifi");
+    driver->Until("the story once more", [&] { return position() >= 2; });
 }
 
 TEST_F(AudioLibrary, ADownloadIsRecordedForItsOwnItemWhateverThePanelShows) {
@@ -223,6 +270,50 @@ TEST_F(AudioLibrary, TheExternalPlayerGetsTheStreamAndThePhoneIsRestored) {
     EXPECT_THAT(Phone().handedOver, ElementsAre(RecordingDevice::HandOver{
                                         "PlayAudio", Host().Url("/podcasts/104/104001_000.mp3")}));
     EXPECT_TRUE(PhoneIsAsUsual());
+}
+
+TEST_F(AudioLibrary, ElsewhereTheFullScreenPlayerShowsWhatPlays) {
+    launch.settings.device.platform = Platform::OTHER;
+    Enter(Podcast::RADIO, [this] { Host().Override("*.mp3", {.late = 1.5f}); });
+    const auto player = [] { return Ref<Object>{Stage::Get().Modal()}; };
+    const auto ringTurns = [&] { return player()->FindNamed("LoadingIcon")->Active(); };
+    driver->Tap("PlayVideo");
+    Play("until target TogglePause\n wait 0.2");
+    EXPECT_TRUE(ringTurns());
+    EXPECT_TRUE(driver->Shows(FIRST_PLAY));
+
+    Host().ClearOverrides();
+    driver->Until("the story", [] { return Streams::Get().Playing().has_value(); });
+    Play("wait 1");
+    EXPECT_FALSE(ringTurns());
+    EXPECT_TRUE(driver->Shows(FIRST_PLAY));
+    EXPECT_TRUE(player()->FindNamed("Listening")->FindNamed("Picture")->Get<Image>().sprite);
+    EXPECT_GT(player()->FindNamed("Knob")->anchors.min.x, 0);
+    EXPECT_TRUE(driver->Has("TogglePause"));
+    Play("tap Back\n until target PlayVideo");
+    EXPECT_THAT(Phone().handedOver, IsEmpty());
+}
+
+TEST_F(AudioLibrary, ATitleInAScriptThatAndikaLacksIsDrawn) {
+    const std::string title = "こんにちは、キロ";
+    const std::string feed = fmt::format(
+        "<rss><channel><item><title>{}</title>"
+        "<enclosure url='https://{{{{host}}}}/podcasts/104/104001_000.mp3' type='audio/mpeg'/>"
+        "<itunes:image "
+        "href='https://{{{{host}}}}/podcasts/radio/moon~_v-Podcast.jpg'/></item></channel></rss>",
+        title);
+    Enter(Podcast::RADIO, [&] { Host().Override("/podcasts/radio.xml", {.body = feed}); });
+    ASSERT_THAT(Titles(0), ElementsAre(title));
+
+    Label& label = *The<AudioMediathekManager>().FilmsOfSlide(0).front()->titel;
+    const Picture drawn = Screen::Get().Capture();
+    label.text.clear();
+    const Picture blank = Screen::Get().Capture();
+    int differences = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) differences += drawn.At(x, y) != blank.At(x, y);
+    }
+    EXPECT_GT(differences, 500);
 }
 
 TEST_F(AudioLibrary, ABrokenFeedIsAFailedDownload) {

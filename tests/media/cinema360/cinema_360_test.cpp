@@ -1,5 +1,6 @@
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
+#include "engine/net/network.h"
 #include "media/cinema360/video_360_menu.h"
 #include "media/cinema360/video_360_parser.h"
 #include "support/app_test.h"
@@ -32,6 +33,25 @@ TEST(Video360ParserTest, TakesTheLastItemsStream) {
     EXPECT_EQ(Video360Parser::Parse(first + "<item><stream3d>b</stream3d></item></content>"), "b");
     EXPECT_EQ(Video360Parser::Parse(first + "<item/></content>"), "");
     EXPECT_EQ(Video360Parser::Parse(first), "");
+}
+
+TEST_F(Cinema360, AFilmThatDoesNotComeIsToldAndBackLeadsOut) {
+    const std::pair<std::function<void()>, const char*> cases[]{
+        {[this] { Host().Override("/_kiroapp/*", {.status = 500}); }, "Keine Verbindung"},
+        {[this] { Host().Override("/_kiroapp/*", {.body = "<content><item>"}); }, "Keine Verbindung"},
+        {[this] { Host().Override("/_kiroapp/*", {.body = "<content><item/></content>"}); },
+         "Keine Verbindung"},
+        {[] { Network::Get().Set(Reachability::NONE); }, "nicht im Internet"},
+        {[this] { Host().Override("/_kiroapp/*", {.never = true}); }, "Das dauert zu lange"},
+    };
+    for (const auto& [prepare, told] : cases) {
+        SCOPED_TRACE(told);
+        Start("360VideoScene", prepare);
+        Play(fmt::format("until text \"{}\" 20\n wait 0.5\n tap Hide\n wait 0.3", told));
+        EXPECT_FALSE(The<VideoPlayer>().IsPlaying());
+        EXPECT_FALSE(The<Video360Menu>().loadingIcon->Active());
+        Play("tap Back\n until scene 360VideoSelectScene");
+    }
 }
 
 TEST_F(Cinema360, AFingerTurnsTheViewAndTheGyroscopeGoesOnFromThere) {

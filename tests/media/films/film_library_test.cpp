@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr const char* LIST = "/_kiroapp/filmdata_neukat.php5";
 /// "Wie kommt das Salz ins Meer?"
@@ -103,8 +104,10 @@ TEST_F(FilmLibrary, ATileWithoutAStreamIsRefusedAndLooksAgain) {
     Host().ClearOverrides();
     Host().Override("/clips/*", {.status = 500});
 
-    // Now the stream is found, and fails to play: the wall comes back by itself.
-    Play("tap PlayVideo\nuntil target TogglePause\nuntil target PlayVideo");
+    // Now the stream is found, and fails to play: the wall comes back by itself, and says why.
+    Play(
+        "tap PlayVideo\nuntil target TogglePause\nuntil text \"Keine Verbindung\" 3\ntap Hide\nuntil target "
+        "PlayVideo");
     EXPECT_THAT(Watched(), ElementsAre(NEWEST_FILM));
 }
 
@@ -120,8 +123,10 @@ TEST_F(FilmLibrary, ATileThatIsBoundAnewKeepsNothingOfTheOldFilm) {
     driver->UntilIdle();
     EXPECT_EQ(tile.GetNormalVideo(), "");
     EXPECT_EQ(tile.thumbnail->sprite.size, Vec2(512, 288));
-    EXPECT_FALSE(FileExists(folder / "mediathek/1.jpg"));
-    EXPECT_THAT(*ReadFile(folder / "mediathek/2_hd.jpg"), testing::StartsWith("\x89PNG"));
+    EXPECT_THAT(CachedFiles("/mediathek/", "1"), IsEmpty());
+    const std::vector<Path> kept = CachedFiles("/mediathek/", "2_hd");
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_THAT(*ReadFile(kept.front()), testing::StartsWith("\x89PNG"));
 }
 
 TEST_F(FilmLibrary, AListThatDoesNotArriveLeavesAPopUpAndTheWayBack) {

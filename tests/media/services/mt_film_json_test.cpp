@@ -26,6 +26,31 @@ TEST(MediaObject, AnyOtherAnswerIsNone) {
     }
 }
 
+/// A description that names its stream after `depth` levels of nesting, padded to `size` bytes.
+std::string Description(int depth, std::size_t size = 0) {
+    std::string answer = PREFIX + R"({"mediaResource": {"dflt": {"videoURL": "//h/v"}}, "deep": )";
+    for (int level = 0; level < depth; ++level) answer += "[";
+    answer += std::string(depth, ']') + R"(, "padding": ")";
+    answer += std::string(std::max(size, answer.size() + 4) - answer.size() - 4, ' ') + R"("});)";
+    return answer;
+}
+
+TEST(MediaObject, AnAnswerFarBeyondARealOneIsNone) {
+    using Case = std::tuple<int, std::size_t, bool>;
+    for (const auto& [depth, size, read] :
+         {Case{2, 0, true}, Case{MTFilmJSON::DEEPEST_ANSWER - 2, 0, true},
+          Case{MTFilmJSON::DEEPEST_ANSWER, 0, false}, Case{100'000, 0, false},
+          Case{2, MTFilmJSON::LARGEST_ANSWER, true}, Case{2, MTFilmJSON::LARGEST_ANSWER + 1, false}}) {
+        const std::string answer = Description(depth, size);
+        ASSERT_GE(answer.size(), size);
+        const auto media = MTFilmJSON::FromAnswer(answer);
+        EXPECT_EQ(media.has_value(), read) << depth << " levels, " << answer.size() << " bytes";
+        if (media) {
+            EXPECT_EQ(media->GetDFLT(), "//h/v");
+        }
+    }
+}
+
 TEST(MediaObject, StreamAddressesBecomeHttps) {
     for (const char* url : {"//h/v", "http://h/v", "https://h/v"})
         EXPECT_EQ(SecureStreamUrl(url), "https://h/v");

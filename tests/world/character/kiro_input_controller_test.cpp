@@ -1,3 +1,5 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/layouts.h"
 #include "support/engine_test.h"
 #include "world/scenes/character.h"
 
@@ -58,6 +60,20 @@ TEST_F(WalkingKiro, TheLengthOfADragChoosesTheGaitAndARunStaysOne) {
     EXPECT_EQ(Covered(1), 0);
     EXPECT_EQ(Animation(), "Reset");
     EXPECT_EQ(KiroInputController::InitPos->x, X());
+}
+
+TEST_F(WalkingKiro, ADragThatBeginsOnTheScreensCanvasIsNotHis) {
+    // A panel over the lower half, which answers no touch.
+    Object& canvas = AddCanvas(Scene());
+    AddFill(canvas, "Panel", {.top = 540}).Add<Blocker>();
+    const Vec3 before = kiro->Owner().Position();
+    const Vec3 returnTo = *KiroInputController::InitPos;
+    driver.Drag({100, 440}, {900, 440}, 0.2f, 1);
+    driver.Drag({800, 440}, {300, 100}, 0.2f, 1);
+    EXPECT_EQ(kiro->Owner().Position(), before);
+    EXPECT_EQ(*KiroInputController::InitPos, returnTo);
+
+    EXPECT_TRUE(FollowsADrag()) << "a drag beside it is his";
 }
 
 TEST_F(WalkingKiro, UnderWaterHeGlidesForFourSecondsAndNeverIdles) {

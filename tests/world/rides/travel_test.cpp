@@ -94,6 +94,20 @@ TEST_F(Travel, DownTheLiftThroughTheSeaUpInTheBubbleAndAcrossByBoat) {
     EXPECT_EQ(Where(), Vec3(EAST_LANDING_X, SURFACE_Y, 0));
 }
 
+TEST_F(Travel, ASwipeOverTheOpenPanelDoesNotSteerTheBoat) {
+    StartAt(WEST_LANDING_X - 2);
+    Go(EAST, "the boat", [&] { return !kiro->IsFree(); });
+    driver->Wait(3);
+    Play("tap ToggleShowNavigation\n until target OpenFilme\n down 0 1100 400\n move 0 300 400");
+    float x = Where().x;
+    for (int second = 0; second < 3; ++second) {
+        driver->Wait(1);
+        EXPECT_GT(Where().x, x) << "he sails on east";
+        x = Where().x;
+    }
+    driver->Up(0);
+}
+
 TEST_F(Travel, FromBelowTheLiftStartsByItselfAndStaysUpForTheNextScene) {
     StartAt(180, ReturnPosition::Level::UNDER_GROUND);
     Go(EAST, "the lift", [&] { return !kiro->IsFree(); });

@@ -1,6 +1,7 @@
 #include "games/pipe/menus/level_ui.h"
 
 #include "app/services/tween.h"
+#include "app/widgets/nudge.h"
 #include "games/pipe/board/pipe_level_manager.h"
 #include "games/pipe/data/level_store.h"
 #include "games/pipe/menus/pipe_game_menu.h"
@@ -35,7 +36,7 @@ void LevelUI::SetDone(bool done) {
 }
 
 void LevelUI::StartLevel() {
-    if (LockedImage->Active()) return;
+    if (LockedImage->Active()) return Refuse(PlayButton->Owner());
     TRACKING.Navigation("Startseite", fmt::format("Starte Level {}", m_data->Number()));
     MenuSoundManager::PlayButtonPressed();
     PipeLevelManager::ContinueWith(m_data);

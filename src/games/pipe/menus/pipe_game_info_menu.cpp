@@ -1,5 +1,6 @@
 #include "games/pipe/menus/pipe_game_info_menu.h"
 
+#include "app/widgets/nudge.h"
 #include "engine/core/text.h"
 #include "games/pipe/board/pipe_level_manager.h"
 #include "games/pipe/data/level_store.h"
@@ -43,7 +44,11 @@ void PipeGameInfoMenu::EraseDigit() {
 
 void PipeGameInfoMenu::AcceptProgress() {
     const int number = ParseInt(textfield->text).value_or(0);
-    if (number >= 1 && number <= HIGHEST_LEVEL) SetProgress(number);
+    if (number >= 1 && number <= HIGHEST_LEVEL) {
+        SetProgress(number);
+    } else {
+        Refuse(*textfield->Owner().Parent());
+    }
 }
 
 void PipeGameInfoMenu::SetProgress(int number) {

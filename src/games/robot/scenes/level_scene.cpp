@@ -6,6 +6,7 @@
 #include "games/robot/scenes/camera_rig.h"
 #include "games/robot/scenes/registers.h"
 #include "games/robot/scenes/scenes.h"
+#include "games/robot/screens.h"
 #include "games/robot/tutorial.h"
 
 namespace kiro::robot {
@@ -81,10 +82,9 @@ void AddTutorial(Object& canvas, const Level& level) {
         auto& tutorial = layer.Owner().Add<DizoZodoTutorial>();
         tutorial.cg = layer;
         tutorial.autostart = !previous;
-        if (previous) {
-            previous->nextTutorial = tutorial;
-            tutorial.delay = BETWEEN_HINTS;
-        }
+        // The first hint comes as the curtain opens, before a program can be run.
+        tutorial.delay = previous ? BETWEEN_HINTS : CURTAIN_SECONDS;
+        if (previous) previous->nextTutorial = tutorial;
         previous = tutorial;
 
         Object& card = AddCard(layer.Owner(), "Card", anchor::CENTRE, {0, 40}, {1100, 700});

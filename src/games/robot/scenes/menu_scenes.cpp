@@ -41,6 +41,10 @@ void AddLock(Button& button, int needed) {
     button.restingAlpha = 1;
     Object& panel = AddFill(button.Owner(), "Lock");
     panel.Add<Panel>(palette::INK_TINT, button.Owner().Get<Panel>().radius);
+    // The button under it is off; the lock answers for it.
+    auto& press = panel.Add<Button>();
+    press.dip = 1;
+    press.clicked += Bind(lock, &DizoZodoLockedLevel::Refuse);
     AddImage(panel, "robot/controls/lock", anchor::CENTRE, {0, 42}, 0.85f);
     AddImage(panel, "robot/controls/crystal", anchor::CENTRE, {-104, -66}, 0.55f);
     lock.lockedPanel = panel;

@@ -1,5 +1,7 @@
 #include "games/small/differences/std_parameter_controller.h"
 
+#include "app/frame/preloader.h"
+
 namespace kiro::small {
 
 namespace {
@@ -39,6 +41,14 @@ void StDParameterController::ParseThemes(Result<std::string> answer) {
 void StDParameterController::HandleDownloadError(const std::string& error) {
     Log("Download fehlgeschlagen: {}", error);
     StartRoutine(FadeCG(_loadingCG, 0, QUICK_FADE));
+    // An empty meadow would say nothing: the pop-up tells why, and closing it tries again.
+    if (const auto curtain = Preloader::Find())
+        curtain->ShowNoInternet(error, Bind(*this, &StDParameterController::TryAgain));
+}
+
+void StDParameterController::TryAgain() {
+    StartRoutine(FadeCG(_loadingCG, 1, QUICK_FADE));
+    DownloadStDXML();
 }
 
 void StDParameterController::FetchThemes() {

@@ -32,6 +32,7 @@ private:
     void DownloadStDXML();
     void ParseThemes(Result<std::string> answer);
     void HandleDownloadError(const std::string& error);
+    void TryAgain();
     void FetchThemes();
     Routine StartGameSequence();
 };

@@ -10,6 +10,9 @@ namespace {
 
 /// How much of the back control stays when the others have faded.
 constexpr float BACK_ALPHA = 0.45f;
+/// The picture of what is listened to, as the audio library's own player frames it.
+constexpr Vec2 PICTURE_SIZE{880, 495};
+constexpr float PICTURE_RIM = 16;
 
 std::string Minutes(double seconds) {
     const int whole = static_cast<int>(seconds);
@@ -26,8 +29,9 @@ public:
     Ref<Object> knob;
     Ref<Label> time;
     Ref<CanvasGroup> back;
-    /// Shown until there is a picture, which a piece of audio never has.
+    /// Shown until there is a picture, or for a piece of audio until it can play.
     Ref<Object> waiting;
+    bool listening = false;
 
 private:
     void OnLateFrame() override {
@@ -37,7 +41,7 @@ private:
         played->Owner().anchors.max.x = knob->anchors.min.x = knob->anchors.max.x = stream.PlayedShare();
         time->text = Minutes(stream.Time()) + " / " + Minutes(stream.Length());
         back->alpha = std::max(player->controls->alpha, BACK_ALPHA);
-        waiting->SetActive(!stream.VideoTexture());
+        waiting->SetActive(listening ? !stream.Ready() : !stream.VideoTexture());
         waiting->FindNamed("Ring")->SetAngle(-180 *
                                              static_cast<float>(std::fmod(Clock::Get().RealTime(), 2)));
     }
@@ -66,6 +70,21 @@ void AddSeekBar(Object& strip, PlayerDisplay& display) {
     area.dragged += seek;
 }
 
+/// The title and the picture of what is listened to, above the controls.
+void AddListeningStage(Object& canvas, const Listening& listening) {
+    Object& stage = AddFill(canvas, "Listening");
+    Object& frame = AddCard(stage, "Frame", anchor::CENTRE, {0, 130}, PICTURE_SIZE + 2 * PICTURE_RIM);
+    if (listening.picture) {
+        auto& picture = AddFill(frame, "Picture", Margins::All(PICTURE_RIM))
+                            .Add<Image>(listening.picture, Image::Fit::COVER);
+        picture.radius = 30;
+    } else {
+        AddIcon(frame, "headset", palette::BERRY, 300);
+    }
+    AddText(stage, listening.title, {.size = 58, .color = palette::PAPER, .bold = true, .lineSpacing = 1.1f},
+            anchor::CENTRE, {0, -250}, {1600, 130});
+}
+
 void AddControls(Object& canvas, PlayerDisplay& display) {
     Object& strip = canvas.AddChild("Controls")
                         .Stretch({anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT},
@@ -83,12 +102,14 @@ void AddControls(Object& canvas, PlayerDisplay& display) {
 
 }  // namespace
 
-void DressFullScreenPlayer(Object& canvas) {
+void DressFullScreenPlayer(Object& canvas, const std::optional<Listening>& listening) {
     auto& player = canvas.Get<FullScreenPlayer>();
     auto& display = canvas.Add<PlayerDisplay>();
     display.player = player;
+    display.listening = listening.has_value();
 
-    canvas.Add<Panel>(BLACK);
+    canvas.Add<Panel>(listening ? palette::NIGHT : BLACK);
+    if (listening) AddListeningStage(canvas, *listening);
     display.waiting = AddLoadingIcon(canvas);
     // The scene's clock stands still, and animators with it.
     display.waiting->Get<Animator>().SetEnabled(false);

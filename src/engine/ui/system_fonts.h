@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+/// A font file, and which face of it.
+struct FontFile {
+    std::filesystem::path path;
+    int index = 0;
+
+    auto operator<=>(const FontFile&) const = default;
+};
+
+/// The fonts installed on the device. A phone draws a letter that an app's own faces lack with one of its
+/// system fonts, and so do we: fontconfig tells which one has it.
+class SystemFonts {
+public:
+    SystemFonts();
+    ~SystemFonts();
+
+    /// The scalable font that fontconfig ranks first among those that have the character; none if no font
+    /// has it. The first question reads the system's configuration.
+    std::optional<FontFile> FileFor(char32_t character);
+
+private:
+    struct Config;
+    std::unique_ptr<Config> config;
+    std::map<char32_t, std::optional<FontFile>> found;
+};
+
+}  // namespace engine
