@@ -30,12 +30,11 @@ std::string WithoutBlanks(std::string url) {
 
 }  // namespace
 
-Transfer::Transfer(std::string url, FetchOptions options, std::string trustedCertificates,
-                   std::string userAgent)
-    : url(WithoutBlanks(Trimmed(url))),
-      options(std::move(options)),
-      trustedCertificates(std::move(trustedCertificates)),
-      userAgent(std::move(userAgent)) {}
+Transfer::Transfer(std::string address, FetchOptions wanted, std::string certificates, std::string agent)
+    : url(WithoutBlanks(Trimmed(address))),
+      options(std::move(wanted)),
+      trustedCertificates(std::move(certificates)),
+      userAgent(std::move(agent)) {}
 
 std::string Transfer::HeaderKey(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
