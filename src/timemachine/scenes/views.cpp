@@ -11,7 +11,7 @@ constexpr Color VEIL = palette::NIGHT.WithAlpha(0.62f);
 /// Shows what another label says.
 class Echo : public Component {
 public:
-    explicit Echo(Ref<Label> original) : original(original) {}
+    explicit Echo(Ref<Label> echoed) : original(echoed) {}
 
 private:
     void OnLateFrame() override { Owner().Get<Label>().text = original->text; }
