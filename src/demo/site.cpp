@@ -48,10 +48,10 @@ std::optional<std::vector<std::string>> Match(std::string_view pattern, std::str
     return std::nullopt;
 }
 
-Site::Site(std::filesystem::path root, std::string authority)
-    : root(std::move(root)), authority(std::move(authority)) {
+Site::Site(std::filesystem::path folder, std::string hostAndPort)
+    : root(std::move(folder)), authority(std::move(hostAndPort)) {
     std::error_code noFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(this->root, noFolder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(root, noFolder)) {
         if (entry.path().extension() == ".aliases") ReadAliases(entry.path());
     }
 }

@@ -6,23 +6,23 @@
 
 namespace kiro::timemachine {
 
-ZQ_ContentConnection::ZQ_ContentConnection(ZQ_ContentData& d1, ZQ_ContentData& d2, std::string tag)
-    : d1(&d1), d2(&d2), tag(std::move(tag)) {
-    if (&d1 == &d2) engine::Log("Connection wrong");
-    if (d1.ID == d2.ID) engine::Log("Connection ID wrong");
+ZQ_ContentConnection::ZQ_ContentConnection(ZQ_ContentData& from, ZQ_ContentData& to, std::string shared)
+    : d1(&from), d2(&to), tag(std::move(shared)) {
+    if (&from == &to) engine::Log("Connection wrong");
+    if (from.ID == to.ID) engine::Log("Connection ID wrong");
 }
 
-ZQ_ContentData::ZQ_ContentData(int id, int year, std::string title, std::string textS, std::string textL,
-                               std::string streamJSON, std::string thumbnailUrl,
-                               std::vector<std::string> tags)
+ZQ_ContentData::ZQ_ContentData(int id, int inYear, std::string named, std::string shortText,
+                               std::string longText, std::string description, std::string picture,
+                               std::vector<std::string> tagged)
     : ID(id),
-      year(year),
-      title(std::move(title)),
-      textS(std::move(textS)),
-      textL(std::move(textL)),
-      streamJSON(std::move(streamJSON)),
-      thumbnailUrl(std::move(thumbnailUrl)),
-      tags(std::move(tags)) {}
+      year(inYear),
+      title(std::move(named)),
+      textS(std::move(shortText)),
+      textL(std::move(longText)),
+      streamJSON(std::move(description)),
+      thumbnailUrl(std::move(picture)),
+      tags(std::move(tagged)) {}
 
 bool ZQ_ContentData::AddConnection(ZQ_ContentConnection connection) {
     if (IsFull()) return false;

@@ -66,7 +66,7 @@ Routine ZQ_MainController::GetRequest(std::string url) {
 
 void ZQ_MainController::Travel(int link) {
     if (IsTraveling() || !buttonToID.at(link)) return;
-    WebtrekkManager::Get().TrackZeitmaschineTagButton(LinkTagLabels[link]->text);
+    WebtrekkManager::Get().TrackZeitmaschineTagButton(ZoomedIn.LinkTagLabels[link]->text);
     Depart(*buttonToID[link]);
 }
 
@@ -118,7 +118,8 @@ void ZQ_MainController::ShowScenery(int year) {
 void ZQ_MainController::TravelToContent(ZQ_ContentData& clip) {
     clips.Arrive(clip);
     InitTravelButtons(clip);
-    for (const auto& label : {CurrentTitleLabel, CurrentTitleLabelCockpit, CurrentTitleLabelCockpitSolo}) {
+    for (const auto& label :
+         {ZoomedIn.CurrentTitleLabel, Cockpit.CurrentTitleLabel, CurrentTitleLabelCockpitSolo}) {
         label->text = clip.title;
     }
     CurrentDescriptionLabel->text = clip.textS;
@@ -140,8 +141,10 @@ void ZQ_MainController::InitTravelButtons(const ZQ_ContentData& clip) {
     for (std::size_t i = 0; i < buttonToID.size(); ++i) {
         const bool linked = i < connections.size();
         buttonToID[i] = linked ? &connections[i].GetNeighbor(clip) : nullptr;
-        LinkButtons[i]->interactable = LinkButtonsCockpit[i]->interactable = linked;
-        LinkTagLabels[i]->text = LinkTagLabelsCockpit[i]->text = linked ? connections[i].getTag() : "";
+        for (ViewControls* view : {&ZoomedIn, &Cockpit}) {
+            view->LinkButtons[i]->interactable = linked;
+            view->LinkTagLabels[i]->text = linked ? connections[i].getTag() : "";
+        }
     }
 }
 

@@ -25,31 +25,34 @@ public:
     template <class T>
     using PerLink = std::array<Ref<T>, ZQ_ContentData::NEIGHBORS>;
 
-    // The cockpit view. Its tap area is active exactly in this view.
-    Ref<Object> ShowCockpitUIButton;
-    Ref<CanvasGroup> CockpitUI;
+    /// What each of the two views has: a tap area that is active exactly in that view, the controls over the
+    /// picture, play and pause, the clip's title and the tag buttons.
+    struct ViewControls {
+        Ref<Object> ShowUIButton;
+        Ref<CanvasGroup> UI;
+        Ref<Object> PlayButton, PauseButton;
+        Ref<Label> CurrentTitleLabel;
+        PerLink<Button> LinkButtons;
+        PerLink<Label> LinkTagLabels;
+    };
+
+    // The cockpit view.
+    ViewControls Cockpit;
     /// Dims the picture behind the controls.
     Ref<Object> Abblende;
-    Ref<Object> PlayButtonCockpit, PauseButtonCockpit;
-    Ref<Label> CurrentTitleLabelCockpit, CurrentTitleLabelCockpitSolo, CurrentDescriptionLabel;
-    PerLink<Button> LinkButtonsCockpit;
-    PerLink<Label> LinkTagLabelsCockpit;
+    Ref<Label> CurrentTitleLabelCockpitSolo, CurrentDescriptionLabel;
     /// The lever's three poses.
     Ref<Object> HebelVergangenheit, HebelMitte, HebelZukunft;
     Ref<Object> HilfeButton, BackButton;
     Ref<CanvasGroup> Hilfe;
 
-    // The full-screen view, likewise.
-    Ref<Object> ShowZoomedInUIButton;
-    Ref<CanvasGroup> ZoomedInUI;
+    // The full-screen view.
+    ViewControls ZoomedIn;
     /// Shows that the lever works here too, until the first travel.
     Ref<CanvasGroup> UIOverlay;
-    Ref<Object> PlayButton, PauseButton;
-    Ref<Label> CurrentTitleLabel, CurrentYearLabel, durationLabel;
+    Ref<Label> CurrentYearLabel, durationLabel;
     /// The progress bar.
     Ref<Panel> head;
-    PerLink<Button> LinkButtons;
-    PerLink<Label> LinkTagLabels;
     Ref<Animator> camAnim, SchwarzeBalken;
 
     // The picture.

@@ -40,7 +40,7 @@ void ZQ_MainController::PlayVideo() {
     thumbnail->Owner().SetActive(false);
     videoplayer->Play();
     ShowCockpitControls(false);
-    ZoomedInUI->SetShown(false);
+    ZoomedIn.UI->SetShown(false);
 }
 
 void ZQ_MainController::PauseVideo() {
@@ -69,7 +69,7 @@ void ZQ_MainController::EndReached() {
 }
 
 Routine ZQ_MainController::EndReachedSequence() {
-    const Ref<CanvasGroup> controls = zoomedIn ? ZoomedInUI : CockpitUI;
+    const Ref<CanvasGroup> controls = zoomedIn ? ZoomedIn.UI : Cockpit.UI;
     Routine fade = CanvasGroupAnimations::Fade(controls, controls->alpha, 1, CONTROLS_FADE);
     co_await fade;
     controls->SetShown(true);
@@ -84,20 +84,22 @@ void ZQ_MainController::FadeBackgroundSound(float volume) {
 
 void ZQ_MainController::ShowPlayingState() {
     const bool playing = videoplayer->IsPlaying();
-    for (const auto& play : {PlayButton, PlayButtonCockpit}) play->SetActive(!playing);
-    for (const auto& pause : {PauseButton, PauseButtonCockpit}) pause->SetActive(playing);
+    for (ViewControls* view : {&ZoomedIn, &Cockpit}) {
+        view->PlayButton->SetActive(!playing);
+        view->PauseButton->SetActive(playing);
+    }
 }
 
 void ZQ_MainController::ShowCockpitControls(bool show) {
     controlsFade.Stop();
     Abblende->SetActive(show);
-    CockpitUI->SetShown(show);
+    Cockpit.UI->SetShown(show);
     ShowPlayingState();
 }
 
 void ZQ_MainController::HideControlsForTravel() {
     ShowCockpitControls(false);
-    ZoomedInUI->SetShown(false);
+    ZoomedIn.UI->SetShown(false);
     UIOverlay->SetShown(false);
 }
 
@@ -116,7 +118,7 @@ void ZQ_MainController::ShowTimeMachine() {
     }
     SetZoomedIn(true);
     // A picture that stands still would otherwise be left without any control.
-    ZoomedInUI->SetShown(!videoplayer->IsPlaying());
+    ZoomedIn.UI->SetShown(!videoplayer->IsPlaying());
 }
 
 void ZQ_MainController::HideTimeMachine() {
@@ -131,8 +133,8 @@ void ZQ_MainController::HideTimeMachine() {
 
 void ZQ_MainController::SetZoomedIn(bool zoomed) {
     zoomedIn = zoomed;
-    ShowZoomedInUIButton->SetActive(zoomed);
-    for (const auto& control : {ShowCockpitUIButton, HilfeButton, BackButton}) control->SetActive(!zoomed);
+    ZoomedIn.ShowUIButton->SetActive(zoomed);
+    for (const auto& control : {Cockpit.ShowUIButton, HilfeButton, BackButton}) control->SetActive(!zoomed);
     ShowCockpitControls(!zoomed);
 }
 
@@ -142,17 +144,17 @@ Routine ZQ_MainController::HideCockpitUI(float delay) {
 }
 
 void ZQ_MainController::ShowHideCockpitUI() {
-    if (!IsResting()) ShowCockpitControls(CockpitUI->alpha == 0);
+    if (!IsResting()) ShowCockpitControls(Cockpit.UI->alpha == 0);
 }
 
 void ZQ_MainController::ShowZoomedInUI() {
-    if (IsResting() || CockpitUI->alpha != 0) return;
-    ZoomedInUI->SetShown(true);
+    if (IsResting() || Cockpit.UI->alpha != 0) return;
+    ZoomedIn.UI->SetShown(true);
     ShowPlayingState();
 }
 
 void ZQ_MainController::ShowHideZoomedInUI() {
-    if (!IsResting()) ZoomedInUI->SetShown(ZoomedInUI->alpha != 1);
+    if (!IsResting()) ZoomedIn.UI->SetShown(ZoomedIn.UI->alpha != 1);
 }
 
 void ZQ_MainController::ShowHideHilfe(bool show) {

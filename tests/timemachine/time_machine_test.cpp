@@ -41,7 +41,7 @@ struct TimeMachine : AppTest {
     }
 
     void TravelByTag(int link) {
-        const std::string tag = Machine().LinkTagLabels[link]->text;
+        const std::string tag = Machine().ZoomedIn.LinkTagLabels[link]->text;
         TravelBy(fmt::format("tap Travel:{}", link));
         EXPECT_THAT(Machine().CurrentClip()->tags, testing::Contains(tag));
     }

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(, BadHost,
                                          "AktuellesScene", "Zufallssendung", "HolodeckScene",
                                          "KiroZeitmaschine", "SpotTheDifferenceSelect",
                                          "SpotTheDifferenceSpiel"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 /// What a scene asks for only later, on a touch or in the world, and how a child gets there.
 struct LaterDocuments {
@@ -198,7 +198,7 @@ TEST_P(BadHostLater, TheWayHomeStaysOpenAndNothingBadIsKept) {
 INSTANTIATE_TEST_SUITE_P(, BadHostLater,
                          testing::Values("World", "Theme", "Dome", "Download", "Stream", "Film", "NewsFilm",
                                          "Travel"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace kiro

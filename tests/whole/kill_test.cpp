@@ -219,7 +219,7 @@ TEST_P(Mishap, AFullDiskLeavesTheOldFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Mishap, testing::ValuesIn(ACTIVITIES),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kiro

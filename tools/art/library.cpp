@@ -89,7 +89,7 @@ Image Render(const pugi::xml_document& document, int width, int height, const Sh
 
 }  // namespace
 
-Library::Library(const fs::path& folder) : folder(fs::canonical(folder)), colors(folder / PALETTE_FILE) {}
+Library::Library(const fs::path& root) : folder(fs::canonical(root)), colors(root / PALETTE_FILE) {}
 
 const Sheet& Library::Open(const fs::path& file) {
     fs::path path = fs::weakly_canonical(fs::absolute(file));

@@ -43,8 +43,8 @@ std::array<double, 2> ViewSize(pugi::xml_node element) {
     return {box[2], box[3]};
 }
 
-Sheet::Sheet(std::string name, std::filesystem::path path, const Colors& colors)
-    : name(std::move(name)), file(std::move(path)) {
+Sheet::Sheet(std::string id, std::filesystem::path path, const Colors& colors)
+    : name(std::move(id)), file(std::move(path)) {
     if (auto parsed = document.load_file(file.c_str()); !parsed) {
         Fail("{}: {} (at byte {})", file.string(), parsed.description(), parsed.offset);
     }

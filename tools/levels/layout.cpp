@@ -19,7 +19,7 @@ constexpr int LONGEST_BRANCH = 2;
 /// One try at a recipe. It gives up at the first dead end; trying again is cheaper than going back.
 class Attempt {
 public:
-    Attempt(const Recipe& recipe, std::mt19937& random) : recipe(recipe), random(random) {}
+    Attempt(const Recipe& wanted, std::mt19937& chance) : recipe(wanted), random(chance) {}
 
     std::optional<Layout> Run() {
         const int firstColour = Below(COLOUR_COUNT);

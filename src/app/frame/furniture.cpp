@@ -151,7 +151,7 @@ void AddLastingServices(Object& parent) {
     Object& canvas = AddCanvas(parent, "StatusUI", canvas_order::STATUS);
     Object& row = AddBox(canvas, "Icons", anchor::BOTTOM_LEFT, {12, 44}, {0, 64});
     row.pivot = anchor::LEFT;
-    row.Add<Stack>(Stack::Direction::RIGHT, 10);
+    row.Add<Stack>(Stack::Direction::ACROSS, 10);
     canvas.Add<iOSStatusBar>();
     auto& status = canvas.Add<StatusUI>();
     status.NoInternet = AddStatusIcon(row, "wifi_off");

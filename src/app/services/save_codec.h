@@ -24,7 +24,7 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 /// Takes values out of a graph, and throws a `Failure` at any that is not what the record expects.
 class Source {
 public:
-    explicit Source(const Graph& graph) : graph(graph) {}
+    explicit Source(const Graph& read) : graph(read) {}
 
     int Int(const Value& value);
     bool Bool(const Value& value);

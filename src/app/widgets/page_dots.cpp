@@ -19,7 +19,7 @@ void PageDots::Highlight(int page) {
 
 PageDots& AddPageDots(Object& parent, float aboveBottom) {
     Object& row = AddBox(parent, "IndexerLayout", anchor::BOTTOM, {0, aboveBottom}, {0, 24});
-    row.Add<Stack>(Stack::Direction::RIGHT, 14);
+    row.Add<Stack>(Stack::Direction::ACROSS, 14);
     auto& dots = row.Add<PageDots>();
     dots.SlideIndexTemplate = [](Object& dot) {
         dot.size = {22, 22};

@@ -47,8 +47,8 @@ ALCdevice* OpenDevice(bool loopback) {
 }  // namespace
 
 struct Audio::Output {
-    explicit Output(bool loopback) : loopback(loopback), device(OpenDevice(loopback)) {
-        if (device) context = alcCreateContext(device, loopback ? LOOPBACK_FORMAT.data() : nullptr);
+    explicit Output(bool offline) : loopback(offline), device(OpenDevice(offline)) {
+        if (device) context = alcCreateContext(device, offline ? LOOPBACK_FORMAT.data() : nullptr);
         if (context) alcMakeContextCurrent(context);
     }
     ~Output() {

@@ -14,9 +14,9 @@ std::filesystem::path FileOf(const std::string& name) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name) : name(std::move(name)) {
-    if (!std::filesystem::exists(FileOf(this->name))) {
-        throw std::runtime_error(fmt::format("there is no sound \"{}\"", this->name));
+AudioClip::AudioClip(std::string clipName) : name(std::move(clipName)) {
+    if (!std::filesystem::exists(FileOf(name))) {
+        throw std::runtime_error(fmt::format("there is no sound \"{}\"", name));
     }
 }
 

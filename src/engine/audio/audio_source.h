@@ -20,7 +20,7 @@ public:
         float far = 0;
     };
 
-    explicit AudioSource(AudioClip clip = {}) : clip(std::move(clip)) {}
+    explicit AudioSource(AudioClip played = {}) : clip(std::move(played)) {}
     ~AudioSource() override { Stop(); }
 
     AudioClip clip;

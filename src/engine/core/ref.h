@@ -28,7 +28,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T& target) : Ref(&target) {}
+    Ref(T& referred) : Ref(&referred) {}
     Ref(T* pointer) : target(pointer) {
         if (pointer) life = static_cast<const Referable*>(pointer)->life;
     }

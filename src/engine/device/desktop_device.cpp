@@ -75,8 +75,8 @@ struct DesktopDevice::Sensors {
     SDL_Sensor* accelerometer = OpenSensor(SDL_SENSOR_ACCEL);
 };
 
-DesktopDevice::DesktopDevice(DeviceSettings settings)
-    : StandInDevice(std::move(settings)), sensors(std::make_unique<Sensors>()) {}
+DesktopDevice::DesktopDevice(DeviceSettings chosen)
+    : StandInDevice(std::move(chosen)), sensors(std::make_unique<Sensors>()) {}
 
 DesktopDevice::~DesktopDevice() = default;
 

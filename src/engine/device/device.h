@@ -41,7 +41,7 @@ struct GyroReading {
 /// All that only a phone has.
 class Device : public Service<Device> {
 public:
-    explicit Device(DeviceSettings settings) : settings(std::move(settings)) {}
+    explicit Device(DeviceSettings chosen) : settings(std::move(chosen)) {}
     virtual ~Device() = default;
 
     const DeviceSettings& Settings() const { return settings; }

@@ -59,7 +59,7 @@ public:
 
 private:
     friend class Http;
-    explicit WebRequest(std::shared_ptr<Transfer> transfer) : transfer(std::move(transfer)) {}
+    explicit WebRequest(std::shared_ptr<Transfer> running) : transfer(std::move(running)) {}
     bool Delivered() const;
 
     std::shared_ptr<Transfer> transfer;

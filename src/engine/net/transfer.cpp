@@ -74,12 +74,11 @@ Result<std::string> FollowRedirects(std::string url, const std::string& trustedC
     return reached ? std::string(reached) : url;
 }
 
-Transfer::Transfer(std::string url, FetchOptions options, std::string trustedCertificates,
-                   std::string userAgent)
-    : url(WithoutBlanks(Trim(url))),
-      options(std::move(options)),
-      trustedCertificates(std::move(trustedCertificates)),
-      userAgent(std::move(userAgent)) {}
+Transfer::Transfer(std::string address, FetchOptions wanted, std::string certificates, std::string agent)
+    : url(WithoutBlanks(Trim(address))),
+      options(std::move(wanted)),
+      trustedCertificates(std::move(certificates)),
+      userAgent(std::move(agent)) {}
 
 std::string Transfer::HeaderKey(std::string name) {
     return AsciiLower(name);

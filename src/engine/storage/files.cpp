@@ -93,10 +93,9 @@ std::string SafeFileName(std::string_view name) {
     return safe.size() > LONGEST_NAME ? Shortened(safe) : safe;
 }
 
-AtomicFile::AtomicFile(Path path)
-    : path(std::move(path)), draft(this->path.string() + DRAFT_MARK + "XXXXXX") {
+AtomicFile::AtomicFile(Path target) : path(std::move(target)), draft(path.string() + DRAFT_MARK + "XXXXXX") {
     std::error_code ignored;  // opening tells of a missing folder
-    std::filesystem::create_directories(this->path.parent_path(), ignored);
+    std::filesystem::create_directories(path.parent_path(), ignored);
     descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) {
         NoteError();

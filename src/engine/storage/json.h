@@ -31,7 +31,7 @@ public:
     bool Bool(bool fallback = false) const;
 
 private:
-    explicit Json(std::shared_ptr<const void> value) : value(std::move(value)) {}
+    explicit Json(std::shared_ptr<const void> parsed) : value(std::move(parsed)) {}
 
     std::shared_ptr<const void> value;
 };

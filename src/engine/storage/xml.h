@@ -35,7 +35,7 @@ public:
     Xml SelectFirst(std::string_view xpath) const;
 
 private:
-    explicit Xml(std::shared_ptr<void> node) : node(std::move(node)) {}
+    explicit Xml(std::shared_ptr<void> parsed) : node(std::move(parsed)) {}
     Xml Relative(void* other) const { return Xml({node, other}); }
 
     std::shared_ptr<void> node;

@@ -16,7 +16,7 @@ void SetBoxSize(Object& object, Vec2 wanted) {
 }  // namespace
 
 void Stack::OnLayout() {
-    const int axis = direction == Direction::RIGHT ? 0 : 1;
+    const int axis = direction == Direction::ACROSS ? 0 : 1;
     const std::vector<Object*> children = ActiveChildren(Owner());
     float length = 2 * padding - (children.empty() ? 0 : spacing);
     for (Object* child : children) {

@@ -8,7 +8,7 @@ namespace engine {
 /// direction they keep their own anchors and positions.
 class Stack : public Component {
 public:
-    enum class Direction { RIGHT, DOWN };
+    enum class Direction { ACROSS, DOWN };
 
     explicit Stack(Direction along = Direction::DOWN, float gap = 0) : direction(along), spacing(gap) {}
 

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-FramePainter::FramePainter(mpv_handle* player, std::function<void(Picture&)> deliver)
-    : deliver(std::move(deliver)) {
+FramePainter::FramePainter(mpv_handle* player, std::function<void(Picture&)> deliverTo)
+    : deliver(std::move(deliverTo)) {
     const MpvLibrary& mpv = MpvLibrary::Get();
     char software[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param parameters[] = {{MPV_RENDER_PARAM_API_TYPE, software}, {}};

@@ -10,8 +10,8 @@ namespace engine {
 /// What one of the device's cameras sees. The camera is on only between `Play` and `Stop`.
 class LiveCamera {
 public:
-    LiveCamera(CameraDevice device, IVec2 requestedSize)
-        : device(std::move(device)), requested(requestedSize) {}
+    LiveCamera(CameraDevice camera, IVec2 requestedSize)
+        : device(std::move(camera)), requested(requestedSize) {}
 
     void Play();
     void Stop() { stream.reset(); }

@@ -20,8 +20,8 @@ IVec2 OwnFrameSize(const MpvPlayer& player) {
 
 }  // namespace
 
-Playback::Playback(Setup setup, Wishes wishes)
-    : setup(std::move(setup)), wishes(wishes), thread([this](std::stop_token stop) { Run(stop); }) {}
+Playback::Playback(Setup given, Wishes first)
+    : setup(std::move(given)), wishes(first), thread([this](std::stop_token stop) { Run(stop); }) {}
 
 Playback::Status Playback::Exchange(const Wishes& latest) {
     const std::lock_guard lock(mutex);

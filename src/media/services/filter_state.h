@@ -58,7 +58,7 @@ private:
     /// A count for each type and each value from 0 to `highest`.
     class Counters {
     public:
-        explicit Counters(int highest) : highest(highest), counts((FAVOURITES + 1) * (highest + 1)) {}
+        explicit Counters(int most) : highest(most), counts((FAVOURITES + 1) * (most + 1)) {}
 
         int Highest() const { return highest; }
         void Change(int type, int value, int by);

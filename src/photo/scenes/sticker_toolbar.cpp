@@ -102,7 +102,7 @@ void AddStickerToolbar(Object& stage, PhotoMainMenu& menu, PhotoGameScreenshot& 
     scroll.vertical = false;
     scroll.content = AddBox(window, "Row", anchor::LEFT, {}, {0, BAR_SIZE.y});
     scroll.content->pivot = anchor::LEFT;
-    scroll.content->Add<Stack>(Stack::Direction::RIGHT, 14);
+    scroll.content->Add<Stack>(Stack::Direction::ACROSS, 14);
     for (const char* name : STICKERS) AddEntry(*scroll.content, name);
     AddArrow(bar, scroll, -1);
     AddArrow(bar, scroll, 1);

@@ -110,8 +110,8 @@ void AddCabin(Object& cockpit, ZQ_MainController& controller) {
     for (int link = 0; link < ZQ_ContentData::NEIGHBORS; ++link) {
         Button& button =
             AddTagButton(cockpit, controller, link, anchor::CENTRE, {(link - 1) * 388, -416}, {364, 196});
-        controller.LinkButtonsCockpit[link] = button;
-        controller.LinkTagLabelsCockpit[link] = button.Owner().FindBelow<Label>();
+        controller.Cockpit.LinkButtons[link] = button;
+        controller.Cockpit.LinkTagLabels[link] = button.Owner().FindBelow<Label>();
     }
 
     Object& plate = AddCard(cockpit, "Title", anchor::CENTRE, {0, 470}, {860, 96});

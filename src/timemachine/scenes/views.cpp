@@ -11,7 +11,7 @@ constexpr Color VEIL = palette::NIGHT.WithAlpha(0.62f);
 /// Shows what another label says.
 class Echo : public Component {
 public:
-    explicit Echo(Ref<Label> original) : original(original) {}
+    explicit Echo(Ref<Label> echoed) : original(echoed) {}
 
 private:
     void OnLateFrame() override { Owner().Get<Label>().text = original->text; }
@@ -68,17 +68,17 @@ void AddPicture(Object& screen, Controller& controller) {
 void AddCockpitControls(Object& screen, Controller& controller) {
     Object& area = AddFill(screen, "ShowHideCockpitUI");
     area.Add<TouchArea>().clicked += Bind(controller, &Controller::ShowHideCockpitUI);
-    controller.ShowCockpitUIButton = area;
+    controller.Cockpit.ShowUIButton = area;
     controller.Abblende = AddFill(area, "Abblende");
     controller.Abblende->Add<Panel>(VEIL);
 
     Object& controls = AddFill(area, "CockpitUI");
-    controller.CockpitUI = controls.Add<CanvasGroup>();
-    controller.CurrentTitleLabelCockpit = AddText(
+    controller.Cockpit.UI = controls.Add<CanvasGroup>();
+    controller.Cockpit.CurrentTitleLabel = AddText(
         controls, "", {.size = 46, .color = palette::SUN, .bold = true}, anchor::TOP, {0, -60}, {780, 70});
     controller.CurrentDescriptionLabel =
         AddText(controls, "", {.size = 38, .color = palette::PAPER}, anchor::BOTTOM, {0, 80}, {780, 130});
-    std::tie(controller.PlayButtonCockpit, controller.PauseButtonCockpit) =
+    std::tie(controller.Cockpit.PlayButton, controller.Cockpit.PauseButton) =
         AddPlayAndPause(controls, controller, {-110, 24}, 164);
     AddControl(controls, controller, "ShowTimeMachine", &Controller::ShowTimeMachine, "fullscreen", tone::SEA,
                anchor::CENTRE, {110, 24}, 164);
@@ -130,22 +130,22 @@ void AddFullScreenView(Object& canvas, Controller& controller) {
     area.clicked += Bind(controller, &Controller::ShowZoomedInUI);
     LeaveDragsToLever(area);
     area.Owner().SetActive(false);
-    controller.ShowZoomedInUIButton = area.Owner();
+    controller.ZoomedIn.ShowUIButton = area.Owner();
 
     Object& controls = AddFill(area.Owner(), "ShowHideZoomedInUI");
     controls.Add<Panel>(VEIL.WithAlpha(0.5f));
     controls.Add<TouchArea>().clicked += Bind(controller, &Controller::ShowHideZoomedInUI);
-    controller.ZoomedInUI = controls.Add<CanvasGroup>();
+    controller.ZoomedIn.UI = controls.Add<CanvasGroup>();
 
     AddControl(controls, controller, "HideTimeMachine", &Controller::HideTimeMachine, "fullscreen_exit",
                tone::SEA, anchor::TOP_LEFT, {CORNER_INSET, -CORNER_INSET});
-    controller.CurrentTitleLabel = AddHeading(controls, "", 1200);
+    controller.ZoomedIn.CurrentTitleLabel = AddHeading(controls, "", 1200);
     Object& year =
         AddCard(controls, "Year", anchor::TOP_RIGHT, {-170, -CORNER_INSET + 10}, {250, 110}, palette::SUN);
     controller.CurrentYearLabel =
         year.Add<Label>("", TextStyle{.size = 68, .color = palette::INK, .bold = true});
 
-    std::tie(controller.PlayButton, controller.PauseButton) =
+    std::tie(controller.ZoomedIn.PlayButton, controller.ZoomedIn.PauseButton) =
         AddPlayAndPause(controls, controller, {-120, 130}, 200);
     AddControl(controls, controller, "StopVideo", &Controller::StopVideo, "stop", tone::INK, anchor::CENTRE,
                {120, 130}, 200);
@@ -155,8 +155,8 @@ void AddFullScreenView(Object& canvas, Controller& controller) {
     for (int link = 0; link < ZQ_ContentData::NEIGHBORS; ++link) {
         Button& button =
             AddTagButton(controls, controller, link, anchor::BOTTOM, {(link - 1) * 440, 132}, {400, 180});
-        controller.LinkButtons[link] = button;
-        controller.LinkTagLabels[link] = button.Owner().FindBelow<Label>();
+        controller.ZoomedIn.LinkButtons[link] = button;
+        controller.ZoomedIn.LinkTagLabels[link] = button.Owner().FindBelow<Label>();
     }
 }
 

@@ -51,7 +51,7 @@ void BuildInfoScene(Object& scene) {
     AddHeading(canvas, "Infos für Eltern");
 
     Object& row = canvas.AddChild("Topics", {0, 0});
-    row.Add<Stack>(Stack::Direction::RIGHT, 36);
+    row.Add<Stack>(Stack::Direction::ACROSS, 36);
     for (const Topic& topic : TOPICS) AddTopic(row, topic);
 
     Button& privacy = AddPillButton(canvas, "OpenDatenschutz", "shield", "Datenschutz im Web", tone::SEA,

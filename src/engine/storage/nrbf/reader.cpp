@@ -15,7 +15,7 @@ constexpr std::size_t LONGEST_LIBRARY_NAME = 1024;
 /// Reads a stream from front to back, and throws a `Failure` at the first thing that is wrong.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes(bytes) {}
+    explicit Reader(std::string_view file) : bytes(file) {}
 
     Graph ReadGraph() {
         Require(NextRecord() == Record::HEADER, "no header");

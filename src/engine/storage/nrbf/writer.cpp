@@ -12,7 +12,7 @@ constexpr std::int32_t NO_HEADERS = -1;
 /// Writes the root and then, breadth first, all that it leads to. Texts and value types stand in place.
 class Writer {
 public:
-    explicit Writer(const Graph& graph) : graph(graph) {}
+    explicit Writer(const Graph& written) : graph(written) {}
 
     std::string WriteGraph() {
         Begin(Record::HEADER);

@@ -121,7 +121,7 @@ void AddEndCard(Object& canvas, DizoZodoMenu& menu) {
     auto& crystals = card.Add<DizoZodoCoinsLabel>();
     crystals.CoinTemplate = BuildEndCardCrystal;
     crystals.coinHolder = AddBox(card, "Crystals", anchor::CENTRE, {0, -10}, {0, 180});
-    crystals.coinHolder->Add<Stack>(Stack::Direction::RIGHT, 6);
+    crystals.coinHolder->Add<Stack>(Stack::Direction::ACROSS, 6);
 
     AddRoundButton(card, "LevelSelect", "grid_view", tone::SEA, anchor::BOTTOM, {-270, 0}, 170).clicked +=
         Bind(menu, &DizoZodoMenu::LevelSelect);

@@ -36,7 +36,7 @@ Button& AddOption(Object& parent, std::string_view operation, const FilterOption
 }
 
 void AddTypes(Object& head, FilterPanel& panel, std::span<const TypeOption> types) {
-    head.Add<Stack>(Stack::Direction::RIGHT, 2 * GAP);
+    head.Add<Stack>(Stack::Direction::ACROSS, 2 * GAP);
     const float width = (PAGE.x + 2 * GAP) / static_cast<float>(types.size()) - 2 * GAP;
     for (const TypeOption& type : types) {
         Button& button = AddOption(head, "SetTypeFilter", type, type.tone, {width, HEAD_HEIGHT}, 36);
