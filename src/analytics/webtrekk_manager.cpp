@@ -6,13 +6,8 @@ namespace kiro {
 
 using namespace engine;
 
-WebtrekkManager& WebtrekkManager::Get() {
-    if (!*instance) NewObject("WebtrekkManager").Add<WebtrekkManager>();
-    return **instance;
-}
-
 void WebtrekkManager::OnAdded() {
-    instance = this;
+    SceneService::OnAdded();
     Stage::Get().KeepAcrossScenes(Owner());
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "analytics/analytics_service.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace kiro {
 
 /// The analytics service of the whole run, with every event that has fixed texts.
-class WebtrekkManager : public AnalyticsService {
+class WebtrekkManager
+    : public engine::SceneService<WebtrekkManager, AnalyticsService, engine::Kept::FOR_RUN> {
 public:
-    /// The live service. One that this call has to create drops events until it has started, a frame later.
-    static WebtrekkManager& Get();
+    /// The live service is made by `Get` on first use, and kept across scenes. One that `Get` has to make
+    /// drops events until it has started, a frame later.
+    static constexpr std::string_view HOLDER = "WebtrekkManager";
 
     // The start of the app
     void TrackAppStart() {
@@ -225,8 +229,6 @@ private:
     void Send(Fixed report) { AnalyticsService::Send(Describe(report)); }
 
     void OnAdded() override;
-
-    static inline engine::Static<engine::Ref<WebtrekkManager>> instance;
 };
 
 }  // namespace kiro

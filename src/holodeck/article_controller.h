@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "holodeck/holodeck_menu.h"
@@ -9,10 +10,8 @@
 namespace kiro::holodeck {
 
 /// Builds a theme's article out of templates, shows it over the wall, and scrolls it.
-class HolodeckArticleController : public Component {
+class HolodeckArticleController : public SceneSingleton<HolodeckArticleController> {
 public:
-    static HolodeckArticleController& Get() { return *instance; }
-
     Ref<HolodeckMenu> menu;
     Ref<MovingThemes> movingThemes;
     Ref<CanvasGroup> ArticleView;
@@ -56,7 +55,6 @@ public:
     void OpenAppLink(const std::string& appLink) { menu->OpenAppLink(appLink); }
 
 private:
-    void OnWake() override { instance = this; }
     void OnStart() override;
 
     Routine ShowDelayed();
@@ -68,7 +66,6 @@ private:
     void FadeContents(bool show, float duration);
     Routine AnimateScrolling(float to, float duration);
 
-    static inline Ref<HolodeckArticleController> instance;
     HolodeckThemaData themeData;
     bool switchSides = false;
     RoutineHandle scrolling, contentsFade;

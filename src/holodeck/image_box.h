@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/canvas.h"
 #include "holodeck/module_views.h"
 
@@ -29,10 +30,8 @@ private:
 };
 
 /// Shows a tile's picture over the whole screen.
-class HolodeckScaledImageController : public Component {
+class HolodeckScaledImageController : public SceneSingleton<HolodeckScaledImageController> {
 public:
-    static HolodeckScaledImageController& Get() { return *instance; }
-
     Ref<CanvasGroup> TouchBlockerCG;
     Ref<Image> image;
 
@@ -41,10 +40,8 @@ public:
     void CloseFromButton() { lastItem->ButtonPressed(); }
 
 private:
-    void OnWake() override { instance = this; }
     void FadeColor(float alpha);
 
-    static inline Ref<HolodeckScaledImageController> instance;
     Ref<HolodeckImageBoxItemUI> lastItem;
 };
 

@@ -108,7 +108,7 @@ TEST_F(PhotoBooth, TheToolsShowTheirStickerAndTheFrameNeverShowsADiscardedPhoto)
     const auto marked = [](const PhotoGamePlacedItem* sticker) {
         return sticker->Owner().FindNamed(PhotoEditingToolbar::SELECTED_MARK)->Active();
     };
-    const auto shownOnTools = [] { return PhotoEditingToolbar::Get()->currentPicture->sprite; };
+    const auto shownOnTools = [] { return PhotoEditingToolbar::Get().currentPicture->sprite; };
     Place(CROWN, {-1, 1});
     Place(CLOWN_NOSE, {1, 1});
     ASSERT_EQ(Stickers().size(), 2u);

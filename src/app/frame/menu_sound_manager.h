@@ -1,16 +1,15 @@
 #pragma once
 
 #include "app/frame/basics.h"
-#include "engine/audio/audio_source.h"
+#include "app/widgets/sound_bank.h"
 
 namespace kiro {
 
 /// The scene's player of interface sounds. In a scene without one, nothing sounds.
-class MenuSoundManager : public Component {
+class MenuSoundManager : public SoundBank<MenuSoundManager> {
 public:
-    static inline Ref<MenuSoundManager> instance;
-
     Ref<AudioSource> player;
+    static constexpr auto SOURCE = &MenuSoundManager::player;
     AudioClip ButtonPressed;
     AudioClip SoftButtonPressed;
     AudioClip Knattern;
@@ -18,19 +17,11 @@ public:
     /// A press that cannot work.
     AudioClip Wrong;
 
-    static Ref<MenuSoundManager> Get() { return instance; }
-    static void PlayButtonPressed() { Play(&MenuSoundManager::ButtonPressed); }
-    static void PlaySoftButtonPressed() { Play(&MenuSoundManager::SoftButtonPressed); }
-    static void PlayKnattern() { Play(&MenuSoundManager::Knattern); }
-    static void PlayWhoosh() { Play(&MenuSoundManager::Whoosh); }
-    static void PlayWrong() { Play(&MenuSoundManager::Wrong); }
-
-private:
-    void OnWake() override { instance = this; }
-
-    static void Play(AudioClip MenuSoundManager::*clip) {
-        if (instance) instance->player->PlayOnce(*instance.*clip);
-    }
+    static void PlayButtonPressed() { PlayOnceOnCurrent(&MenuSoundManager::ButtonPressed); }
+    static void PlaySoftButtonPressed() { PlayOnceOnCurrent(&MenuSoundManager::SoftButtonPressed); }
+    static void PlayKnattern() { PlayOnceOnCurrent(&MenuSoundManager::Knattern); }
+    static void PlayWhoosh() { PlayOnceOnCurrent(&MenuSoundManager::Whoosh); }
+    static void PlayWrong() { PlayOnceOnCurrent(&MenuSoundManager::Wrong); }
 };
 
 }  // namespace kiro

@@ -72,7 +72,7 @@ Routine TransformAnimations::Rotate(Ref<Object> target, Vec3 toRotation, Ease ea
 }
 
 void UtilityAnimation::OnWake() {
-    instance = this;
+    SceneSingleton::OnWake();
     Device::Get().targetFrameRate = 60;
 }
 

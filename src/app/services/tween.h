@@ -2,6 +2,7 @@
 
 #include "app/frame/basics.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/canvas.h"
 
 // Timed changes. Each is a routine that the caller starts on its own component, or awaits.
@@ -45,18 +46,14 @@ struct TransformAnimations {
 };
 
 /// Even moves of the world position.
-class UtilityAnimation : public Component {
+class UtilityAnimation : public SceneSingleton<UtilityAnimation> {
 public:
-    static Ref<UtilityAnimation> Get() { return instance; }
-
     static Routine AnimateMove(Ref<Object> target, Vec2 from, Vec2 to, float duration, float delay);
     static Routine AnimateMoveAndScale(Ref<Object> target, Vec3 from, Vec3 to, Vec3 fromScale, Vec3 toScale,
                                        float duration, float delay);
 
 private:
     void OnWake() override;
-
-    static inline Ref<UtilityAnimation> instance;
 };
 
 }  // namespace kiro

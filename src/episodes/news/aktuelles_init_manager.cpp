@@ -6,7 +6,7 @@ namespace kiro::episodes {
 
 void AktuellesInitManager::OnWake() {
     if (instance) return;
-    instance = this;
+    SceneSingleton::OnWake();
     m_data->reset();
 }
 

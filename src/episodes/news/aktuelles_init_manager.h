@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/scene/scene_singleton.h"
 #include "episodes/shared/downloads.h"
 
 namespace kiro::episodes {
 
 /// Fetches the configuration file for the billboards and the news scene, and the billboards' pictures ahead.
-class AktuellesInitManager : public Component {
+class AktuellesInitManager : public SceneSingleton<AktuellesInitManager> {
 public:
-    static inline Ref<AktuellesInitManager> instance;
-    static Ref<AktuellesInitManager> Get() { return instance; }
-
     /// Whether the last loader has got the file. Its text outlives the loader's scene.
     static bool isInitialized() { return m_data->has_value(); }
     static const std::string& GetData() { return m_data->value(); }

@@ -12,7 +12,7 @@ using enum NewsSource::DataType;
 
 void AktuellesLitfass::OnStart() {
     InitID(dataType);
-    if (AktuellesInitManager::Get() && AktuellesInitManager::isInitialized()) {
+    if (AktuellesInitManager::instance && AktuellesInitManager::isInitialized()) {
         Log("OFFLINE DATA USED");
         if (DownloadCallback(AktuellesInitManager::GetData())) return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/basics.h"
+#include "app/widgets/sound_bank.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/displayed.h"
@@ -10,20 +11,15 @@ namespace kiro::episodes {
 class AktuelleSendungMenu;
 
 /// Plays the sounds of the screen.
-class AktuelleSendungSoundManager : public Component {
+class AktuelleSendungSoundManager : public SoundBank<AktuelleSendungSoundManager> {
 public:
-    static inline Ref<AktuelleSendungSoundManager> instance;
-    static AktuelleSendungSoundManager& Get() { return *instance; }
-
     Ref<AudioSource> audioSource;
+    static constexpr auto SOURCE = &AktuelleSendungSoundManager::audioSource;
     AudioClip KiroStrich, LeinwandHoch, LeinwandRunter;
 
-    void PlayKiroStrich() { audioSource->PlayOnce(KiroStrich); }
-    void PlayLeinwandHoch() { audioSource->PlayOnce(LeinwandHoch); }
-    void PlayLeinwandRunter() { audioSource->PlayOnce(LeinwandRunter); }
-
-private:
-    void OnWake() override { instance = this; }
+    void PlayKiroStrich() { PlayOnce(KiroStrich); }
+    void PlayLeinwandHoch() { PlayOnce(LeinwandHoch); }
+    void PlayLeinwandRunter() { PlayOnce(LeinwandRunter); }
 };
 
 /// The projector's light, which flickers between two colours at a pace that keeps changing.

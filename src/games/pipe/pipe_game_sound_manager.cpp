@@ -1,5 +1,7 @@
 #include "games/pipe/pipe_game_sound_manager.h"
 
+#include <array>
+
 #include "engine/scene/object.h"
 
 namespace kiro::pipe {
@@ -9,14 +11,12 @@ void PipeGameSoundManager::OnAdded() {
 }
 
 void PipeGameSoundManager::Play(Sound sound) {
-    switch (sound) {
-        case Sound::TakePipe: return player->PlayOnce(TakePipe);
-        case Sound::PlacePipe: return player->PlayOnce(PlacePipe);
-        case Sound::Win: return player->PlayOnce(WinLevel);
-        case Sound::FREUDENSPRUNG: return player->PlayOnce(Freudensprung);
-        case Sound::LevelSelectIntro: return player->PlayOnce(LevelSelectIntro);
-        case Sound::Wischen: return player->PlayOnce(Wischen);
-    }
+    // In the order of `Sound`.
+    constexpr std::array CLIPS{&PipeGameSoundManager::TakePipe,         &PipeGameSoundManager::PlacePipe,
+                               &PipeGameSoundManager::WinLevel,         &PipeGameSoundManager::Freudensprung,
+                               &PipeGameSoundManager::LevelSelectIntro, &PipeGameSoundManager::Wischen};
+    if (const auto index = static_cast<std::size_t>(sound); index < CLIPS.size())
+        PlayOnce(this->*CLIPS[index]);
 }
 
 }  // namespace kiro::pipe

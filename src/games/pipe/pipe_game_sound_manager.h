@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/audio/audio_source.h"
+#include "app/widgets/sound_bank.h"
 
 namespace kiro::pipe {
 
 enum class Sound { TakePipe, PlacePipe, Win, FREUDENSPRUNG, LevelSelectIntro, Wischen };
 
 /// A scene's player of the pipe game's sounds. It brings its own audio source.
-class PipeGameSoundManager : public engine::Component {
+class PipeGameSoundManager : public SoundBank<PipeGameSoundManager> {
 public:
-    static inline engine::Ref<PipeGameSoundManager> instance;
-    static PipeGameSoundManager& Get() { return *instance; }
-
     engine::AudioClip TakePipe{"pipe/game/take"};
     engine::AudioClip PlacePipe{"pipe/game/place"};
     engine::AudioClip WinLevel{"pipe/game/win"};
@@ -22,10 +19,12 @@ public:
     void Play(Sound sound);
 
 private:
+    friend SoundBank;
+
     void OnAdded() override;
-    void OnWake() override { instance = this; }
 
     engine::Ref<engine::AudioSource> player;
+    static constexpr auto SOURCE = &PipeGameSoundManager::player;
 };
 
 }  // namespace kiro::pipe

@@ -1,32 +1,31 @@
 #pragma once
 
 #include "app/frame/basics.h"
-#include "engine/audio/audio_source.h"
+#include "app/widgets/sound_bank.h"
 
 namespace kiro::race {
 
 /// A scene's player of the picture race's sounds. It brings its own audio source.
-class Game123SoundManager : public Component {
+class Game123SoundManager : public SoundBank<Game123SoundManager> {
 public:
-    static inline Ref<Game123SoundManager> instance;
-    static Game123SoundManager& Get() { return *instance; }
-
-    void PlayBing() { audioSource->PlayOnce(Bing); }
-    void PlayBing2() { audioSource->PlayOnce(Bing2); }
-    void PlayDreher() { audioSource->PlayOnce(Dreher); }
-    void PlayGewinner() { audioSource->PlayOnce(Gewinner); }
-    void PlayLeinwandHoch() { audioSource->PlayOnce(LeinwandHoch); }
-    void PlayKiro() { audioSource->PlayOnce(kiro); }
-    void PlayElefant() { audioSource->PlayOnce(elefant); }
-    void PlayEnte() { audioSource->PlayOnce(ente); }
-    void PlayKiroSpringt() { audioSource->PlayOnce(kiroSpringt); }
-    void PlayFanfare() { audioSource->PlayOnce(fanfare); }
+    void PlayBing() { PlayOnce(Bing); }
+    void PlayBing2() { PlayOnce(Bing2); }
+    void PlayDreher() { PlayOnce(Dreher); }
+    void PlayGewinner() { PlayOnce(Gewinner); }
+    void PlayLeinwandHoch() { PlayOnce(LeinwandHoch); }
+    void PlayKiro() { PlayOnce(kiro); }
+    void PlayElefant() { PlayOnce(elefant); }
+    void PlayEnte() { PlayOnce(ente); }
+    void PlayKiroSpringt() { PlayOnce(kiroSpringt); }
+    void PlayFanfare() { PlayOnce(fanfare); }
 
 private:
     void OnAdded() override { audioSource = Owner().GetOrAdd<AudioSource>(); }
-    void OnWake() override { instance = this; }
+
+    friend SoundBank;
 
     Ref<AudioSource> audioSource;
+    static constexpr auto SOURCE = &Game123SoundManager::audioSource;
     AudioClip LeinwandHoch{"race/game/blind"};
     AudioClip Bing{"race/game/count"};
     AudioClip Bing2{"race/game/last_count"};

@@ -47,7 +47,8 @@ Routine DizoZodoCheckpoint::MoveCamera() {
 
 void DizoZodoCheckpoint::LevelComplete() {
     (*clearRegisterDelegate)();
-    if (const auto confetti = DizoZodoConfettiController::Get()) confetti->Activate();
+    if (const Ref<DizoZodoConfettiController> confetti = *DizoZodoConfettiController::instance)
+        confetti->Activate();
     StartRoutine(Celebrate());
 }
 

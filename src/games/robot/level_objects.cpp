@@ -45,7 +45,6 @@ void DizoZodoFischController::OnStart() {
 }
 
 void DizoZodoConfettiController::OnStart() {
-    instance = Ref{*this};
     emitter = Owner().Get<ParticleEmitter>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/static.h"
 #include "engine/graphics/particle_emitter.h"
+#include "engine/scene/scene_singleton.h"
 #include "games/robot/dizo_zodo_controller.h"
 
 // The small things of a level that act on the robot or answer to it.
@@ -57,16 +58,14 @@ private:
 };
 
 /// Throws confetti into the camera's view.
-class DizoZodoConfettiController : public engine::Component {
+class DizoZodoConfettiController
+    : public engine::SceneSingleton<DizoZodoConfettiController, engine::Component, engine::Kept::FOR_RUN> {
 public:
-    static engine::Ref<DizoZodoConfettiController> Get() { return *instance; }
-
     void Activate();
 
 private:
     void OnStart() override;
 
-    static inline engine::Static<engine::Ref<DizoZodoConfettiController>> instance;
     engine::Ref<engine::ParticleEmitter> emitter;
 };
 

@@ -26,7 +26,7 @@ void AudioMTFilterMenu::SetTypeFilter(int type) {
 
 void AudioMTFilterMenu::TurnAudibly(Page next) {
     MenuSoundManager::PlayButtonPressed();
-    MTSoundManager::Get()->PlayWischenSound();
+    MTSoundManager::Get().PlayWischenSound();
     TurnTo(next);
 }
 

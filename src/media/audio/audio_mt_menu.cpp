@@ -20,10 +20,10 @@ bool ViewIs(int type) {
 
 }  // namespace
 
-AudioMTMenu::AudioMTMenu() : LibraryMenu(AudioMTFilter::Get(), *remembered, LISTENING_CHAPTER) {}
+AudioMTMenu::AudioMTMenu() : SceneSingleton(AudioMTFilter::Get(), *remembered, LISTENING_CHAPTER) {}
 
 void AudioMTMenu::OnWake() {
-    instance = this;
+    SceneSingleton::OnWake();
     // A view that is left over from another visit and has nothing to show could not be switched off.
     if ((ViewIs(AudioMTFilter::DOWNLOADS) && downloads::Records().empty()) ||
         (ViewIs(FilterState::FAVOURITES) && !HasFavourites())) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_singleton.h"
 #include "media/audio/audio_android_player.h"
 #include "media/audio/audio_mediathek_manager.h"
 #include "media/audio/audiothek_info_panel.h"
@@ -10,10 +11,9 @@ namespace kiro::media {
 
 /// The audio library's screen controller. Beside the favourites it has a view of the downloads, and it plays
 /// an item in the app's own player, the phone's or the full-screen one.
-class AudioMTMenu : public LibraryMenu {
+class AudioMTMenu : public SceneSingleton<AudioMTMenu, LibraryMenu> {
 public:
     AudioMTMenu();
-    static Ref<AudioMTMenu> Get() { return instance; }
 
     /// The faces of the downloads button while its view is off, and on.
     Ref<Object> MachDownloadedAn;
@@ -53,7 +53,6 @@ private:
     /// Listening needs few frames, but the device must stay awake for it.
     static void SetListening(bool listening);
 
-    static inline Ref<AudioMTMenu> instance;
     static inline Static<FilterState::Choice> remembered;
     bool downloadedIsAn = false;
 };

@@ -59,8 +59,8 @@ void AudiobookUI::PlayVideo() {
     MenuSoundManager::PlayButtonPressed();
     TrackVideo(m_data.Titel());
     const bool downloaded = downloads::HasFile(m_data);
-    AudioMTMenu::Get()->PlayVideo(downloaded ? downloads::FileOf(m_data).string() : m_normalVideo,
-                                  m_data.Titel(), thumbnail->sprite, downloaded);
+    AudioMTMenu::Get().PlayVideo(downloaded ? downloads::FileOf(m_data).string() : m_normalVideo,
+                                 m_data.Titel(), thumbnail->sprite, downloaded);
 }
 
 void AudiobookUI::TrackVideo(const std::string& title) {
@@ -70,7 +70,7 @@ void AudiobookUI::TrackVideo(const std::string& title) {
 void AudiobookUI::ShowInfo() {
     TrackListeningClick("Zeige Details");
     MenuSoundManager::PlayButtonPressed();
-    AudioMTMenu::Get()->ShowInfo(*this, thumbnail->sprite);
+    AudioMTMenu::Get().ShowInfo(*this, thumbnail->sprite);
 }
 
 void AudiobookUI::SetFavourite(bool isFavourite) {

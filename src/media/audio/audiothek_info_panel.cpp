@@ -72,7 +72,7 @@ void AudiothekInfoPanel::CheckDownloadStatus() {
     downloadStatus->text = loading ? "Abbrechen" : record ? "Löschen" : "Download";
     downloadSizeText->text = record ? record->DownloadSize() + " MB" : "";
     wall->CheckDownloadStatus();
-    AudioMTMenu::Get()->UpdateDownloadedBtn();
+    AudioMTMenu::Get().UpdateDownloadedBtn();
 }
 
 void AudiothekInfoPanel::Like() {

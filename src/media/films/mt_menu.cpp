@@ -8,7 +8,7 @@
 
 namespace kiro::media {
 
-MTMenu::MTMenu() : LibraryMenu(MTFilter::Get(), *remembered, "Zum Sehen") {}
+MTMenu::MTMenu() : SceneSingleton(MTFilter::Get(), *remembered, "Zum Sehen") {}
 
 void MTMenu::StartScreen() {
     LibraryMenu::StartScreen();

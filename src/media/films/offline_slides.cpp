@@ -32,7 +32,7 @@ void MTInputControllerOffline::OnFrame() {
     inputDisabled = true;
     if (const float way = input.Pointer().x - pressX; std::abs(way) > SWIPE_PIXELS) {
         currentSlide += way > 0 ? 1 : -1;
-        MTSoundManager::Get()->PlayWischenSound();
+        MTSoundManager::Get().PlayWischenSound();
     }
     currentSlide = std::clamp(currentSlide, MinMaxSlides.x, MinMaxSlides.y);
     ScrollTo(stepSize * currentSlide, SNAP_SPEED);

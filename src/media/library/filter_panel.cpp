@@ -66,7 +66,7 @@ void FilterPanel::Blend(bool show) {
 }
 
 void FilterPanel::PlayBingSound() {
-    MTSoundManager::Get()->PlayBing();
+    MTSoundManager::Get().PlayBing();
 }
 
 void FilterPanel::TurnTo(Page next) {

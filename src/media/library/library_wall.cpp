@@ -26,7 +26,7 @@ Object* LibraryWall::PlaceTile(int slide, Vec2 place, int pool) {
 
 Routine LibraryWall::IntroAnimationDelayed() {
     co_await Seconds{0.5f};
-    MTSoundManager::Get()->PlayRunterfallenSound();
+    MTSoundManager::Get().PlayRunterfallenSound();
     slidesHolderAnim->SetTrigger("MoveIn");
 }
 
@@ -46,7 +46,7 @@ void LibraryWall::MakeTileInteractable(Object& tile, bool interactable) {
 }
 
 void LibraryPager::OnSwiped() {
-    MTSoundManager::Get()->PlayWischenSound();
+    MTSoundManager::Get().PlayWischenSound();
     WallPager::OnSwiped();
 }
 

@@ -1,29 +1,22 @@
 #pragma once
 
 #include "app/frame/basics.h"
-#include "engine/audio/audio_source.h"
+#include "app/widgets/sound_bank.h"
 
 namespace kiro::media {
 
 /// A library's player of effect sounds.
-class MTSoundManager : public Component {
+class MTSoundManager : public SoundBank<MTSoundManager> {
 public:
     Ref<AudioSource> effectSound;
+    static constexpr auto SOURCE = &MTSoundManager::effectSound;
     AudioClip runterfallen;
     AudioClip wischen;
     AudioClip bing;
 
-    /// That of the running library scene.
-    static Ref<MTSoundManager> Get() { return instance; }
-
-    void PlayRunterfallenSound() { effectSound->PlayOnce(runterfallen); }
-    void PlayWischenSound() { effectSound->PlayOnce(wischen); }
-    void PlayBing() { effectSound->PlayOnce(bing); }
-
-private:
-    void OnWake() override { instance = this; }
-
-    static inline Ref<MTSoundManager> instance;
+    void PlayRunterfallenSound() { PlayOnce(runterfallen); }
+    void PlayWischenSound() { PlayOnce(wischen); }
+    void PlayBing() { PlayOnce(bing); }
 };
 
 }  // namespace kiro::media

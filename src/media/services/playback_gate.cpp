@@ -82,10 +82,6 @@ Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url, HandOver ha
     OpenOverlay(*overlay);
 }
 
-KiroVideoPlayer& KiroVideoPlayer::Get() {
-    return instance ? *instance : NewObject("KiroVideoPlayer").Add<KiroVideoPlayer>();
-}
-
 void KiroVideoPlayer::PlayVideo(const std::string& videoUrl) {
     if (PassesPlaybackGate(videoUrl)) StartRoutine(StartPlayVideo(videoUrl));
 }

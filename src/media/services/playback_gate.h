@@ -2,6 +2,7 @@
 
 #include "analytics/native_bridges.h"
 #include "app/frame/basics.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/canvas.h"
 #include "engine/video/full_screen_player.h"
 #include "engine/video/stream_source.h"
@@ -37,18 +38,13 @@ Routine PlayBehindOverlay(Ref<CanvasGroup> overlay, std::string url,
                           std::optional<Listening> listening = std::nullopt);
 
 /// The gate of a screen that plays its films behind its curtain.
-class KiroVideoPlayer : public Component {
+class KiroVideoPlayer : public SceneService<KiroVideoPlayer> {
 public:
-    /// The running scene's, made on first use.
-    static KiroVideoPlayer& Get();
+    /// The running scene's, made on first use by `Get`.
+    static constexpr std::string_view HOLDER = "KiroVideoPlayer";
 
     void PlayVideo(const std::string& videoUrl);
     static Routine StartPlayVideo(std::string videoUrl);
-
-private:
-    void OnAdded() override { instance = this; }
-
-    static inline Ref<KiroVideoPlayer> instance;
 };
 
 }  // namespace kiro::media

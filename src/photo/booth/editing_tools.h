@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
@@ -13,12 +14,10 @@ void TrackDecorating(const std::string& click);
 
 /// The tools that scale and turn the sticker that was touched last. While they are shown, that sticker
 /// wears its mark and the tools show its picture, turned as it is.
-class PhotoEditingToolbar : public engine::Component {
+class PhotoEditingToolbar : public engine::SceneSingleton<PhotoEditingToolbar> {
 public:
     /// The child of a sticker that marks it as the one the tools act on.
     static constexpr const char* SELECTED_MARK = "Selected";
-
-    static inline engine::Ref<PhotoEditingToolbar> instance;
 
     engine::Vec3 scaleStep{0.08f, 0.08f, 0};
     /// Euler degrees.
@@ -26,8 +25,6 @@ public:
     engine::Ref<engine::CanvasGroup> cg;
     /// The selected sticker's picture on the tools.
     engine::Ref<engine::Image> currentPicture;
-
-    static engine::Ref<PhotoEditingToolbar> Get() { return instance; }
 
     void EnableTools() { ShowTools(true); }
     void DisableTools() { ShowTools(false); }
@@ -39,7 +36,6 @@ public:
     void RotateRight() { Edit("Nach rechts drehen", {}, -rotationStep); }
 
 private:
-    void OnWake() override { instance = this; }
     void OnStart() override { DisableTools(); }
     void OnLateFrame() override;
     void Edit(const std::string& click, engine::Vec3 scale, engine::Vec3 rotation);

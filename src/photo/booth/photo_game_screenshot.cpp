@@ -41,16 +41,16 @@ void PhotoGameScreenshot::TakeScreenshot() {
     MenuSoundManager::PlayButtonPressed();
     background->SetEnabled(false);
     // Its mark on the selected sticker must not be in the picture.
-    PhotoEditingToolbar::Get()->DisableTools();
-    PhotoMainMenu::Get()->ShowPhotoButtons(false);
+    PhotoEditingToolbar::Get().DisableTools();
+    PhotoMainMenu::Get().ShowPhotoButtons(false);
     StartRoutine(Grab());
 }
 
 void PhotoGameScreenshot::ResetWithoutImage() {
     // The discarded photo goes at once, and the child sees the camera again.
-    PhotoMainMenu::Get()->deviceCam->ShowLive();
+    PhotoMainMenu::Get().deviceCam->ShowLive();
     StartRoutine(ResetDelayed(0));
-    PhotoMainMenu::Get()->ShowPhotoButtons(false);
+    PhotoMainMenu::Get().ShowPhotoButtons(false);
 }
 
 Rect PhotoGameScreenshot::FramePixels() const {
@@ -73,7 +73,7 @@ Routine PhotoGameScreenshot::Grab() {
     screenshot->Owner().size = Rahmen->size * Rahmen->localScale.x;
     screenshot->sprite = Texture::FromPicture(capture);
     // Once the stickers are cleared, the frame shows the picture as it was saved.
-    PhotoMainMenu::Get()->deviceCam->ShowPicture(screenshot->sprite);
+    PhotoMainMenu::Get().deviceCam->ShowPicture(screenshot->sprite);
     Keep(std::move(capture));
     flight.SetTrigger("MoveOut");
     background->SetEnabled(true);
@@ -81,12 +81,12 @@ Routine PhotoGameScreenshot::Grab() {
 }
 
 Routine PhotoGameScreenshot::ResetDelayed(float delay) {
-    PhotoEditingToolbar::Get()->DisableTools();
+    PhotoEditingToolbar::Get().DisableTools();
     co_await Seconds{delay};
     toolbar->ClearPlacedItems();
     // A sticker that was added while the capture flew off has shown the tools again.
-    PhotoEditingToolbar::Get()->DisableTools();
-    PhotoMainMenu& menu = *PhotoMainMenu::Get();
+    PhotoEditingToolbar::Get().DisableTools();
+    PhotoMainMenu& menu = PhotoMainMenu::Get();
     menu.toolbar->SetTrigger("MoveOut");
     menu.PoseFrame("Schief");
     menu.ResetScene();

@@ -2,6 +2,7 @@
 
 #include "app/frame/default_menu.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/button.h"
 #include "photo/front_camera_view.h"
 
@@ -19,10 +20,8 @@ public:
 };
 
 /// The photo booth's controller: it leads from the live camera to the frozen photo with its stickers.
-class PhotoMainMenu : public DefaultMenu {
+class PhotoMainMenu : public SceneSingleton<PhotoMainMenu, DefaultMenu> {
 public:
-    static inline Ref<PhotoMainMenu> instance;
-
     Ref<CanvasGroup> MainControls;
     Ref<CanvasGroup> TippeAufDenRahmen;
     Ref<Object> CamControls;
@@ -38,8 +37,6 @@ public:
     Ref<Object> background;
     Ref<Animator> ScreenshotBlende;
 
-    static Ref<PhotoMainMenu> Get() { return instance; }
-
     void ActivateCam();
     void TakePhoto();
     void RotateImage();
@@ -50,7 +47,6 @@ public:
     void TrackBack();
 
 private:
-    void OnWake() override { instance = this; }
     void StartScreen() override;
 
     RoutineHandle hintFade;

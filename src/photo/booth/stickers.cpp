@@ -24,8 +24,8 @@ void PhotoGamePlacedItem::OnWake() {
 void PhotoGamePlacedItem::OnTouch() {
     Log("Clicked");
     draged = true;
-    PhotoEditingToolbar::Get()->SetCurrentItem(Owner());
-    PhotoMainMenu::Get()->SetDeleteAreaVisible(true);
+    PhotoEditingToolbar::Get().SetCurrentItem(Owner());
+    PhotoMainMenu::Get().SetDeleteAreaVisible(true);
     TrackDecorating("Drag Objekt");
 }
 
@@ -37,7 +37,7 @@ void PhotoGamePlacedItem::Drop() {
     Log("Drag");
     draged = false;
     CheckPlacement();
-    PhotoMainMenu::Get()->SetDeleteAreaVisible(false);
+    PhotoMainMenu::Get().SetDeleteAreaVisible(false);
     TrackDecorating("Drop Objekt");
 }
 
@@ -54,9 +54,9 @@ void PhotoGameToolbar::CreateItem(const Template& itemTemplate) {
     currentItem =
         Stage::Get().Instantiate(itemTemplate, placedItemsHolder.Get()).SetOrder(OrderInLayoutOffset++);
     MoveToPointer(*currentItem);
-    PhotoEditingToolbar::Get()->EnableTools();
-    PhotoEditingToolbar::Get()->SetCurrentItem(currentItem);
-    PhotoMainMenu::Get()->SetDeleteAreaVisible(true);
+    PhotoEditingToolbar::Get().EnableTools();
+    PhotoEditingToolbar::Get().SetCurrentItem(currentItem);
+    PhotoMainMenu::Get().SetDeleteAreaVisible(true);
     TrackDecorating("Neues Verkleidungsstück");
 }
 
@@ -69,14 +69,14 @@ void PhotoGameToolbar::OnFrame() {
     dragging = false;
     toolbar->interactable = true;
     if (currentItem) currentItem->Get<PhotoGamePlacedItem>().CheckPlacement();
-    PhotoMainMenu::Get()->SetDeleteAreaVisible(false);
+    PhotoMainMenu::Get().SetDeleteAreaVisible(false);
 }
 
 void PhotoGameToolbar::ClearPlacedItems() {
     if (!placedItemsHolder) return;
     std::exchange(placedItemsHolder, {})->Destroy();
     // A sticker that goes while it is held is never dropped.
-    PhotoMainMenu::Get()->DeleteArea->alpha = 0;
+    PhotoMainMenu::Get().DeleteArea->alpha = 0;
 }
 
 void PhotoGameItem::OnTouch() {

@@ -7,10 +7,6 @@ namespace kiro::prototypes {
 
 using namespace engine;
 
-BGPlayer& BGPlayer::Get() {
-    return *instance ? **instance : NewObject("Player").Add<BGPlayer>();
-}
-
 void BGPlayer::OnStart() {
     Log("NewPlayer");
 }

@@ -1,23 +1,24 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "engine/core/static.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_singleton.h"
 #include "prototypes/economy/producers.h"
 
 namespace kiro::prototypes {
 
 /// The player's stock.
-class BGPlayer : public engine::Component {
+class BGPlayer : public engine::SceneService<BGPlayer, engine::Component, engine::Kept::FOR_RUN> {
 public:
     using RessourceType = BGRessource::RessourceType;
 
     /// With a type's new count.
     static inline engine::Static<engine::Event<RessourceType, int>> updateRessourceDelegate;
 
-    /// The scene's player, made on first use.
-    static BGPlayer& Get();
+    /// The scene's player, made on first use by `Get`.
+    static constexpr std::string_view HOLDER = "Player";
 
     void AddRessource(RessourceType type, int amount);
     int GetRessourceCount(RessourceType type) const;
@@ -27,10 +28,8 @@ public:
     bool Pay(const Amounts& costs);
 
 private:
-    void OnAdded() override { instance = engine::Ref{*this}; }
     void OnStart() override;
 
-    static inline engine::Static<engine::Ref<BGPlayer>> instance;
     std::map<RessourceType, int> ressources;
 };
 

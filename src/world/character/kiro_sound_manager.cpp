@@ -21,14 +21,14 @@ const AudioClip& KiroSoundManager::NextFootstep() const {
 }
 
 void KiroSoundManager::PlayWalkSound() {
-    player->PlayOnce(NextFootstep());
+    PlayOnce(NextFootstep());
     isWalkA = !isWalkA;
 }
 
 void KiroSoundManager::PlayRaketenSound() {
     fadeRoutine.Stop();
     player->volume = 1;
-    player->PlayOnce(raketeSound);
+    PlayOnce(raketeSound);
 }
 
 void KiroSoundManager::StopRaketenSound() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/audio/audio_source.h"
-#include "engine/core/static.h"
+#include "app/widgets/sound_bank.h"
 
 namespace kiro::world {
 
@@ -9,12 +8,10 @@ namespace kiro::world {
 enum class WALKMODE { WIESE, STRAND, UNTERDERERDE, STEG, STADT, RAKETE };
 
 /// Plays Kiro's own sounds, mostly when his animations call for them.
-class KiroSoundManager : public engine::Component {
+class KiroSoundManager : public SoundBank<KiroSoundManager, engine::Kept::FOR_RUN> {
 public:
-    static inline engine::Static<engine::Ref<KiroSoundManager>> instance;
-    static KiroSoundManager& Get() { return **instance; }
-
     engine::Ref<engine::AudioSource> player;
+    static constexpr auto SOURCE = &KiroSoundManager::player;
     engine::AudioClip WalkA, WalkB;
     engine::AudioClip StrandWalkA, StrandWalkB;
     engine::AudioClip UntererdeWalkA, UntererdeWalkB;
@@ -35,17 +32,16 @@ public:
     void StopRaketenSound();
     void StopSound() { player->Stop(); }
 
-    void PlaySkateSound() { player->PlayOnce(skateboardSound); }
-    void PlaySwimmSound() { player->PlayOnce(swimmingSound); }
-    void PlayRingSound() { player->PlayOnce(ringSound); }
-    void PlayAugenklappern() { player->PlayOnce(augenklappern); }
-    void PlayFreudensprung() { player->PlayOnce(freudensprung); }
-    void PlayDrehwirbel() { player->PlayOnce(drehwirbel); }
-    void PlayHandstand() { player->PlayOnce(handstand); }
-    void PlayPopo() { player->PlayOnce(popo); }
+    void PlaySkateSound() { PlayOnce(skateboardSound); }
+    void PlaySwimmSound() { PlayOnce(swimmingSound); }
+    void PlayRingSound() { PlayOnce(ringSound); }
+    void PlayAugenklappern() { PlayOnce(augenklappern); }
+    void PlayFreudensprung() { PlayOnce(freudensprung); }
+    void PlayDrehwirbel() { PlayOnce(drehwirbel); }
+    void PlayHandstand() { PlayOnce(handstand); }
+    void PlayPopo() { PlayOnce(popo); }
 
 private:
-    void OnWake() override { instance = this; }
     engine::Routine FadeOut();
 
     engine::RoutineHandle fadeRoutine;

@@ -2,16 +2,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 
 namespace kiro::world {
 
 /// The Easter egg hunt: its dates, the counter, the final dialog, and the found eggs in the preference store.
-class OsternManager : public engine::Component {
+class OsternManager : public engine::SceneSingleton<OsternManager> {
 public:
-    static inline engine::Ref<OsternManager> instance;
-
     /// Progress that is stored under another year counts for nothing.
     int year = 2018;
     engine::Ref<engine::Label> foundEggsLabel;
@@ -25,14 +24,12 @@ public:
     /// The hunt's display.
     engine::Ref<engine::Object> UItoDestroy;
 
-    static engine::Ref<OsternManager> Get() { return instance; }
     bool IsOstern() const;
     bool IsFound(int id) const;
     void FoundEgg(int id);
     void CloseFinalDialog();
 
 private:
-    void OnWake() override { instance = this; }
     void OnStart() override;
     bool IsYearStored() const;
     int CountFound() const;

@@ -45,7 +45,7 @@ TEST_F(PipeLevelSelect, AWinOpensTheNextLevelAlsoAfterARestart) {
     const auto shaking = std::ranges::count_if(
         signs, [](const LevelUI* sign) { return sign->PlayButton->Owner().Angle() != 0; });
     EXPECT_EQ(shaking, 1);
-    EXPECT_TRUE(MenuSoundManager::Get()->player->IsPlaying());
+    EXPECT_TRUE(MenuSoundManager::Get().player->IsPlaying());
     driver->Tap("StartLevel", 0);
     Solve();
 

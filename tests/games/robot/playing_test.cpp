@@ -163,7 +163,7 @@ TEST_F(RobotTest, SavedCrystalsAreGoneAndWhatIsNoIdIsSkipped) {
 }
 
 TEST_F(RobotTest, ALockedLevelShakesAndAnEmptyProgramNodsAndNeitherStartsAnything) {
-    const auto sounding = [] { return MenuSoundManager::Get()->player->IsPlaying(); };
+    const auto sounding = [] { return MenuSoundManager::Get().player->IsPlaying(); };
     StartWith(LEVEL_SELECT_SCENE, "");
     driver->UntilText("0 / 1");
     driver->Wait(0.6f);

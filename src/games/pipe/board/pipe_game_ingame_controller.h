@@ -3,15 +3,13 @@
 #include <optional>
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene_singleton.h"
 
 namespace kiro::pipe {
 
 /// Carries a piece along with the finger that took it, and decides what becomes of it when it is dropped.
-class PipeGameIngameController : public engine::Component {
+class PipeGameIngameController : public engine::SceneSingleton<PipeGameIngameController> {
 public:
-    static inline engine::Ref<PipeGameIngameController> instance;
-    static PipeGameIngameController& Get() { return *instance; }
-
     /// Keeps the piece out from under the finger.
     engine::Vec3 DragOffset{1.25f, 1.25f, 0};
     /// Shown while a piece is dragged.
@@ -23,7 +21,6 @@ public:
     static engine::Vec3 CalcGridPos(engine::Vec3 position);
 
 private:
-    void OnWake() override { instance = this; }
     void OnFrame() override;
 
     void Drop();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/label.h"
 #include "games/pipe/data/pipe_game_level.h"
 #include "games/pipe/data/shapes.h"
@@ -31,11 +32,8 @@ private:
 };
 
 /// Counts the parked pieces by shape and turn, and hands them out.
-class PipeGameToolbar : public engine::Component {
+class PipeGameToolbar : public engine::SceneSingleton<PipeGameToolbar> {
 public:
-    static inline engine::Ref<PipeGameToolbar> instance;
-    static PipeGameToolbar& Get() { return *instance; }
-
     /// The board, whose children are the pieces.
     engine::Ref<engine::Object> tilesHolder;
     std::vector<engine::Ref<PipeGameToolbarItem>> allItems;
@@ -44,9 +42,6 @@ public:
     void AddTool(const PipeGameTile& tile);
     /// Gives the finger the first parked piece that the counter stands for; says whether it could.
     bool CreateItem(const PipeGameToolbarItem& counter, int finger);
-
-private:
-    void OnWake() override { instance = this; }
 };
 
 }  // namespace kiro::pipe

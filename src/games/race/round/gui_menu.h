@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/basics.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "games/race/players.h"
@@ -8,7 +9,7 @@
 namespace kiro::race {
 
 /// What the race tells the two players: the countdown and a round's verdict. It also ends the match.
-class GUIMenu : public Component {
+class GUIMenu : public SceneSingleton<GUIMenu> {
 public:
     using OnCountdownComplete = Action;
 
@@ -20,9 +21,6 @@ public:
         Ref<Label> text;
         Ref<Object> prize;
     };
-
-    static inline Ref<GUIMenu> instance;
-    static GUIMenu& Get() { return *instance; }
 
     PerPlayer<Half> halves;
 
@@ -38,8 +36,6 @@ public:
     void Reset();
 
 private:
-    void OnWake() override { instance = this; }
-
     Routine AnimateCountdown(OnCountdownComplete completion);
     Routine AnimateNewGame();
     Routine PulseDigit(int digit);

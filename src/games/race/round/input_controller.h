@@ -1,21 +1,18 @@
 #pragma once
 
+#include "engine/scene/scene_singleton.h"
 #include "games/race/round/card.h"
 
 namespace kiro::race {
 
 /// Hands every finger on the screen, in every frame, to the card under it. No finger belongs to a player.
-class InputController : public Component {
+class InputController : public SceneSingleton<InputController> {
 public:
-    static inline Ref<InputController> instance;
-    static InputController& Get() { return *instance; }
-
     void RegisterCard(Card& card) { allCards.emplace_back(card); }
     /// No card takes a tap any more.
     void LockCards();
 
 private:
-    void OnWake() override { instance = this; }
     void OnFrame() override;
 
     std::vector<Ref<Card>> allCards;

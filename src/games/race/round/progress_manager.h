@@ -1,16 +1,16 @@
 #pragma once
 
 #include "app/frame/basics.h"
+#include "engine/scene/scene_singleton.h"
 #include "games/race/players.h"
 
 namespace kiro::race {
 
 /// The match's score, which outlives the rounds, shown as a tug of war. A lead of three rounds ends it.
-class ProgressManager : public Component {
+class ProgressManager : public SceneSingleton<ProgressManager> {
 public:
     static constexpr float EVEN_SHARE = 0.5f;
 
-    static inline Ref<ProgressManager> instance;
     static inline Static<float> ProgressTop{EVEN_SHARE};
     static inline Static<float> ProgressBottom{EVEN_SHARE};
     static inline Static<Animal> ColorTop;
@@ -23,7 +23,6 @@ public:
     /// A bar's length is its vertical scale.
     PerPlayer<Ref<Object>> bars;
 
-    static ProgressManager& Get() { return *instance; }
     static bool IsGameOver() { return gameIsOver; }
     static void Reset();
     static void SetColorTop(Animal animal) { ColorTop = animal; }
@@ -36,7 +35,6 @@ public:
     void BottomWin() { Score(BOTTOM); }
 
 private:
-    void OnWake() override { instance = this; }
     void OnStart() override;
 
     static float& ShareOf(Orientation player) { return player == TOP ? ProgressTop : ProgressBottom; }

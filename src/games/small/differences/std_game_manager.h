@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/small/differences/difference_mask.h"
@@ -11,7 +12,7 @@
 namespace kiro::small {
 
 /// Plays the games of the chosen theme one after another: loads their pictures, and keeps count and time.
-class StDGameManager : public Component, public ThemeChoice {
+class StDGameManager : public SceneSingleton<StDGameManager>, public ThemeChoice {
 public:
     /// One of the two pictures.
     struct Side {
@@ -19,8 +20,6 @@ public:
         Ref<CanvasGroup> group;
         Ref<StDImageTouchHandler> touchHandler;
     };
-
-    static StDGameManager& Get() { return *_instance; }
 
     /// The address of the games list.
     std::string _globalXML;
@@ -54,7 +53,6 @@ public:
     static std::string ConvertTimeToString(float milliseconds);
 
 private:
-    void OnWake() override { _instance = this; }
     void OnStart() override;
     void OnFrame() override;
 
@@ -72,8 +70,6 @@ private:
     void ResetCurrentTrysAndFounds();
     void HandleError(const std::string& errorString);
     Routine PlayWinSoundDelayed(float delay);
-
-    static inline Ref<StDGameManager> _instance;
 
     std::vector<Game> _themedGames;
     /// Those still to be played before any comes again.

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/label.h"
 #include "games/small/differences/differences_state.h"
 
 namespace kiro::small {
 
 /// Runs the theme select: fetches the games list, and offers its themes unless one has been supplied.
-class StDParameterController : public Component, private ThemeChoice {
+class StDParameterController : public SceneSingleton<StDParameterController>, private ThemeChoice {
 public:
-    static StDParameterController& Get() { return *_instance; }
-
     /// The address of the games list.
     std::string _globalXML;
     /// The list is at hand and need not be fetched.
@@ -27,7 +26,6 @@ public:
     void HideHelpUI();
 
 private:
-    void OnWake() override { _instance = this; }
     void OnStart() override;
 
     Routine WaitForTheme();
@@ -37,8 +35,6 @@ private:
     void TryAgain();
     void FetchThemes();
     Routine StartGameSequence();
-
-    static inline Ref<StDParameterController> _instance;
 };
 
 /// Starts the theme that its label names.

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/audio/audio_source.h"
+#include "app/widgets/sound_bank.h"
 
 namespace kiro::small {
 
 /// The sounds of a run: the boat's loop, the rider's loop and what sounds once.
-class WakeboardGameSoundManager : public engine::Component {
+class WakeboardGameSoundManager : public SoundBank<WakeboardGameSoundManager> {
 public:
-    static WakeboardGameSoundManager& Get() { return *instance; }
-
     void PlayEleSound() { eleSound->Play(); }
     void StopEleSound() { eleSound->Stop(); }
 
@@ -16,23 +14,24 @@ public:
     void PlayKiroGrind() { LoopForKiro(kiroGrind); }
     void StopKiroSound() { kiroSound->Stop(); }
 
-    void PlayKiroJump() { effectSound->PlayOnce(kiroSprung); }
-    void PlayPlatschSound() { effectSound->PlayOnce(platschSound); }
-    void PlayBojeSound() { effectSound->PlayOnce(bojeSound); }
-    void PlayGewonnenSound() { effectSound->PlayOnce(gewonnenSound); }
-    void PlaySeilReisstSound() { effectSound->PlayOnce(seilReisstSound); }
+    void PlayKiroJump() { PlayOnce(kiroSprung); }
+    void PlayPlatschSound() { PlayOnce(platschSound); }
+    void PlayBojeSound() { PlayOnce(bojeSound); }
+    void PlayGewonnenSound() { PlayOnce(gewonnenSound); }
+    void PlaySeilReisstSound() { PlayOnce(seilReisstSound); }
 
 private:
-    void OnWake() override { instance = this; }
+    friend SoundBank;
+
     void OnStart() override;
 
     void LoopForKiro(const engine::AudioClip& clip);
 
-    static inline engine::Ref<WakeboardGameSoundManager> instance;
-
     engine::Ref<engine::AudioSource> eleSound;
     engine::Ref<engine::AudioSource> kiroSound;
     engine::Ref<engine::AudioSource> effectSound;
+    /// What sounds once; the two loops have sources of their own.
+    static constexpr auto SOURCE = &WakeboardGameSoundManager::effectSound;
 
     engine::AudioClip eleLoop{"small/wakeboard/engine"};
     engine::AudioClip kiroWasser{"small/wakeboard/on_water"};

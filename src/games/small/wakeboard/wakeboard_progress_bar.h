@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/core/static.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/ui/image.h"
 
 namespace kiro::small {
 
 /// Shows how far the rider has come, and how far he came in the last try.
-class WakeboardProgressBar : public engine::Component {
+class WakeboardProgressBar : public engine::SceneSingleton<WakeboardProgressBar> {
 public:
-    static WakeboardProgressBar& Get() { return *instance; }
-
     /// The share of the track that the last failed run reached.
     static inline engine::Static<float> lastTryPercent;
 
@@ -32,10 +31,7 @@ public:
     void SetCurrentLevelLength(float length) { currentLevelLength = length; }
 
 private:
-    void OnWake() override { instance = this; }
     void OnStart() override;
-
-    static inline engine::Ref<WakeboardProgressBar> instance;
 
     float currentLevelLength = 1;
 };
