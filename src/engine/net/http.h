@@ -101,4 +101,10 @@ private:
 Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates,
                                     const std::string& userAgent, float timeLimit, std::stop_token stop);
 
+/// A small document fetched as the web client would, and waited for: not for the main loop. It fails past
+/// `largestBody`, or when it comes in an encoding that was not asked for.
+Result<std::string> FetchSmall(std::string url, const std::string& trustedCertificates,
+                               const std::string& userAgent, float timeLimit, std::size_t largestBody,
+                               std::stop_token stop);
+
 }  // namespace engine

@@ -163,6 +163,17 @@ float Fonts::Advance(Face face, char32_t character) {
     return entry->second;
 }
 
+void Fonts::Prepare(std::u32string_view text) {
+    std::u32string lacking;
+    for (const char32_t character : text) {
+        if (cache->advances.contains({Face::REGULAR, character})) continue;
+        const bool own = TTF_GlyphIsProvided32(cache->Open(Face::REGULAR, MEASURING_SIZE), character) ||
+                         TTF_GlyphIsProvided32(cache->Open(FALLBACK, MEASURING_SIZE), character);
+        if (!own) lacking += character;
+    }
+    if (!lacking.empty()) cache->system.Find(lacking);
+}
+
 const Fonts::Glyph& Fonts::GlyphFor(Face face, const std::u32string& text, float pixelsPerEm) {
     const std::tuple key{face, PictureSize(pixelsPerEm), text};
     if (const auto found = cache->glyphs.find(key); found != cache->glyphs.end()) return found->second;

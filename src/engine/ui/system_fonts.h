@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -25,6 +26,8 @@ public:
     /// The scalable font that fontconfig ranks first among those that have the character; none if no font
     /// has it. The first question reads the system's configuration.
     std::optional<FontFile> FileFor(char32_t character);
+    /// Asks once for all the characters of a text that have not been asked for, which then cost nothing.
+    void Find(std::u32string_view characters);
 
 private:
     struct Config;

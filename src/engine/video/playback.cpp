@@ -2,20 +2,33 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/net/http.h"
 #include "engine/video/frame_painter.h"
 #include "engine/video/mpv_library.h"
 #include "engine/video/mpv_player.h"
+#include "engine/video/playlists.h"
 
 namespace engine {
 namespace {
 
 constexpr double POLL_SECONDS = 0.015;
-constexpr float LONGEST_SIDE = 4096;
 
 IVec2 OwnFrameSize(const MpvPlayer& player) {
     const Vec2 size{player.Number("dwidth"), player.Number("dheight")};
-    return size * (LONGEST_SIDE / std::max({size.x, size.y, LONGEST_SIDE}));
+    constexpr auto LONGEST = static_cast<float>(MpvPlayer::LONGEST_SIDE);
+    return size * (LONGEST / std::max({size.x, size.y, LONGEST}));
+}
+
+/// A film larger than any screen could take gigabytes to decode: it is refused once its size is known, and
+/// its decoder has refused its frames before.
+void RefuseTooLarge(const MpvPlayer& player) {
+    const double width = player.Number("current-tracks/video/demux-w");
+    const double height = player.Number("current-tracks/video/demux-h");
+    if (std::max(width, height) > MpvPlayer::LONGEST_SIDE) {
+        throw std::runtime_error(fmt::format("a film of {} x {} is too large", width, height));
+    }
 }
 
 }  // namespace
@@ -54,6 +67,8 @@ void Playback::Play(std::stop_token stop) {
                                                         setup.userAgent, MpvPlayer::SILENCE_SECONDS, stop);
         if (!end) throw std::runtime_error(end.Error());
         reached.source.url = *end;
+        const Result<> lists = CheckPlaylists(*end, setup.trustedCertificates, setup.userAgent, stop);
+        if (!lists) throw std::runtime_error(lists.Error());
     }
     MpvPlayer player(reached);
     std::optional<FramePainter> painter;
@@ -74,8 +89,19 @@ void Playback::Play(std::stop_token stop) {
             painter->Resize(setup.frameSize.x > 0 ? setup.frameSize : own);
         }
         Measure(player);
+        CheckPatience(player);
         Publish();
     }
+}
+
+void Playback::CheckPatience(const MpvPlayer& player) {
+    // A host can keep a stream busy without anything to play: headers without end, a playlist that
+    // never grows, lists that name each other.
+    const auto now = std::chrono::steady_clock::now();
+    const bool waiting = !measured.ready || (!applied->paused && player.Flag("paused-for-cache"));
+    if (!waiting || setup.source.kind != StreamSource::Kind::WEB) waitingSince = now;
+    if (now - waitingSince > std::chrono::duration<float>(setup.patience))
+        throw std::runtime_error("timeout");
 }
 
 void Playback::Apply(MpvPlayer& player) {
@@ -99,7 +125,9 @@ void Playback::Apply(MpvPlayer& player) {
 void Playback::HandleEvents(MpvPlayer& player) {
     for (auto* event = &player.Wait(POLL_SECONDS); event->event_id != MPV_EVENT_NONE;
          event = &player.Wait(0)) {
-        if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
+        if (event->event_id == MPV_EVENT_FILE_LOADED) {
+            RefuseTooLarge(player);
+        } else if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
             measured.ready = true;
             measured.seeks = seeksBegun;
         } else if (event->event_id == MPV_EVENT_END_FILE) {
@@ -118,6 +146,7 @@ void Playback::Measure(const MpvPlayer& player) {
     measured.frameRate = player.Number("container-fps");
     const bool allHere = setup.source.kind != StreamSource::Kind::WEB || measured.ended;
     measured.bufferedUntil = allHere ? measured.length : player.Number("demuxer-cache-time");
+    measured.cacheFull = allHere || player.Flag("demuxer-cache-idle");
 }
 
 void Playback::Publish() {

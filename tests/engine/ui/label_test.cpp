@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/image.h"
+#include "engine/ui/markup.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -80,13 +81,26 @@ TEST_F(LabelTest, MarkupIsReadAndAnythingElseIsText) {
         {"1 < 2 <x> <b", "1 < 2 <x> <b"},
         {"</b></color><color=><size=1e99>a", "a"},
         {"\xff", "\uFFFD"},
+        {"<<b>a<<</b>", "<b>a<"},
     };
-    for (const auto& [text, plain] : cases) EXPECT_EQ(Label{text}.PlainText(), plain);
+    for (const auto& [text, plain] : cases) EXPECT_EQ((Label{text, {.markup = true}}.PlainText()), plain);
 
     const auto letters = ReadMarkup("<color=#00ff00><b>a</b>b</color>c", {});
     EXPECT_EQ(letters[0].face, Face::BOLD);
     EXPECT_EQ(letters[1].color, (Color{0, 1, 0}));
     EXPECT_FALSE(letters[2].color);
+}
+
+TEST_F(LabelTest, TextFromOutsideCarriesNoMarkup) {
+    for (const std::string outside : {"<size=400>W", "<color=#00000000>unsichtbar</color>", "a <<b> c"}) {
+        EXPECT_EQ(Label{outside}.PlainText(), outside);
+        EXPECT_EQ((Label{"<b>" + EscapeMarkup(outside) + "</b>", {.markup = true}}.PlainText()), outside);
+    }
+    // A giant letter would leave its box.
+    auto& label = box.Add<Label>("<size=400>W", TextStyle{.size = 40, .color = WHITE});
+    EXPECT_EQ(Inked().Intersection(boxPixels), Inked());
+    label.style.markup = true;
+    EXPECT_NE(Inked().Intersection(boxPixels), Inked());
 }
 
 TEST_F(LabelTest, AnIconSitsInTheMiddleAndAnUnknownOneIsAFault) {
@@ -99,7 +113,7 @@ TEST_F(LabelTest, AnIconSitsInTheMiddleAndAnUnknownOneIsAFault) {
 TEST_F(LabelTest, OnlyTextsThatCanBeSeenAreReported) {
     box.Add<Label>("covered");
     AddFill(box, "Cover").Add<Panel>();
-    AddFill(box, "Text").Add<Label>("<b>shown</b>");
+    AddFill(box, "Text").Add<Label>("<b>shown</b>", TextStyle{.markup = true});
     AddFill(box, "Text").Add<Label>("faded").Owner().Add<CanvasGroup>().alpha = 0;
     AddBox(canvas, "Text", anchor::RIGHT, {500, 0}, {400, 100}).Add<Label>("outside");
     EXPECT_THAT(driver.Texts(), ElementsAre("shown"));
