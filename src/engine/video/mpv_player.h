@@ -15,7 +15,7 @@ class MpvPlayer {
 public:
     /// A stream that stays silent for this long is given up.
     static constexpr float SILENCE_SECONDS = 15;
-    /// The most pixels that a film may have a side: more than any screen that it is shown on.
+    /// A film may have as many pixels as a square of this side: more than any screen that shows it.
     static constexpr int LONGEST_SIDE = 4096;
 
     /// Throws if it cannot start.

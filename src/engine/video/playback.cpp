@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <fmt/format.h>
-
 #include "engine/net/http.h"
 #include "engine/video/frame_painter.h"
 #include "engine/video/mpv_library.h"
@@ -19,16 +17,6 @@ IVec2 OwnFrameSize(const MpvPlayer& player) {
     const Vec2 size{player.Number("dwidth"), player.Number("dheight")};
     constexpr auto LONGEST = static_cast<float>(MpvPlayer::LONGEST_SIDE);
     return size * (LONGEST / std::max({size.x, size.y, LONGEST}));
-}
-
-/// A film larger than any screen could take gigabytes to decode: it is refused once its size is known, and
-/// its decoder has refused its frames before.
-void RefuseTooLarge(const MpvPlayer& player) {
-    const double width = player.Number("current-tracks/video/demux-w");
-    const double height = player.Number("current-tracks/video/demux-h");
-    if (std::max(width, height) > MpvPlayer::LONGEST_SIDE) {
-        throw std::runtime_error(fmt::format("a film of {} x {} is too large", width, height));
-    }
 }
 
 }  // namespace
@@ -125,9 +113,7 @@ void Playback::Apply(MpvPlayer& player) {
 void Playback::HandleEvents(MpvPlayer& player) {
     for (auto* event = &player.Wait(POLL_SECONDS); event->event_id != MPV_EVENT_NONE;
          event = &player.Wait(0)) {
-        if (event->event_id == MPV_EVENT_FILE_LOADED) {
-            RefuseTooLarge(player);
-        } else if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
+        if (event->event_id == MPV_EVENT_PLAYBACK_RESTART) {
             measured.ready = true;
             measured.seeks = seeksBegun;
         } else if (event->event_id == MPV_EVENT_END_FILE) {
