@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "drive/figures.h"
 #include "engine/core/assets.h"
 #include "engine/video/streams.h"
 #include "media/audio/audiothek_info_panel.h"
@@ -120,6 +121,20 @@ TEST_F(HostileHost, AnEpisodeThatGrowsBeyondItsLimitLeavesNothing) {
         EXPECT_FALSE(driver->Shows("Löschen"));
         EXPECT_THAT(Downloads(), testing::IsEmpty());
     }
+}
+
+TEST_F(HostileHost, PicturesWithEndlessTrailersEndSoon) {
+    const std::string still = *ReadFile(AssetPath("demo/aktuelles/wand.jpg"));
+    Start("Mediathek", [&] { Host().Override("/stills/*", {.body = still, .endlessTrailers = true}); });
+    driver->UntilTarget("PlayVideo");
+    const double before = drive::ResidentMegabytes();
+    driver->Wait(1);
+    driver->UntilIdle(10);
+    driver->Wait(3);
+    const double grown = drive::ResidentMegabytes() - before;
+    std::printf("Resident memory grew by %.0f MB while the stills were asked for\n", grown);
+    EXPECT_LT(grown, 50);
+    EXPECT_TRUE(!FileExists(folder / "mediathek") || std::filesystem::is_empty(folder / "mediathek"));
 }
 
 TEST_F(HostileHost, APageInPlaceOfAnEpisodeIsNotKept) {
