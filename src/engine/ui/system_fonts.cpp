@@ -39,13 +39,13 @@ SystemFonts::SystemFonts() = default;
 SystemFonts::~SystemFonts() = default;
 
 std::optional<FontFile> SystemFonts::FileFor(char32_t character) {
+    if (const auto known = found.find(character); known != found.end()) return known->second;
     Find({&character, 1});
     return found[character];
 }
 
 void SystemFonts::Find(std::u32string_view characters) {
     // A question takes about a millisecond: a text of many letters that no font has asks one, not one each.
-    const Owned<FcCharSet, FcCharSetDestroy> letters{FcCharSetCreate()};
     std::vector<char32_t> asked;
     for (const char32_t character : characters) {
         if (found.try_emplace(character).second) asked.push_back(character);
@@ -54,6 +54,7 @@ void SystemFonts::Find(std::u32string_view characters) {
     if (!config) config = std::make_unique<Config>();
     if (!config->fonts) return;
 
+    const Owned<FcCharSet, FcCharSetDestroy> letters{FcCharSetCreate()};
     for (const char32_t character : asked) FcCharSetAddChar(letters.get(), character);
     const Owned<FcPattern, FcPatternDestroy> wanted{FcPatternCreate()};
     FcPatternAddCharSet(wanted.get(), FC_CHARSET, letters.get());

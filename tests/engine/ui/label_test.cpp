@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <chrono>
+
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/fonts.h"
@@ -66,6 +68,21 @@ TEST_F(LabelTest, LettersThatAndikaLacksComeFromTheSystemsFonts) {
         inkedColumns += inked;
     }
     EXPECT_GT(inkedColumns, 50);
+}
+
+TEST_F(LabelTest, ManyLettersThatNoFontHasCostOneQuestion) {
+    auto& label = box.Add<Label>("ポ", TextStyle{.color = WHITE});
+    driver.Frames();
+    // Letters of a plane that no script uses yet, all different.
+    std::u32string unknown;
+    for (char32_t letter = 0x40000; letter < 0x40000 + 20'000; ++letter) unknown += letter;
+    label.text = "Kiro " + ToUtf8(unknown);
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_GT(label.TextSize().x, 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+    std::printf("Setting the title took %.1f ms\n", took.count() * 1000);
+    EXPECT_LT(took.count(), 0.1);
+    EXPECT_EQ(label.PlainText(), label.text);
 }
 
 TEST_F(LabelTest, AGrowingBoxTakesTheHeightOfItsLines) {
