@@ -2,6 +2,8 @@
 
 #include "drive/figures.h"
 #include "engine/core/assets.h"
+#include "engine/core/background.h"
+#include "engine/net/http.h"
 #include "engine/video/streams.h"
 #include "media/audio/audiothek_info_panel.h"
 #include "media/services/film_ui.h"
@@ -135,6 +137,30 @@ TEST_F(HostileHost, PicturesWithEndlessTrailersEndSoon) {
     std::printf("Resident memory grew by %.0f MB while the stills were asked for\n", grown);
     EXPECT_LT(grown, 50);
     EXPECT_TRUE(!FileExists(folder / "mediathek") || std::filesystem::is_empty(folder / "mediathek"));
+}
+
+TEST_F(HostileHost, LargePicturesWaitTheirTurnOrAreRefused) {
+    const std::string still = *ReadFile(AssetPath("demo/aktuelles/wand.jpg"));
+    for (const std::size_t size : {std::size_t{15} << 20, std::size_t{60} << 20}) {
+        SCOPED_TRACE(size);
+        // A picture, and then bytes that nobody reads.
+        Start("Mediathek", [&] { Host().Override("/stills/*", {.body = still + std::string(size, 'x')}); });
+        driver->UntilTarget("PlayVideo");
+        const double before = drive::ResidentMegabytes();
+        double highest = before;
+        driver->Until(
+            "all pictures",
+            [&] {
+                highest = std::max(highest, drive::ResidentMegabytes());
+                return !Http::Get().Busy() && !Background::Get().Busy();
+            },
+            60);
+        const auto asked = Host().Requests("/stills/*").size();
+        std::printf("%zu pictures of %zu MB: resident memory rose by %.0f MB at most\n", asked, size >> 20,
+                    highest - before);
+        EXPECT_GE(asked, 12);
+        EXPECT_LT(highest - before, 250);
+    }
 }
 
 TEST_F(HostileHost, APageInPlaceOfAnEpisodeIsNotKept) {
