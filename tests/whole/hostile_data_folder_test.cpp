@@ -43,5 +43,48 @@ TEST_F(HostileDataFolder, SwollenFilesAtStartAreSetAside) {
     }
 }
 
+TEST_F(HostileDataFolder, APhotoWhoseStoreCannotBeWrittenIsFoundAgain) {
+    const auto photos = [&] {
+        std::vector<Path> found;
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator{folder / "aktuelleSendung", missing}) {
+            if (entry.path().filename().string().starts_with("bilderrahmen_")) found.push_back(entry.path());
+        }
+        return found;
+    };
+    const char* const APPROACH = "wait 1\ndrag 500 690 900 690 0.1 1.6\nuntil target DeviceCam\n";
+    const char* const PHOTO = "tap DeviceCam\nwait 1\ntap DeviceCam\nwait 0.5\n";
+    // Each photo in turn, and then its file is written.
+    const auto takePhoto = [&] {
+        Play(PHOTO);
+        driver->UntilIdle();
+    };
+    Start("AktuelleSendungScene");
+    Play(APPROACH);
+    takePhoto();
+    ASSERT_EQ(photos().size(), 1);
+
+    // As if the disk were full once the store has been read: the photo fits, the store does not.
+    Start("AktuelleSendungScene", [&] {
+        std::filesystem::rename(folder / "preferences.json", folder / "kept.json");
+        std::filesystem::create_directories(folder / "preferences.json" / "in the way");
+    });
+    Play(APPROACH);
+    takePhoto();
+    app.reset();
+    ASSERT_EQ(photos().size(), 2);
+    std::filesystem::remove_all(folder / "preferences.json");
+    std::filesystem::rename(folder / "kept.json", folder / "preferences.json");
+
+    Start("AktuelleSendungScene");
+    EXPECT_EQ(photos().size(), 2);
+    const std::vector<Path> kept = photos();
+    for (int slot = 0; slot < 2; ++slot) {
+        const Path listed = Preferences::Get().GetString(fmt::format("ak_se_ra_{}", slot));
+        EXPECT_THAT(kept, testing::Contains(listed)) << slot;
+    }
+    EXPECT_GT(Preferences::Get().GetString("ak_se_ra_0"), Preferences::Get().GetString("ak_se_ra_1"));
+}
+
 }  // namespace
 }  // namespace kiro
