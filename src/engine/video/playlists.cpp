@@ -20,8 +20,13 @@ bool NamesPlaylist(std::string_view url) {
     return path.ends_with(".m3u8") || path.ends_with(".m3u");
 }
 
-/// The playlists that a list of playlists names: its qualities, and the tracks of its renditions.
-std::vector<std::string> NamedPlaylists(const std::string& text) {
+bool IsListOfPlaylists(const std::string& text) {
+    return Contains(text, "#EXT-X-STREAM-INF") || Contains(text, "#EXT-X-MEDIA:");
+}
+
+}  // namespace
+
+std::vector<std::string> NamedPlaylists(const std::string& text, const std::string& base) {
     std::vector<std::string> named;
     bool quality = false;
     for (std::string line : Split(text, "\n")) {
@@ -31,21 +36,15 @@ std::vector<std::string> NamedPlaylists(const std::string& text) {
         } else if (line.starts_with("#EXT-X-MEDIA:")) {
             if (const std::size_t at = line.find("URI=\""); at != line.npos) {
                 const std::size_t begin = at + 5;
-                named.push_back(line.substr(begin, line.find('"', begin) - begin));
+                named.push_back(ResolveAddress(base, line.substr(begin, line.find('"', begin) - begin)));
             }
         } else if (quality && !line.empty() && !line.starts_with('#')) {
-            named.push_back(line);
+            named.push_back(ResolveAddress(base, line));
             quality = false;
         }
     }
     return named;
 }
-
-bool IsListOfPlaylists(const std::string& text) {
-    return Contains(text, "#EXT-X-STREAM-INF") || Contains(text, "#EXT-X-MEDIA:");
-}
-
-}  // namespace
 
 std::string ResolveAddress(const std::string& base, const std::string& reference) {
     if (Contains(reference, "://")) return reference;
@@ -69,10 +68,10 @@ Result<> CheckPlaylists(const std::string& url, const std::string& trustedCertif
     };
     const Result<std::string> top = fetch(url);
     if (!top) return Failure{top.Error()};
-    const std::vector<std::string> named = NamedPlaylists(*top);
+    const std::vector<std::string> named = NamedPlaylists(*top, url);
     if (named.size() > MOST_PLAYLISTS) return Failure{"The playlist names too many playlists"};
     for (const std::string& each : named) {
-        const Result<std::string> playlist = fetch(ResolveAddress(url, each));
+        const Result<std::string> playlist = fetch(each);
         if (!playlist) return Failure{playlist.Error()};
         if (IsListOfPlaylists(*playlist)) return Failure{"The playlist names lists of playlists"};
     }

@@ -2,6 +2,7 @@
 
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "engine/core/result.h"
 
@@ -16,5 +17,9 @@ Result<> CheckPlaylists(const std::string& url, const std::string& trustedCertif
 
 /// An address from a playlist, which may be relative to the playlist's own.
 std::string ResolveAddress(const std::string& base, const std::string& reference);
+
+/// The addresses of the playlists that a list of playlists at `base` names: its qualities, and the tracks of
+/// its renditions.
+std::vector<std::string> NamedPlaylists(const std::string& text, const std::string& base);
 
 }  // namespace engine
