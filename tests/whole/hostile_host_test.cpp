@@ -163,6 +163,22 @@ TEST_F(HostileHost, LargePicturesWaitTheirTurnOrAreRefused) {
     }
 }
 
+TEST_F(HostileHost, AFilmLargerThanAnyScreenIsToldAsAFailedOne) {
+    const std::string huge = *ReadFile("engine/video/hostile/8192.mp4");
+    Start("Mediathek", [&] { Host().Override("/clips/*", {.body = huge, .type = "video/mp4"}); });
+    driver->UntilTarget("PlayVideo");
+    driver->Wait(1);
+    driver->UntilIdle();
+    const double before = drive::ResidentMegabytes();
+    driver->Tap("PlayVideo");
+    driver->Until(
+        "the pop-up", [&] { return driver->Has("Hide"); }, 10);
+    std::printf("An 8192 x 8192 film: resident memory %.0f MB before, %.0f MB after\n", before,
+                drive::ResidentMegabytes());
+    EXPECT_FALSE(Streams::Get().Playing());
+    EXPECT_FALSE(driver->Has("FullScreenPlayer"));
+}
+
 TEST_F(HostileHost, APageInPlaceOfAnEpisodeIsNotKept) {
     for (const char* type : {"Text/HTML; charset=utf-8", "application/xhtml+xml", "TEXT/html"}) {
         SCOPED_TRACE(type);
