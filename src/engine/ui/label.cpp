@@ -23,6 +23,9 @@ const TextBlock& Label::Block() const {
 
     std::vector<Letter> letters =
         ReadMarkup(text, {.face = style.bold ? Face::BOLD : Face::REGULAR, .size = style.size}, style.markup);
+    std::u32string characters;
+    for (const Letter& letter : letters) characters += letter.character;
+    Fonts::Get().Prepare(characters);
     for (int step = 0;; ++step) {
         block = {letters, {room.x, room.y, style.alignment.x, style.lineSpacing}};
         if (!shrinks || !block.cramped || step == SHRINK_STEPS) return block;

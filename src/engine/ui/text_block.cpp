@@ -46,9 +46,6 @@ void EndWithEllipsis(std::vector<Letter>& line, Letter style, float width) {
 }  // namespace
 
 TextBlock::TextBlock(const std::vector<Letter>& text, Limits limits) {
-    std::u32string characters;
-    for (const Letter& letter : text) characters += letter.character;
-    Fonts::Get().Prepare(characters);
     for (Letters rest = text; !rest.empty();) {
         const Letters taken = rest.first(LineLength(rest, limits.width));
         rest = rest.subspan(taken.size());

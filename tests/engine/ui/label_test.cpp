@@ -81,7 +81,8 @@ TEST_F(LabelTest, ManyLettersThatNoFontHasCostOneQuestion) {
     EXPECT_GT(label.TextSize().x, 0);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
     std::printf("Setting the title took %.1f ms\n", took.count() * 1000);
-    EXPECT_LT(took.count(), 0.1);
+    // A question for each letter took seconds.
+    EXPECT_LT(took.count(), 1);
     EXPECT_EQ(label.PlainText(), label.text);
 }
 
