@@ -71,6 +71,8 @@ class Http : public Service<Http> {
 public:
     /// The error of an answer beyond `FetchOptions::largestBody`.
     static constexpr const char* TOO_LARGE = "The answer is too large";
+    /// The error of an answer packed in an encoding that was not asked for.
+    static constexpr const char* PACKED = "The answer comes packed, unasked";
 
     Http();
     ~Http();

@@ -139,8 +139,7 @@ Result<std::string> FetchSmall(std::string url, const std::string& trustedCertif
     const Result<std::string> reached = request.Perform();
     if (!reached) return body.tooLarge ? Failure{Http::TOO_LARGE} : reached;
     // A few kilobytes can unpack into gigabytes.
-    if (!request.encoding.empty() && AsciiLower(request.encoding) != "identity")
-        return Failure{"The answer comes in an encoding that was not asked for: " + request.encoding};
+    if (!request.encoding.empty() && AsciiLower(request.encoding) != "identity") return Failure{Http::PACKED};
     return std::move(body.bytes);
 }
 

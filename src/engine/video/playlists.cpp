@@ -72,7 +72,12 @@ Result<> CheckPlaylists(const std::string& url, const std::string& trustedCertif
     if (named.size() > MOST_PLAYLISTS) return Failure{"The playlist names too many playlists"};
     for (const std::string& each : named) {
         const Result<std::string> playlist = fetch(each);
-        if (!playlist) return Failure{playlist.Error()};
+        // One that is missing or slow the player skips, as it would without this check.
+        if (!playlist) {
+            if (playlist.Error() == Http::TOO_LARGE || playlist.Error() == Http::PACKED)
+                return Failure{playlist.Error()};
+            continue;
+        }
         if (IsListOfPlaylists(*playlist)) return Failure{"The playlist names lists of playlists"};
     }
     return {};
