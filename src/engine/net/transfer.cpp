@@ -72,6 +72,8 @@ public:
             auto& waited = *static_cast<Waited*>(self);
             waited.headerBytes += size;
             const std::string_view line{bytes, size};
+            // Each answer of a chain of redirects has its own.
+            if (line.starts_with("HTTP/")) waited.encoding.clear();
             if (AsciiLower(line).starts_with("content-encoding:")) waited.encoding = Trim(line.substr(17));
             return waited.headerBytes > LARGEST_HEADERS ? 0 : size;
         };
@@ -87,7 +89,6 @@ public:
         const CURLcode code = curl_easy_perform(easy.get());
         if (headerBytes > LARGEST_HEADERS || code == CURLE_FILESIZE_EXCEEDED) return Failure{Http::TOO_LARGE};
         if (code == CURLE_OPERATION_TIMEDOUT) return Failure{"timeout"};
-        if (!error.empty()) return Failure{error};
         if (code != CURLE_OK) return Failure{curl_easy_strerror(code)};
         const char* reached = nullptr;
         curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &reached);
@@ -98,7 +99,6 @@ public:
     const std::stop_token stop;
     std::size_t headerBytes = 0;
     std::string encoding;
-    std::string error;
 
 private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy;
