@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -32,7 +33,7 @@ public:
 private:
     struct Config;
     std::unique_ptr<Config> config;
-    std::map<char32_t, std::optional<FontFile>> found;
+    std::unordered_map<char32_t, std::optional<FontFile>> found;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
@@ -77,12 +78,18 @@ TEST_F(LabelTest, ManyLettersThatNoFontHasCostOneQuestion) {
     std::u32string unknown;
     for (char32_t letter = 0x40000; letter < 0x40000 + 20'000; ++letter) unknown += letter;
     label.text = "Kiro " + ToUtf8(unknown);
-    const auto begun = std::chrono::steady_clock::now();
+    // The time of this thread alone, which other work on the machine does not lengthen.
+    const auto thisThread = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec};
+    };
+    const auto begun = thisThread();
     EXPECT_GT(label.TextSize().x, 0);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
-    std::printf("Setting the title took %.1f ms\n", took.count() * 1000);
+    const std::chrono::duration<double, std::milli> took = thisThread() - begun;
+    std::printf("Setting the title took %.1f ms\n", took.count());
     // A question for each letter took seconds.
-    EXPECT_LT(took.count(), 1);
+    EXPECT_LT(took.count(), 250);
     EXPECT_EQ(label.PlainText(), label.text);
 }
 
