@@ -63,15 +63,14 @@ private:
     void PlayCallBack();
     void ResetObjectsInScene();
 
-    void CollectCrystal(DizoZodoCrystal& coin);
-    void CountCrystals(int change);
+    /// Shows how many of the level's crystals are found.
+    void CountCrystals(int found);
     void ClearRegister();
     void LevelFinished();
     void LoadLevelDelayed(int LevelIndex);
 
     engine::Ref<CoinManager> coinManager;
     int selectedRegister = MAIN_REGISTER;
-    int collectedCrystals = 0;
     bool isPlaying = false;
 };
 
