@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/graphics/picture.h"
 #include "engine/ui/image.h"
 #include "engine/video/live_camera.h"
 

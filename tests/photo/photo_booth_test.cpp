@@ -84,9 +84,9 @@ TEST_F(PhotoBooth, StickersStayOnlyOnThePhotoAndTheTopOneTakesTheTouch) {
     driver->Drag(Pixel({0, 1}), Pixel({0, -4}), 0.1f, 0.05f);
     EXPECT_THAT(Stickers(), testing::ElementsAre(crown.Get()));
 
-    // The tools now point at a sticker that is gone.
-    driver->Tap("ScaleUp");
-    EXPECT_EQ(crown->Owner().localScale.x, 1);
+    // The tools went with their sticker, and come back with the next one touched.
+    driver->Frames(2);
+    EXPECT_FALSE(driver->Has("ScaleUp") || driver->Has("RotateLeft"));
     driver->Tap(Pixel({0, 1}));
     driver->Tap("RotateLeft");
     EXPECT_NEAR(crown->Owner().Angle(), 10, 0.01f);
@@ -136,6 +136,15 @@ TEST_F(PhotoBooth, TheToolsShowTheirStickerAndTheFrameNeverShowsADiscardedPhoto)
     Accept();
     EXPECT_EQ(camera.background->sprite, The<PhotoGameScreenshot>().screenshot->sprite);
     EXPECT_NEAR(camera.background->Owner().Angle(), 0, 0.01f);
+
+    // After a restart the frame shows that photo still, until the camera is asked for.
+    const Vec2 saved = camera.background->sprite.size;
+    Start("PhotoGameScene");
+    driver->UntilTarget("ActivateCam");
+    driver->UntilIdle();
+    EXPECT_EQ(The<PhotoGameCam>().background->sprite.size, saved);
+    TakeSelfie();
+    EXPECT_NE(The<PhotoGameCam>().background->sprite.size, saved);
 }
 
 TEST_F(PhotoBooth, TheArrowsBringEveryStickerWithinReach) {

@@ -18,8 +18,7 @@ namespace {
 
 /// Writes the capture to its file and into the gallery; either may fail without the other.
 void Keep(Picture capture) {
-    const auto encodeAndWrite = [capture = std::move(capture),
-                                 file = DataFolder::Get().Resolve("/fotoapparat/temp.png")] {
+    const auto encodeAndWrite = [capture = std::move(capture), file = PhotoGameScreenshot::LastPhotoFile()] {
         auto png = EncodePng(capture);
         if (!png) return png;
         if (const auto written = WriteFile(file, *png); !written)
@@ -36,6 +35,10 @@ void Keep(Picture capture) {
 }
 
 }  // namespace
+
+Path PhotoGameScreenshot::LastPhotoFile() {
+    return DataFolder::Get().Resolve("/fotoapparat/temp.png");
+}
 
 void PhotoGameScreenshot::TakeScreenshot() {
     MenuSoundManager::PlayButtonPressed();

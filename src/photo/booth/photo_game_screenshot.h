@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "photo/booth/stickers.h"
 
@@ -19,6 +20,9 @@ public:
     engine::Ref<PhotoGameToolbar> toolbar;
     /// The control that is shown again after a reset.
     engine::Ref<engine::Object> TakePhoto;
+
+    /// Where the last photo is kept, until the next replaces it.
+    static engine::Path LastPhotoFile();
 
     void TakeScreenshot();
     void ResetWithoutImage();

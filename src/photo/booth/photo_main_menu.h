@@ -48,6 +48,8 @@ public:
 
 private:
     void StartScreen() override;
+    /// Until the camera is asked for, the frame shows the photo that was taken last.
+    void ShowKeptPhoto(engine::Result<engine::Picture> photo);
 
     RoutineHandle hintFade;
 };
