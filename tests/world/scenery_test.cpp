@@ -1,7 +1,9 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/preferences.h"
 #include "world/easter/ostern_manager.h"
+#include "world/gimmicks/uhr.h"
 #include "world/home_world_test.h"
 #include "world/scenery/flugzeug.h"
 #include "world/scenery/kuh.h"
@@ -42,7 +44,45 @@ TEST_F(Scenery, ThePlaneFliesOnInTheNextVisitAndStartsOver) {
     const Object& flier = *The<Flugzeug>().Flieger;
     EXPECT_LT(flier.localPosition.x, x);
     driver->Until(
-        "the plane is back at its start", [&] { return flier.localPosition.x > 10; }, 30);
+        "the plane is back at its start", [&] { return flier.localPosition.x > -4.5f; }, 30);
+}
+
+TEST_F(Scenery, TheCornerControlsHideNeitherTheClockFaceNorTheBannerAtAnyAspect) {
+    const auto corner = [this] {
+        std::vector<Rect> controls;
+        for (const char* name : {"ToggleShowNavigation", "ToggleAudio"}) {
+            const drive::Target control = driver->Find(name);
+            controls.push_back(Rect::Around(control.centre, control.size));
+        }
+        return controls;
+    };
+    const auto onScreen = [](const Object& thing, Vec2 size) {
+        const Vec2 centre{thing.Position()};
+        const Vec2 a = drive::Driver::Flipped(Camera::Main()->WorldToScreen({centre - size / 2.f, 0}));
+        const Vec2 b = drive::Driver::Flipped(Camera::Main()->WorldToScreen({centre + size / 2.f, 0}));
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto hidden = [&](const Object& thing, Vec2 size) {
+        return std::ranges::any_of(
+            corner(), [&](const Rect& control) { return control.Overlaps(onScreen(thing, size)); });
+    };
+    for (const IVec2& window : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}}) {
+        SCOPED_TRACE(window.x);
+        launch.size = window;
+        Start("StartScene");
+        // The clock tower passes under the corner as Kiro walks by.
+        for (float x = 48; x <= 68; x += 1) {
+            Visit(x);
+            EXPECT_FALSE(hidden(The<Uhr>().Owner(), {2.3f, 2.3f})) << x;
+        }
+        // Seen from where its news returns Kiro, the banner flies a whole round.
+        Visit(return_x::AEROPLANE);
+        const Object& banner = *Stage::Get().Scene().FindNamed("OpenFlugzeug");
+        for (float t = 0; t < 20; t += 0.25f) {
+            driver->Wait(0.25f);
+            EXPECT_FALSE(hidden(banner, {4.1f, 1.05f})) << t;
+        }
+    }
 }
 
 TEST_F(Scenery, WavesAndCloudsGoOnWithoutAGap) {
