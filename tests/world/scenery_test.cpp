@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/storage/preferences.h"
 #include "world/easter/ostern_manager.h"
 #include "world/gimmicks/uhr.h"
@@ -202,6 +203,31 @@ TEST_F(EggHunt, ComesEveryYearFromTwentyDaysBeforeEasterToEasterMonday) {
     }
 }
 
+TEST_F(EggHunt, AFoundEggPopsAndFliesIntoTheCounterAndCountsOnce) {
+    date = DateTime{2027, 3, 8};
+    Start("StartScene");
+    const auto eggs = All<OsternEggController>();
+    OsternEggController& first = *eggs.front();
+    Visit(first.Owner().Position().x + 2.5f);
+    const Ref egg{All<OsternEggController>().front()};
+    const Object& picture = egg->Owner().FindBelow<SpriteRenderer>()->Owner();
+    const Vec3 lying = picture.Position();
+    const Vec3 counter = OsternManager::instance->CounterInWorld(lying.z);
+    driver->Tap("OsternEggController");
+    EXPECT_TRUE(driver->Shows("01 / 10"));
+
+    driver->Wait(0.1f);
+    ASSERT_TRUE(egg);
+    EXPECT_GT(picture.localScale.x, 1.1f * 0.85f);
+    egg->EggFound();
+    driver->Wait(0.35f);
+    ASSERT_TRUE(egg);
+    EXPECT_LT(glm::distance(picture.Position(), counter), glm::distance(lying, counter));
+    driver->Wait(0.5f);
+    EXPECT_FALSE(egg);
+    EXPECT_TRUE(driver->Shows("01 / 10"));
+}
+
 TEST_F(EggHunt, KeepsItsProgressPerHuntYear) {
     const auto foundOneIn = [](int year) {
         return [year] {
@@ -232,7 +258,11 @@ TEST_F(EggHunt, EveryEggCanBeFoundAndStaysFound) {
     for (int found = 1; found <= 10; ++found) {
         if (found == 4) Start("StartScene");
         driver->Frames();
-        const Vec3 egg = The<OsternEggController>().Owner().Position();
+        // The egg found last may still be on its way to the counter.
+        const auto eggs = All<OsternEggController>();
+        const auto hidden = std::ranges::find_if(
+            eggs, [](const auto* each) { return !OsternManager::instance->IsFound(each->EggID); });
+        const Vec3 egg = (*hidden)->Owner().Position();
         Visit(Repeat(egg.x - 2.5f - layout::WORLD.west, layout::WORLD.Length()) + layout::WORLD.west,
               egg.y > layout::CAVE_CEILING_Y ? Level::SURFACE : Level::UNDER_GROUND);
         driver->Tap("OsternEggController");
