@@ -33,6 +33,8 @@ public:
 private:
     engine::Routine Grab();
     engine::Rect FramePixels() const;
+    /// Pixels of the capture to each pixel of the screen: as many as the camera gives, at least one.
+    static float CaptureScale(engine::Rect frame);
 };
 
 }  // namespace kiro::photo

@@ -4,6 +4,7 @@
 #include "app/services/tween.h"
 #include "engine/core/background.h"
 #include "engine/graphics/picture.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "photo/booth/photo_game_screenshot.h"
 
@@ -18,6 +19,10 @@ void PhotoGameCam::ShowLive() {
     } else if (!IsLive()) {
         GoLive();
     }
+}
+
+IVec2 PhotoGameCam::RequestedSize() const {
+    return Screen::Get().Size();
 }
 
 void PhotoGameCam::ShowPicture(Sprite picture) {
