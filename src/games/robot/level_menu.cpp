@@ -50,13 +50,13 @@ void DizoZodoMenu::OnStart() {
     DizoZodoTeppich::playerOnFloorDelegate->Subscribe(*this, [](DizoZodoMenu& menu) {
         if (menu.isPlaying) menu.Play();
     });
-    coinManager->foundChanged.Subscribe(*this, &DizoZodoMenu::CountCrystals);
+    coinManager->foundChanged.Subscribe(*this, &DizoZodoMenu::CollectCrystal);
 
     StopButtonImage->SetActive(false);
     InputBlocker->SetActive(false);
     if (LevelEndCard) LevelEndCard->SetShown(false);
     MarkSelectedRegister();
-    CountCrystals(coinManager->FoundCount());
+    CollectCrystal(coinManager->FoundCount());
     StartRoutine(FadeBlende(Blende, true));
 }
 
@@ -172,9 +172,10 @@ void DizoZodoMenu::ResetObjectsInScene() {
     (*resetObjectsDelegate)();
 }
 
-void DizoZodoMenu::CountCrystals(int found) {
-    CollectedCrystalsLabel->text = fmt::format("{} / {}", found, CRYSTALS_PER_LEVEL);
-    CollectedCrystalsImage->fillAmount = InverseLerp(0, CRYSTALS_PER_LEVEL, found);
+void DizoZodoMenu::CollectCrystal(int found) {
+    collectedCrystals = found;
+    CollectedCrystalsLabel->text = fmt::format("{} / {}", collectedCrystals, CRYSTALS_PER_LEVEL);
+    CollectedCrystalsImage->fillAmount = InverseLerp(0, CRYSTALS_PER_LEVEL, collectedCrystals);
 }
 
 void DizoZodoMenu::ClearRegister() {
