@@ -108,6 +108,13 @@ std::string ToUtf8(std::u32string_view text) {
     return Encoded(units);
 }
 
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return lower;
+}
+
 std::string ToUpper(std::string_view text) {
     return MapLetters(text, u_toupper);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/storage/html.h"
 #include "media/services/mt_filter.h"
 #include "media/services/mt_save.h"
 
@@ -29,8 +30,8 @@ Film::Fields ReadItem(const Xml& item) {
     Film::Fields fields{.typ = number("typ"),
                         .categories = {number("cat1"), number("cat2"), number("cat3")},
                         .season = number("season"),
-                        .titel = text("titel"),
-                        .sorttitel = text("sorttitel"),
+                        .titel = OneLineText(text("titel")),
+                        .sorttitel = OneLineText(text("sorttitel")),
                         .zmdbid = number("zmdbid"),
                         .streamAdaptiv = Replace(text("streamAdaptiv"), "http://", "https://"),
                         .startpic = text("startpic"),
