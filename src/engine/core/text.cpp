@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
