@@ -1,9 +1,13 @@
 #include "app/services/download_manager.h"
 #include "engine/core/text.h"
+#include "episodes/news/aktuelles_xml_parser.h"
+#include "episodes/room/aktuelle_sendung_xml_parser.h"
 #include "games/small/differences/games_list.h"
+#include "holodeck/holodeck_xml_parser.h"
 #include "media/audio/audio_mt_xml_parser.h"
 #include "media/services/mt_xml_parser.h"
 #include "support/app_test.h"
+#include "timemachine/clip_table.h"
 
 namespace kiro::media {
 namespace {
@@ -32,9 +36,9 @@ std::string Utf16(const std::string& text, bool bigEndian) {
     return bytes;
 }
 
-class FeedText : public AppTest {
+class OutsideText : public AppTest {
 protected:
-    FeedText() { Start("HelpScene"); }
+    OutsideText() { Start("HelpScene"); }
 
     /// Serves the bytes and has the download service hand them to a reader.
     std::string Fetched(const std::string& bytes, const std::string& type) {
@@ -54,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(FeedText, ATitleReadsAsItsWriterWroteIt) {
+TEST_F(OutsideText, ATitleReadsAsItsWriterWroteIt) {
     const std::string declared = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
     const std::string latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?>";
     const std::string unknown = "<?xml version='1.0' encoding='x-klingon'?>";
@@ -93,7 +97,7 @@ TEST_F(FeedText, ATitleReadsAsItsWriterWroteIt) {
 }
 
 // Favourites and downloads hold ids made of titles, as written, when the address holds none.
-TEST_F(FeedText, AnIdMadeOfATitleStaysWhatItWas) {
+TEST_F(OutsideText, AnIdMadeOfATitleStaysWhatItWas) {
     const std::string written = "  B&amp;auml;r\n  &lt;b&gt;Wolf&lt;/b&gt;";
     const std::string feed = "<rss><channel><item><title>" + written +
                              "</title><enclosure url='https://a.example/x.mp3'/></item></channel></rss>";
@@ -102,7 +106,7 @@ TEST_F(FeedText, AnIdMadeOfATitleStaysWhatItWas) {
     EXPECT_EQ(item.ZMDBID(), AudioMTXMLParser::HashTitle("  B&auml;r\n  <b>Wolf</b>"));
 }
 
-TEST_F(FeedText, EveryListIsReadAlike) {
+TEST_F(OutsideText, TheFilmAndGamesListsAreDecodedAlike) {
     const std::string type = "text/xml; charset=windows-1252";
     const std::string films = "<content><item><titel>" + WINDOWS_TITLE + "</titel><sorttitel>&auml;rger " +
                               WINDOWS_TITLE + "</sorttitel></item></content>";
@@ -120,6 +124,47 @@ TEST_F(FeedText, EveryListIsReadAlike) {
     driver->Until("the games", [&] { return list.has_value(); });
     ASSERT_TRUE(*list);
     EXPECT_EQ(small::ParseStDXML(**list)->at(0)._theme, "Tiere & " + TITLE);
+}
+
+TEST_F(OutsideText, EveryReaderShowsItsTitlesPlain) {
+    const std::string written = "\n  B&amp;auml;r &lt;i&gt;und&lt;/i&gt;\n  Wolf ";
+    const std::string shown = "Bär und Wolf";
+    const auto element = [&](const std::string& name) {
+        return "<" + name + ">" + written + "</" + name + ">";
+    };
+
+    const auto episode = episodes::AktuelleSendungXMLParser::Parse("<content><item>" + element("titel") +
+                                                                   element("beginn") + "</item></content>");
+    EXPECT_EQ((*episode)->m_title, shown);
+    EXPECT_EQ((*episode)->m_from, shown);
+
+    std::vector<episodes::Aktuelles> news;
+    ASSERT_TRUE(episodes::AktuellesXMLParser::Parse(
+        "litfass",
+        "<config><aktuelles><aktuell>" + element("ueberschrift") + "</aktuell></aktuelles></config>", news));
+    EXPECT_EQ(news.at(0).m_title, shown);
+
+    std::vector<holodeck::HolodeckThemaData> themes;
+    ASSERT_TRUE(holodeck::HolodeckXMLParser::Parse("<themen><thema>" + element("titel") + "</thema></themen>",
+                                                   themes));
+    ASSERT_TRUE(holodeck::HolodeckXMLParser::Parse("<thema><kapitel>" + element("titel") + "<module><modul>" +
+                                                       element("headline") + "<video>" + element("title") +
+                                                       "</video><bild>" + element("title") + element("alt") +
+                                                       "</bild></modul></module></kapitel></thema>",
+                                                   themes.at(0)));
+    const auto& chapter = themes.at(0).kapitel.at(0);
+    const auto& module = chapter.module.at(0);
+    for (const std::string& title :
+         {themes[0].titel, chapter.titel, module.headline, module.videos.at(0).titel,
+          module.bilder.at(0).title, module.bilder.at(0).altText}) {
+        EXPECT_EQ(title, shown);
+    }
+
+    // A semicolon ends a field of the clip table, so it holds no entities.
+    const auto clips =
+        timemachine::ReadClipTable("id;year;title\n1;1990; Bär <i>und</i>\tWolf ;Text;d;t;Tiere, Wald");
+    EXPECT_EQ(clips.at(0).title, shown);
+    EXPECT_THAT(clips.at(0).tags, testing::ElementsAre("Tiere", " Wald"));
 }
 
 }  // namespace
