@@ -101,10 +101,11 @@ std::optional<Audiobook> ReadItem(const Xml& item) {
     const std::string description = item.ChildText("description");
     const std::string sortTitle = SortTitleOf(title);
     const bool isFavourite = MTSave::Get().IsFavAudio(id);
-    return Audiobook(TypeOf(title), title, description, item.ChildText("itunesduration"), url,
+    return Audiobook(TypeOf(title), title, description, OneLineText(item.ChildText("itunesduration")), url,
                      item.Child("itunesimage").Attribute("href"), item.ChildText("beginn"),
                      item.ChildText("ende"), AgeOf(description), LetterOf(sortTitle),
-                     Audiobook::ONLY_CATEGORY, sortTitle, isFavourite, id, DateOf(item.ChildText("pubDate")));
+                     Audiobook::ONLY_CATEGORY, sortTitle, isFavourite, id,
+                     DateOf(OneLineText(item.ChildText("pubDate"))));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ Film::Fields ReadItem(const Xml& item) {
                         .zmdbid = number("zmdbid"),
                         .streamAdaptiv = Replace(text("streamAdaptiv"), "http://", "https://"),
                         .startpic = text("startpic"),
-                        .beginn = text("beginn"),
+                        .beginn = OneLineText(text("beginn")),
                         .ende = text("ende")};
     fields.sortCharacterAsInt = SortLetter(fields.sorttitel);
     for (int& category : fields.categories) {
