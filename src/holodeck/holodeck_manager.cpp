@@ -43,7 +43,7 @@ void HolodeckManager::DownloadCallback(const std::string& text, Ref<DownloadMana
 
 void HolodeckManager::ExceptionCallback(const std::string& error, Ref<DownloadManager> download) {
     Log("Download fehlgeschlagen: {}", error);
-    if (preloader) preloader->ShowNoInternet(error);
+    if (preloader) preloader->ShowNoInternet(error, Bind(*this, &HolodeckManager::DownloadXML));
     download->Owner().Destroy();
 }
 

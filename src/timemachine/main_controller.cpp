@@ -33,7 +33,7 @@ void ShowEra(Object& group, int era) {
 
 void ZQ_MainController::StartScreen() {
     DefaultMenu::StartScreen();
-    StartRoutine(GetRequest(addresses->contentHost + "/_kiroapp/" + TABLE_NAME));
+    FetchTable();
     videoplayer->ended += Bind(*this, &ZQ_MainController::EndReached);
     SetWarping(true);
     WebtrekkManager::Get().TrackZeitmaschineStartseite();
@@ -43,6 +43,10 @@ void ZQ_MainController::OnFrame() {
     DefaultMenu::OnFrame();
     ShowProgress();
     FollowLever();
+}
+
+void ZQ_MainController::FetchTable() {
+    StartRoutine(GetRequest(addresses->contentHost + "/_kiroapp/" + TABLE_NAME));
 }
 
 Routine ZQ_MainController::GetRequest(std::string url) {
@@ -61,7 +65,7 @@ Routine ZQ_MainController::GetRequest(std::string url) {
     co_await fetch;
     if (error.empty()) co_return;
     Log("{}: Error: {}", TABLE_NAME, error);
-    m_preloader->ShowNoInternet(error);
+    m_preloader->ShowNoInternet(error, Bind(*this, &ZQ_MainController::FetchTable));
 }
 
 void ZQ_MainController::Travel(int link) {

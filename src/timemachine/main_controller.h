@@ -106,6 +106,7 @@ private:
     bool IsResting() const { return isDragging || IsTraveling(); }
 
     // main_controller.cpp: from the table to a playing clip
+    void FetchTable();
     Routine GetRequest(std::string url);
     void Depart(ZQ_ContentData& clip);
     Routine TravelSequence(ZQ_ContentData* clip);

@@ -60,7 +60,8 @@ void Video360Menu::ExceptionCallback(const std::string& exception, Ref<DownloadM
 }
 
 void Video360Menu::ShowFailure(const std::string& error) {
-    if (const auto preloader = Preloader::Find()) preloader->ShowNoInternet(error);
+    if (const auto preloader = Preloader::Find())
+        preloader->ShowNoInternet(error, Bind(*this, &Video360Menu::DownloadXML));
 }
 
 void Video360Menu::OnFrame() {
