@@ -16,7 +16,7 @@ namespace {
 constexpr const char* usage = R"(usage:
   kiro-sound make LEVELS BANK FOLDER  makes a WAV file in the folder for each clip of the bank, as loud
                                       as its kind in the table of levels
-  kiro-sound measure WAV...           prints each clip's loudness, true peak, offset, onset and spectrum
+  kiro-sound measure WAV...           prints each clip's loudness, true peak, offset, onset, spectrum and shape
   kiro-sound compare WAV WAV          prints how far apart two clips are in the shape of their spectra
   kiro-sound sheet FOLDER PNG         draws the spectrograms of the folder's clips on one sheet
 )";
