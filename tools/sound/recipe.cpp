@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,11 +73,9 @@ Recipe ReadHeading(Line line, int number) {
 /// Irregular times within a span, each with a level that falls by up to 14 dB, the later the softer on
 /// the whole: grains of sand, droplets after a splash, the pops of popcorn. The same in every run.
 std::vector<std::pair<double, double>> Scatter(int count, double span) {
-    std::uint32_t state = static_cast<std::uint32_t>(count * 7919 + span * 1e4);
-    const auto chance = [&] {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<double>(state >> 8) / 16777216.0;
-    };
+    // The engine's draws are fixed by the standard, so every build scatters alike; nearby seeds draw apart.
+    std::mt19937 draws(static_cast<std::uint32_t>(count) * 1000003u + static_cast<std::uint32_t>(span * 1e6));
+    const auto chance = [&] { return static_cast<double>(draws()) / 4294967296.0; };
     std::vector<std::pair<double, double>> moments;
     for (int i = 0; i < count; ++i) {
         const double at = i == 0 ? 0 : span * chance();
