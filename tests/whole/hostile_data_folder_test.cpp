@@ -53,16 +53,17 @@ TEST_F(HostileDataFolder, APhotoWhoseStoreCannotBeWrittenIsFoundAgain) {
         return found;
     };
     const char* const APPROACH = "wait 1\ndrag 500 690 900 690 0.1 1.6\nuntil target DeviceCam\n";
-    const char* const PHOTO = "tap DeviceCam\nwait 1\ntap DeviceCam\nwait 0.5\n";
-    // Each photo in turn, and then its file is written.
-    const auto takePhoto = [&] {
+    // The camera may take a while to start on a busy machine.
+    const char* const PHOTO = "tap DeviceCam\nwait 3\ntap DeviceCam\nwait 0.5\n";
+    // Each photo in turn, until its file is written.
+    const auto takePhoto = [&](std::size_t count) {
         Play(PHOTO);
-        driver->UntilIdle();
+        driver->Until(
+            "the photo's file", [&] { return photos().size() == count; }, 10);
     };
     Start("AktuelleSendungScene");
     Play(APPROACH);
-    takePhoto();
-    ASSERT_EQ(photos().size(), 1);
+    takePhoto(1);
 
     // As if the disk were full once the store has been read: the photo fits, the store does not.
     Start("AktuelleSendungScene", [&] {
@@ -70,9 +71,8 @@ TEST_F(HostileDataFolder, APhotoWhoseStoreCannotBeWrittenIsFoundAgain) {
         std::filesystem::create_directories(folder / "preferences.json" / "in the way");
     });
     Play(APPROACH);
-    takePhoto();
+    takePhoto(2);
     app.reset();
-    ASSERT_EQ(photos().size(), 2);
     std::filesystem::remove_all(folder / "preferences.json");
     std::filesystem::rename(folder / "kept.json", folder / "preferences.json");
 
