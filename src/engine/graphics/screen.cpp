@@ -72,18 +72,35 @@ void Screen::FollowWindow() {
     options.size = glm::max(options.size, 1);
 }
 
-void Screen::Draw() {
+bool Screen::Draw() {
     RequireGl();
-    drawCalls = window->renderer->DrawScene();
+    const bool changed = window->renderer->DrawScene(Size());
+    drawCalls = window->renderer->DrawCalls();
+    return changed;
 }
 
-void Screen::Present() {
-    Draw();
+bool Screen::Present() {
+    const bool changed = Draw();
+    // Only what shows differently is shown anew: the window keeps showing the last picture.
+    if (!changed && !unshown) return false;
+    // Off screen, the picture stays where a shot reads it.
     if (options.offscreen) {
         glFinish();
     } else {
+        window->renderer->Show();
         SDL_GL_SwapWindow(window->handle);
     }
+    unshown = false;
+    ++presented;
+    return true;
+}
+
+void Screen::Invalidate() {
+    if (window) window->renderer->Invalidate();
+}
+
+int Screen::MeshUploads() const {
+    return window ? window->renderer->MeshUploads() : 0;
 }
 
 Picture Screen::Capture() {
@@ -93,17 +110,19 @@ Picture Screen::Capture() {
 Picture Screen::Capture(Rect pixels) {
     pixels = Rect{glm::round(pixels.min), glm::round(pixels.max)}.Intersection({{0, 0}, Size()});
     if (pixels.Empty()) return {};
-    Draw();
+    // What is drawn for the picture has not been shown yet.
+    unshown |= Draw();
 
     const IVec2 corner{pixels.min}, size{pixels.Size()};
     const std::ptrdiff_t stride = size.x * 4;
     std::vector<std::uint8_t> rgba(stride * size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, window->renderer->Picture());
     glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     for (auto top = rgba.begin(), bottom = rgba.end() - stride; top < bottom;
          top += stride, bottom -= stride) {
         std::swap_ranges(top, top + stride, bottom);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
     return {size.x, size.y, std::move(rgba)};
 }

@@ -42,8 +42,14 @@ public:
 
     /// Takes over the window's size, which the user may have changed.
     void FollowWindow();
-    /// Draws the scene and shows it.
-    void Present();
+    /// Draws the scene and shows it, where it shows otherwise than the last time; returns whether it did.
+    bool Present();
+    /// How many pictures were shown so far.
+    int Presented() const { return presented; }
+    /// Draws everything again next time, as when the window was uncovered.
+    void Invalidate();
+    /// How many meshes went to the graphics card so far.
+    int MeshUploads() const;
     /// The scene as it is now, within the part of `pixels` that is on the screen.
     Picture Capture(Rect pixels);
     Picture Capture();
@@ -55,12 +61,15 @@ public:
     static void* GlFunction(const char* name);
 
 private:
-    void Draw();
+    bool Draw();
 
     struct Window;
     ScreenOptions options;
     std::unique_ptr<Window> window;
     int drawCalls = 0;
+    int presented = 0;
+    /// A picture was drawn, but not yet shown.
+    bool unshown = false;
 };
 
 }  // namespace engine
