@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/guard.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/renderer.h"
 
@@ -48,19 +49,36 @@ struct Screen::Window {
 };
 
 Screen::Screen(ScreenOptions screenOptions) : options(std::move(screenOptions)) {
+    if (options.offscreen && options.startAtOnce) {
+        // Loading the graphics driver and compiling the first program take as long as the rest of the start.
+        starting = std::async(std::launch::async, [this] {
+            auto made = std::make_unique<Window>(options);
+            SDL_GL_MakeCurrent(made->handle, nullptr);
+            return made;
+        });
+    }
     if (options.offscreen) return;
     RequireGl();
     FollowWindow();
 }
 
-Screen::~Screen() = default;
+Screen::~Screen() {
+    // It goes as one that was made here.
+    if (starting.valid()) Guarded([&] { RequireGl(); });
+}
 
 float Screen::CanvasScale() const {
     return std::min(Width() / REFERENCE_CANVAS.x, Height() / REFERENCE_CANVAS.y);
 }
 
 void Screen::RequireGl() {
-    if (!window) window = std::make_unique<Window>(options);
+    if (window) return;
+    if (starting.valid()) {
+        window = starting.get();
+        SDL_GL_MakeCurrent(window->handle, window->context);
+    } else {
+        window = std::make_unique<Window>(options);
+    }
 }
 
 void* Screen::GlFunction(const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ struct ScreenOptions {
     bool fullscreen = false;
     /// Draw without a window, and start OpenGL only once a picture is needed.
     bool offscreen = true;
+    /// Off screen, start OpenGL at once, beside the rest of the start, for a picture is needed from the first
+    /// frame.
+    bool startAtOnce = false;
 };
 
 /// The window, and the drawing of the running scene into it.
@@ -66,6 +70,8 @@ private:
     struct Window;
     ScreenOptions options;
     std::unique_ptr<Window> window;
+    /// The window that is being made on another thread.
+    std::future<std::unique_ptr<Window>> starting;
     int drawCalls = 0;
     int presented = 0;
     /// A picture was drawn, but not yet shown.
