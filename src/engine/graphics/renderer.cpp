@@ -166,20 +166,9 @@ bool Renderer::DrawScene(IVec2 size) {
     int targetCalls = 0;
     for (const DisplayList::Pass& pass : list.passes) {
         if (pass.view.pixels.Empty()) continue;
-        Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
-        // The window has depth of its own, but only one sample a pixel.
-        const bool withDepth = pass.hasSolids && (target || samples > 0);
-        if (withDepth) SurfaceFor(IVec2{pass.view.pixels.Size()}, samples);
-        PassDrawing& drawing =
-            now.emplace_back(PassDrawing{.camera = pass.camera,
-                                         .target = target,
-                                         .pixels = pass.view.pixels,
-                                         .background = pass.camera ? pass.camera->background : std::nullopt,
-                                         .hasSolids = pass.hasSolids,
-                                         .withDepth = withDepth,
-                                         .samples = samples});
-        QueueItems(pass, withDepth ? -pass.view.pixels.min : Vec2{});
-        drawing.contents = queue.Take();
+        PassDrawing& drawing = now.emplace_back(Queued(pass, samples));
+        Texture* target = drawing.target;
+        const bool withDepth = drawing.withDepth;
 
         const PassDrawing* then = now.size() <= before.size() ? &before[now.size() - 1] : nullptr;
         const bool sameFrame = then && then->SameFrame(drawing);
@@ -191,7 +180,7 @@ bool Renderer::DrawScene(IVec2 size) {
             // Drawn now, so that what shows the target sees that it changed.
             drawing.targetVersion = then ? then->targetVersion : 0;
             if (same && target->Version() == drawing.targetVersion) continue;
-            targetCalls += DrawPass(drawing, {});
+            targetCalls += DrawPass(drawing, {}, canvas.framebuffer);
             drawing.targetVersion = target->Version();
         } else if (!sameFrame) {
             whole = true;
@@ -208,7 +197,7 @@ bool Renderer::DrawScene(IVec2 size) {
         drawCalls = targetCalls;
         for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area);
         for (const PassDrawing& drawing : now) {
-            if (!drawing.target) drawCalls += DrawPass(drawing, areas);
+            if (!drawing.target) drawCalls += DrawPass(drawing, areas, canvas.framebuffer);
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -226,6 +215,34 @@ void Renderer::Show() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+int Renderer::DrawWhole(unsigned framebuffer) {
+    const int samples = Samples();
+    const DisplayList list;
+    Clear(framebuffer, BLACK);
+    int calls = 0;
+    for (const DisplayList::Pass& pass : list.passes) {
+        if (!pass.view.pixels.Empty()) calls += DrawPass(Queued(pass, samples), {}, framebuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return calls;
+}
+
+Renderer::PassDrawing Renderer::Queued(const DisplayList::Pass& pass, int samples) {
+    Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
+    // The window has depth of its own, but only one sample a pixel.
+    const bool withDepth = pass.hasSolids && (target || samples > 0);
+    if (withDepth) SurfaceFor(IVec2{pass.view.pixels.Size()}, samples);
+    QueueItems(pass, withDepth ? -pass.view.pixels.min : Vec2{});
+    return {.camera = pass.camera,
+            .target = target,
+            .pixels = pass.view.pixels,
+            .background = pass.camera ? pass.camera->background : std::nullopt,
+            .hasSolids = pass.hasSolids,
+            .withDepth = withDepth,
+            .samples = samples,
+            .contents = queue.Take()};
+}
+
 Renderer::DepthSurface& Renderer::SurfaceFor(IVec2 size, int samples) {
     auto found = std::ranges::find_if(
         surfaces, [&](const auto& each) { return each->size == size && each->samples == samples; });
@@ -236,11 +253,11 @@ Renderer::DepthSurface& Renderer::SurfaceFor(IVec2 size, int samples) {
     return surface;
 }
 
-int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within) {
+int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window) {
     Texture* target = drawing.target;
     const auto touches = [&](const Rect& area) { return area.Overlaps(drawing.pixels); };
     if (!within.empty() && std::ranges::none_of(within, touches)) return 0;
-    const unsigned framebuffer = target ? target->Framebuffer() : canvas.framebuffer;
+    const unsigned framebuffer = target ? target->Framebuffer() : window;
     if (drawing.background && target) Clear(framebuffer, *drawing.background);
     for (const Rect& area : within) {
         if (drawing.background) Clear(framebuffer, *drawing.background, drawing.pixels.Intersection(area));

@@ -16,6 +16,9 @@ public:
 
     /// Brings the picture of that size up to date, and returns whether it changed.
     bool DrawScene(IVec2 size);
+    /// Draws all into another framebuffer, which stands in for the window, and returns the number of draw
+    /// calls. The picture is left as it is.
+    int DrawWhole(unsigned framebuffer);
     /// Copies the picture into the window's framebuffer.
     void Show() const;
     /// The framebuffer that holds the picture.
@@ -69,8 +72,11 @@ private:
     };
 
     void PrepareCanvas(IVec2 size);
-    /// Draws only `within` those pixels where any are given, and returns the number of draw calls.
-    int DrawPass(const PassDrawing& drawing, std::span<const Rect> within);
+    /// Paints the pass into the queue, and takes what it queued.
+    PassDrawing Queued(const DisplayList::Pass& pass, int samples);
+    /// Draws into its target, or else into `window`; only `within` those pixels where any are given. Returns
+    /// the number of draw calls.
+    int DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window);
     DepthSurface& SurfaceFor(IVec2 size, int samples);
     void QueueItems(const DisplayList::Pass& pass, Vec2 shift);
 

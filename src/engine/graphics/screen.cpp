@@ -7,6 +7,7 @@
 #include "engine/core/guard.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 
 namespace engine {
 
@@ -130,17 +131,40 @@ Picture Screen::Capture(Rect pixels) {
     if (pixels.Empty()) return {};
     // What is drawn for the picture has not been shown yet.
     unshown |= Draw();
+    return Read(window->renderer->Picture(), pixels);
+}
 
+Picture Screen::Capture(Rect pixels, float scale) {
+    const Vec2 shown{Size()};
+    scale = std::min(scale, LARGEST_CAPTURE / std::max(shown.x, shown.y));
+    if (scale <= 1) return Capture(pixels);
+    // The size is rounded once, so that a capture meant to be as large as a picture is exactly that large.
+    const Vec2 corner = glm::round(pixels.min * scale);
+    pixels = Rect{corner, corner + glm::round(pixels.Size() * scale)}.Intersection(
+        {{0, 0}, glm::round(shown * scale)});
+    if (pixels.Empty()) return {};
+
+    // The scene is laid out in canvas units, so a larger screen of the same shape shows the same picture.
+    RequireGl();
+    const IVec2 screenSize = options.size;
+    const auto larger = Texture::Target(IVec2{glm::round(shown * scale)});
+    options.size = larger->Size();
+    window->renderer->DrawWhole(larger->Framebuffer());
+    options.size = screenSize;
+    return Read(larger->Framebuffer(), pixels);
+}
+
+Picture Screen::Read(unsigned framebuffer, Rect pixels) {
     const IVec2 corner{pixels.min}, size{pixels.Size()};
     const std::ptrdiff_t stride = size.x * 4;
     std::vector<std::uint8_t> rgba(stride * size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, window->renderer->Picture());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (auto top = rgba.begin(), bottom = rgba.end() - stride; top < bottom;
          top += stride, bottom -= stride) {
         std::swap_ranges(top, top + stride, bottom);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
     return {size.x, size.y, std::move(rgba)};
 }
