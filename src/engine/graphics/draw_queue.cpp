@@ -131,7 +131,8 @@ Rect BoundsOf(std::span<const Vec4> points) {
 
 template <class Item>
 bool SameBytes(std::span<const Item> one, std::span<const Item> other) {
-    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+    return one.size() == other.size() &&
+           (one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0);
 }
 
 }  // namespace
