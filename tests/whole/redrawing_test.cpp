@@ -12,6 +12,10 @@ struct Journey {
     std::string script;
 };
 
+void PrintTo(const Journey& journey, std::ostream* out) {
+    *out << journey.scene;
+}
+
 class Redrawing : public AppTest, public testing::WithParamInterface<Journey> {};
 
 /// After each line, the picture as it was brought up to date is the one that drawing it whole gives.
