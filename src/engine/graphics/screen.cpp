@@ -55,6 +55,8 @@ Screen::Screen(ScreenOptions screenOptions) : options(std::move(screenOptions)) 
         starting = std::async(std::launch::async, [this] {
             auto made = std::make_unique<Window>(options);
             SDL_GL_MakeCurrent(made->handle, nullptr);
+            // SDL frees what it keeps for a thread only for its own threads.
+            SDL_TLSCleanup();
             return made;
         });
     }
