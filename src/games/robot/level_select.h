@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "games/robot/level.h"
 
 namespace kiro::robot {
 
@@ -15,7 +16,15 @@ inline constexpr const char* LEVEL_SELECT_SCENE = "DizoZodoLevelSelect";
 struct DizoZodoSettings {
     static constexpr int LevelSelectIndex = 52;
     static constexpr int PreFirstLevelIndex = 27;
+
+    static constexpr int LevelIndex(int number) { return PreFirstLevelIndex + number; }
 };
+
+// The next level after the last one is the level select, and each level keeps an index of its own.
+static_assert(
+    DizoZodoSettings::LevelIndex(LEVELS) + 1 == DizoZodoSettings::LevelSelectIndex,
+    "the levels fill the build indices from PreFirstLevelIndex + 1 up to just below LevelSelectIndex: "
+    "a level more or less moves the level select, which keeps its index");
 
 /// Three swiped pages of levels. It opens on the page of the level that was entered last.
 class DizoZodoLevelSelectMenu : public DefaultMenu {

@@ -11,7 +11,7 @@ void AddScenes(SceneCatalogue& scenes) {
     scenes.Add({LEVEL_SELECT_SCENE, BuildLevelSelect, DizoZodoSettings::LevelSelectIndex});
     for (int number = 1; number <= LEVELS; ++number) {
         scenes.Add({LevelSceneName(number), [number](Object& scene) { BuildLevel(scene, number); },
-                    DizoZodoSettings::PreFirstLevelIndex + number});
+                    DizoZodoSettings::LevelIndex(number)});
     }
 }
 
