@@ -1,5 +1,8 @@
 #include "media/audio/audio_mt_filter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/static.h"
 
 namespace kiro::media {

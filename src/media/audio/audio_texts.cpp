@@ -1,6 +1,9 @@
 #include "media/audio/audio_texts.h"
 
 #include <charconv>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "engine/core/text.h"
 

@@ -1,5 +1,7 @@
 #include "media/audio/savegame.h"
 
+#include <algorithm>
+
 #include "app/services/save_file.h"
 
 namespace kiro::media {
