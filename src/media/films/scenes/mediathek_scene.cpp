@@ -13,8 +13,6 @@
 namespace kiro::media {
 namespace {
 
-/// Three rows, with a little of the neighbouring slides to say that there is more.
-constexpr Rect WALL_VIEW{{-9.7f, -5.3f}, {9.7f, 8.3f}};
 /// From the middle of the canvas to each curtain's edge.
 constexpr float HALF_OPENING = 720;
 /// To where the pieces that come in rows reach on either side: past the edge of the widest screen.
@@ -87,7 +85,7 @@ void BuildFilmLibrary(Object& scene) {
                                                          {.left = -HALF_OPENING, .right = -HALF_OPENING});
     opening.Add<ClipBox>();
     Object& room = AddBox(opening, "Room", anchor::CENTRE, {0, 0}, {2 * HALF_OPENING, ROOM_HEIGHT - 24});
-    AddWall(room, wall, wall.Owner().Add<MTInputController>(), WALL_VIEW);
+    AddWall(room, wall, wall.Owner().Add<MTInputController>());
     wall.noFilmsDialog = AddNoFilmsDialog(room);
 
     AddCurtains(canvas);
