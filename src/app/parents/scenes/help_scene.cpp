@@ -1,5 +1,5 @@
 #include "app/frame/furniture.h"
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/parents/scenes/scenes.h"
 #include "app/widgets/backdrop.h"
 #include "engine/ui/layouts.h"
 

@@ -1,6 +1,6 @@
 #include "app/frame/furniture.h"
 #include "app/parents/info_menu.h"
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/parents/scenes/scenes.h"
 #include "app/widgets/backdrop.h"
 #include "engine/ui/layouts.h"
 

@@ -1,5 +1,5 @@
 #include "app/frame/furniture.h"
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/parents/scenes/scenes.h"
 #include "app/parents/settings_menu.h"
 #include "app/widgets/backdrop.h"
 

@@ -1,4 +1,4 @@
-#include "world/scenes/catalogue.h"
+#include "world/scenes/scenes.h"
 
 #include "world/scenes/space_scene.h"
 #include "world/scenes/start_scene.h"

@@ -1,4 +1,4 @@
-#include "timemachine/ambience.h"
+#include "timemachine/cockpit_effects.h"
 
 #include "engine/core/chance.h"
 #include "engine/core/clock.h"

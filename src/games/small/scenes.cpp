@@ -1,4 +1,4 @@
-#include "games/small/catalogue.h"
+#include "games/small/scenes.h"
 
 #include "games/small/asteroids/scenes/asteroids_scene.h"
 #include "games/small/differences/scenes/differences_scenes.h"

@@ -1,4 +1,4 @@
-#include "photo/scenes/photo_scenes.h"
+#include "photo/scenes/scenes.h"
 
 #include "app/frame/furniture.h"
 #include "app/widgets/kiro_puppet.h"
