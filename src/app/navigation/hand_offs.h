@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/basics.h"
+#include "app/navigation/scene_names.h"
 
 // What one screen leaves for the next. The class that reads each of these inherits it, so that an opener
 // needs to know no section.
@@ -26,7 +27,8 @@ struct ReturnPosition {
 };
 
 /// The x at which Kiro comes back from each section that the world opens. The world places the object that
-/// opens a section from the same number, so that moving the one moves the other.
+/// opens a section from the same number, and the games hub's table returns Kiro to it, so that moving the one
+/// moves the others.
 namespace return_x {
 /// The village square: the news, the current episode, the cinema on the hill, the time machine.
 inline constexpr float VILLAGE = 0;
@@ -82,7 +84,7 @@ struct GameOrigin {
 
 struct GateTarget {
     /// The scene behind the parental gate.
-    static inline Static<std::string> SceneLink{"StartScene"};
+    static inline Static<std::string> SceneLink{scene_name::WORLD};
 };
 
 /// What the audio library shows.

@@ -1,6 +1,7 @@
 #include "episodes/scenes/room.h"
 
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/navigation/scenes/navigation_panel.h"
 #include "engine/graphics/shape.h"
 #include "episodes/mixer/zufallssendung_mixer_controller.h"
@@ -126,7 +127,7 @@ Button& AddTap(Object& prop) {
 void Build(Object& scene) {
     const bool fromHub =
         Menu::s_TriggerAktuelleSendung && *HubStart::s_startParameter == HubStart::StartParameter::SEHEN;
-    Menu& menu = AddScreen<Menu>(scene, fromHub ? "MediathekSelectScene" : "StartScene");
+    Menu& menu = AddScreen<Menu>(scene, fromHub ? scene_name::MEDIA_HUB : scene_name::WORLD);
     AddWalker(scene, menu);
     AddSounds(scene);
     AddVideoPopUps(scene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/default_menu.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/page_dots.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -9,8 +10,6 @@
 #include "games/robot/level.h"
 
 namespace kiro::robot {
-
-inline constexpr const char* LEVEL_SELECT_SCENE = "DizoZodoLevelSelect";
 
 /// Build indices; level n has `PreFirstLevelIndex` + n.
 struct DizoZodoSettings {

@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "engine/graphics/screen.h"
 #include "timemachine/scenes/scenes.h"
 #include "timemachine/scenes/staging.h"
@@ -57,7 +58,7 @@ void AddSounds(Object& scene, ZQ_MainController& controller) {
 }
 
 void BuildTimeMachine(Object& scene) {
-    auto& controller = AddScreen<ZQ_MainController>(scene, "MediathekSelectScene");
+    auto& controller = AddScreen<ZQ_MainController>(scene, scene_name::MEDIA_HUB);
     AddCameraRig(scene, controller);
     AddSounds(scene, controller);
 

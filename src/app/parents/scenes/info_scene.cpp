@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/parents/info_menu.h"
 #include "app/parents/scenes/scenes.h"
 #include "app/widgets/backdrop.h"
@@ -45,7 +46,7 @@ void AddTopic(Object& row, const Topic& topic) {
 }  // namespace
 
 void BuildInfoScene(Object& scene) {
-    auto& menu = AddScreen<InfoMenu>(scene, "StartScene");
+    auto& menu = AddScreen<InfoMenu>(scene, scene_name::WORLD);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::MEADOW);
     AddHeading(canvas, "Infos für Eltern");

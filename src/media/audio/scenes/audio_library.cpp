@@ -1,5 +1,6 @@
 // A giant radio: the wall of tiles slides past in its window.
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/backdrop.h"
 #include "app/widgets/kit.h"
 #include "engine/core/chance.h"
@@ -87,7 +88,7 @@ void LeaveOutFilter(AudioMTMenu& menu) {
 }
 
 void BuildAudioLibrary(Object& scene) {
-    auto& menu = AddScreen<AudioMTMenu>(scene, "MediathekSelectScene");
+    auto& menu = AddScreen<AudioMTMenu>(scene, scene_name::MEDIA_HUB);
     auto& wall = scene.AddChild("AudioMediathekManager").Add<AudioMediathekManager>();
     menu.inputController = wall.Owner().Add<AudioMTInputController>();
     const auto tilesOf = [&menu](auto build) {

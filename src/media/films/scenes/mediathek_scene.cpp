@@ -2,6 +2,7 @@
 
 #include "app/frame/furniture.h"
 #include "app/navigation/hand_offs.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
 #include "media/films/mediathek_manager.h"
 #include "media/films/mt_menu.h"
@@ -66,7 +67,7 @@ CanvasGroup& AddNoFilmsDialog(Object& room) {
 }
 
 void BuildFilmLibrary(Object& scene) {
-    auto& menu = AddScreen<MTMenu>(scene, "MediathekSelectScene");
+    auto& menu = AddScreen<MTMenu>(scene, scene_name::MEDIA_HUB);
     auto& wall = scene.AddChild("MediathekManager").Add<MediathekManager>();
     auto& filter = AddFilmFilter(scene);
     filter.menu = menu;
