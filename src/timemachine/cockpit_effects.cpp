@@ -50,11 +50,6 @@ void ZQ_Screenshake::OnFrame() {
     shake = std::max(shake - FrameTime() * decreaseFactor, 0.f);
 }
 
-void ZQ_SoundEffects::Play(const AudioClip& effect) {
-    StopEffect();
-    audioSource->PlayOnce(effect);
-}
-
 void ZQ_WolkeController::OnStart() {
     Owner().localPosition.x = stepSize * std::trunc(RandomFloat(minX, maxX) / stepSize);
 }

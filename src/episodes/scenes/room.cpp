@@ -50,11 +50,7 @@ void AddWalker(Object& scene, Menu& menu) {
 
 void AddSounds(Object& scene) {
     Object& object = scene.AddChild("AktuelleSendungSoundManager");
-    auto& sounds = object.Add<AktuelleSendungSoundManager>();
-    sounds.audioSource = object.Add<AudioSource>();
-    sounds.KiroStrich = AudioClip{"episodes/room/kiro_strich"};
-    sounds.LeinwandHoch = AudioClip{"episodes/room/leinwand_hoch"};
-    sounds.LeinwandRunter = AudioClip{"episodes/room/leinwand_runter"};
+    object.Add<AktuelleSendungSoundManager>();
 }
 
 void AddRadio(Object& furniture, Menu& menu) {

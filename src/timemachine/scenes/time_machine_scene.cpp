@@ -49,12 +49,7 @@ void AddSounds(Object& scene, ZQ_MainController& controller) {
     music.loop = music.playOnStart = true;
     controller.backgroundAudio = music;
 
-    auto& effects = scene.AddChild("Effects").Add<ZQ_SoundEffects>();
-    effects.audioSource = effects.Owner().Add<AudioSource>();
-    effects.HebelEffect = AudioClip{"timemachine/cockpit/lever"};
-    effects.ReiseEffect = AudioClip{"timemachine/cockpit/travel"};
-    effects.AnkommenEffect = AudioClip{"timemachine/cockpit/arrival"};
-    controller.soundEffects = effects;
+    controller.soundEffects = scene.AddChild("Effects").Add<ZQ_SoundEffects>();
 }
 
 void BuildTimeMachine(Object& scene) {

@@ -24,11 +24,7 @@ Animator& AddMoveIn(Object& slides) {
 
 void AddEffectSounds(Object& scene) {
     Object& object = scene.AddChild("MTSoundManager");
-    auto& sounds = object.Add<MTSoundManager>();
-    sounds.effectSound = object.Add<AudioSource>();
-    sounds.runterfallen = AudioClip{"media/library/runterfallen"};
-    sounds.wischen = AudioClip{"media/library/wischen"};
-    sounds.bing = AudioClip{"media/library/bing"};
+    object.Add<MTSoundManager>();
 }
 
 }  // namespace
