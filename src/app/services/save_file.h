@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/services/save_codec.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 
 // A save file holds one record, whole, as an MS-NRBF stream in the data folder. A record says how it is
 // stored:
@@ -56,7 +56,7 @@ public:
     /// The record of this run, loaded on first use.
     static T& Get() {
         // Held here, where the record is whole.
-        static engine::Static<std::optional<T>> current;
+        static engine::Lasting<std::optional<T>> current;
         if (!*current) current = Controller::Load();
         return **current;
     }

@@ -31,7 +31,7 @@ public:
     static constexpr float PAGE_WIDTH = 1580;
 
     /// A build index.
-    static inline engine::Static<int> LastPlayedLevel;
+    static inline engine::Lasting<int> LastPlayedLevel;
 
     engine::Ref<engine::Object> ContentBugFix;
     engine::Ref<engine::CanvasGroup> Blende;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 
 namespace kiro::media {
 namespace {
@@ -13,7 +13,7 @@ constexpr std::array CATEGORIES{Audiobook::ONLY_CATEGORY};
 }  // namespace
 
 AudioMTFilter& AudioMTFilter::Get() {
-    static engine::Static<AudioMTFilter> filter;
+    static engine::Lasting<AudioMTFilter> filter;
     return *filter;
 }
 
