@@ -78,11 +78,12 @@ Renderer::DepthSurface::~DepthSurface() {
     glDeleteRenderbuffers(2, buffers.data());
 }
 
-int Renderer::DrawScene() {
+int Renderer::DrawScene(unsigned windowFramebuffer) {
     drawCalls = 0;
+    windowTarget = windowFramebuffer;
     for (const auto& surface : surfaces) surface->used = false;
     Texture::UploadOneAhead();
-    Clear(0, BLACK);
+    Clear(windowTarget, BLACK);
     const DisplayList list;
     for (const DisplayList::Pass& pass : list.passes) {
         if (!pass.view.pixels.Empty()) DrawPass(pass);
@@ -93,7 +94,7 @@ int Renderer::DrawScene() {
 
 void Renderer::DrawPass(const DisplayList::Pass& pass) {
     Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
-    const unsigned framebuffer = target ? target->Framebuffer() : 0;
+    const unsigned framebuffer = target ? target->Framebuffer() : windowTarget;
     const Rect pixels = pass.view.pixels;
     if (pass.camera && pass.camera->background) {
         Clear(framebuffer, *pass.camera->background, target ? std::nullopt : std::optional{pixels});
