@@ -22,8 +22,8 @@ struct DizoZodoSettings {
 // The next level after the last one is the level select, and each level keeps an index of its own.
 static_assert(
     DizoZodoSettings::LevelIndex(LEVELS) + 1 == DizoZodoSettings::LevelSelectIndex,
-    "the levels fill the build indices from PreFirstLevelIndex + 1 up to just below LevelSelectIndex: "
-    "a level more or less moves the level select, which keeps its index");
+    "the levels must fill the build indices from PreFirstLevelIndex + 1 to just below LevelSelectIndex, so "
+    "that the last level's next one is the level select");
 
 /// Three swiped pages of levels. It opens on the page of the level that was entered last.
 class DizoZodoLevelSelectMenu : public DefaultMenu {
