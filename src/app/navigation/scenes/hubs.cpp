@@ -1,5 +1,8 @@
 #include "app/navigation/scenes/hubs.h"
 
+#include <span>
+#include <vector>
+
 #include "app/frame/furniture.h"
 #include "app/navigation/game_select_menu.h"
 #include "app/navigation/mediathek_select_menu.h"
