@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "app/frame/default_menu.h"
 #include "app/navigation/hand_offs.h"
 #include "app/navigation/scene_names.h"
