@@ -51,9 +51,14 @@ void Painter::PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) {
+DrawQueue::Material Painter::MaterialOf(const std::shared_ptr<Texture>& texture, bool solid,
+                                        bool oneSided) const {
     using enum DrawQueue::Depth;
-    queue.Add({texture, scissor, !depthTest ? IGNORE : solid ? SOLID : TEST, oneSided}, vertices, indices);
+    return {texture, scissor, !depthTest ? IGNORE : solid ? SOLID : TEST, oneSided};
+}
+
+void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) {
+    queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices);
     vertices.clear();
     indices.clear();
 }
@@ -171,6 +176,26 @@ void Painter::Solid(const Mesh& mesh, Color color, const Sprite& picture, float 
     // Mirroring turns the triangles inside out.
     if (determinant < 0) std::ranges::reverse(indices);
     Submit(picture.texture, color.a * alpha >= 1 && !additive, !twoSided);
+}
+
+void Painter::Solid(const std::shared_ptr<const Mesh>& mesh, Color color, const Sprite& picture, float glow,
+                    bool twoSided) {
+    const glm::mat3 turn{matrix};
+    const float determinant = glm::determinant(turn);
+    if (determinant == 0) return;
+    queue.Add(MaterialOf(picture.texture, color.a * alpha >= 1 && !additive, !twoSided),
+              {.mesh = mesh,
+               .localToClip = localToClip,
+               .normalMatrix = glm::transpose(glm::inverse(turn)),
+               .lightDirection = lighting.direction,
+               .direct = lighting.direct,
+               .ambient = lighting.ambient,
+               .tint = color,
+               .uv = picture.uv,
+               .glow = glow,
+               .opacity = alpha,
+               .additive = additive,
+               .mirrored = determinant < 0});
 }
 
 }  // namespace engine

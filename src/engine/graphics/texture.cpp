@@ -107,6 +107,7 @@ void Texture::Create() {
 }
 
 unsigned Texture::Framebuffer() {
+    ++version;
     if (framebuffer) return framebuffer;
     const unsigned texture = Handle();
     glGenFramebuffers(1, &framebuffer);
@@ -117,6 +118,7 @@ unsigned Texture::Framebuffer() {
 
 void Texture::Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels) {
     Handle();
+    ++version;
     Upload(topLeft, extent, texels);
 }
 

@@ -37,9 +37,15 @@ public:
     void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
     /// Writes the whole texture when it is next drawn, so that a film's frame that is never shown never
     /// goes to the card. `texels` must last until then or until the next call; an empty span calls it off.
-    void WriteWhenDrawn(std::span<const std::uint8_t> texels) { pending = texels; }
+    void WriteWhenDrawn(std::span<const std::uint8_t> texels) {
+        pending = texels;
+        ++version;
+    }
+    /// Counts the changes of its texels, so that what was drawn from it can tell whether it is out of date.
+    std::uint64_t Version() const { return version; }
 
-    /// The OpenGL names of the texture and of a framebuffer that draws into it.
+    /// The OpenGL names of the texture and of a framebuffer that draws into it. Asking for the framebuffer
+    /// counts as a change.
     unsigned Handle();
     unsigned Framebuffer();
 
@@ -60,6 +66,7 @@ private:
     std::span<const std::uint8_t> pending;
     unsigned handle = 0;
     unsigned framebuffer = 0;
+    std::uint64_t version = 0;
 };
 
 }  // namespace engine
