@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/component.h"
 
 namespace kiro {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 
 namespace kiro {
 
@@ -15,6 +15,6 @@ struct AnalyticsSettings {
     std::string site = "000000";
 };
 
-inline engine::Static<AnalyticsSettings> analyticsSettings;
+inline engine::Lasting<AnalyticsSettings> analyticsSettings;
 
 }  // namespace kiro

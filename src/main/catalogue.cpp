@@ -2,19 +2,19 @@
 
 #include "app/frame/scenes/splash_scene.h"
 #include "app/navigation/scenes/hubs.h"
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/parents/scenes/scenes.h"
 #include "episodes/scenes/billboards.h"
-#include "episodes/scenes/catalogue.h"
+#include "episodes/scenes/scenes.h"
 #include "games/pipe/scenes/scenes.h"
 #include "games/race/scenes/scenes.h"
 #include "games/robot/scenes/scenes.h"
-#include "games/small/catalogue.h"
+#include "games/small/scenes.h"
 #include "holodeck/scenes/scenes.h"
-#include "media/library/scenes/catalogue.h"
-#include "photo/scenes/photo_scenes.h"
+#include "media/library/scenes/scenes.h"
+#include "photo/scenes/scenes.h"
 #include "prototypes/scenes/scenes.h"
 #include "timemachine/scenes/scenes.h"
-#include "world/scenes/catalogue.h"
+#include "world/scenes/scenes.h"
 
 namespace kiro {
 

@@ -2,6 +2,7 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/navigation/hand_offs.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/addresses.h"
 #include "app/services/download_manager.h"
 #include "app/services/picture_cache.h"
@@ -255,7 +256,7 @@ void ZQ_MainController::SetShaking(bool shaking) {
 void ZQ_MainController::MyBack() {
     WebtrekkManager::Get().CompletePianoAnalyticsNavigationPixel("Zum Sehen", "", "", "Zurück");
     StopVideo();
-    if (HubStart::CameFromWorld()) m_PreviousScene = "StartScene";
+    if (HubStart::CameFromWorld()) m_PreviousScene = scene_name::WORLD;
     Back();
 }
 

@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/video/video_player.h"
-#include "timemachine/ambience.h"
 #include "timemachine/clip_graph.h"
+#include "timemachine/cockpit_effects.h"
 #include "timemachine/year_display.h"
 
 namespace kiro::media {

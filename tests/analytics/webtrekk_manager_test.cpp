@@ -32,7 +32,7 @@ struct Analytics : testing::Test {
         preferences.SetString("tr_eid", "nineteen-characters");
         preferences.SetString("tr_pa_guid", "client");
     }
-    ~Analytics() override { ResetStatics(); }
+    ~Analytics() override { ResetLasting(); }
 
     WebtrekkManager& Started() {
         WebtrekkManager& service = WebtrekkManager::Get();

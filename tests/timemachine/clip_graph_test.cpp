@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/chance.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "timemachine/clip_table.h"
 
 namespace kiro::timemachine {
@@ -43,7 +43,7 @@ struct Clips : testing::Test {
         const char* tags = "";
     };
 
-    ~Clips() override { engine::ResetStatics(); }
+    ~Clips() override { engine::ResetLasting(); }
 
     ZQ_ContentData* Read(const std::vector<Row>& rows) {
         std::string table = "header\n";

@@ -4,8 +4,8 @@
 
 #include "engine/core/chance.h"
 #include "engine/core/easing.h"
+#include "engine/core/lasting.h"
 #include "engine/core/log.h"
-#include "engine/core/static.h"
 #include "engine/scene/stage.h"
 
 namespace kiro {

@@ -115,13 +115,7 @@ Object& AddLoadingIcon(Object& parent) {
 
 void AddMenuSounds(Object& scene) {
     Object& object = scene.AddChild("MenuSoundManager");
-    auto& sounds = object.Add<MenuSoundManager>();
-    sounds.player = object.Add<AudioSource>();
-    sounds.ButtonPressed = AudioClip{"app/ui/button"};
-    sounds.SoftButtonPressed = AudioClip{"app/ui/soft_button"};
-    sounds.Knattern = AudioClip{"app/ui/knattern"};
-    sounds.Whoosh = AudioClip{"app/ui/whoosh"};
-    sounds.Wrong = AudioClip{"app/ui/wrong"};
+    object.Add<MenuSoundManager>();
 }
 
 Preloader& AddCurtain(Object& scene) {

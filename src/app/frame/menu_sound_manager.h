@@ -10,12 +10,12 @@ class MenuSoundManager : public SoundBank<MenuSoundManager> {
 public:
     Ref<AudioSource> player;
     static constexpr auto SOURCE = &MenuSoundManager::player;
-    AudioClip ButtonPressed;
-    AudioClip SoftButtonPressed;
-    AudioClip Knattern;
-    AudioClip Whoosh;
+    AudioClip ButtonPressed{"app/ui/button"};
+    AudioClip SoftButtonPressed{"app/ui/soft_button"};
+    AudioClip Knattern{"app/ui/knattern"};
+    AudioClip Whoosh{"app/ui/whoosh"};
     /// A press that cannot work.
-    AudioClip Wrong;
+    AudioClip Wrong{"app/ui/wrong"};
 
     static void PlayButtonPressed() { PlayOnceOnCurrent(&MenuSoundManager::ButtonPressed); }
     static void PlaySoftButtonPressed() { PlayOnceOnCurrent(&MenuSoundManager::SoftButtonPressed); }

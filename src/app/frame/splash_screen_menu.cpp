@@ -1,6 +1,7 @@
 #include "app/frame/splash_screen_menu.h"
 
 #include "analytics/webtrekk_manager.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/tween.h"
 #include "engine/device/device.h"
 
@@ -32,7 +33,7 @@ Routine SplashScreenMenu::Sequence() {
 Routine SplashScreenMenu::LoadYourAsyncScene() {
     co_await Seconds{2};
     WebtrekkManager::Get().TrackAppStart();
-    const auto load = Stage::Get().LoadInBackground("StartScene");
+    const auto load = Stage::Get().LoadInBackground(scene_name::WORLD);
     load->allowActivation = false;
     while (load->progress < SceneLoad::READY) co_await NextFrame{};
 

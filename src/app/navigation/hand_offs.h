@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/basics.h"
+#include "app/navigation/scene_names.h"
 
 // What one screen leaves for the next. The class that reads each of these inherits it, so that an opener
 // needs to know no section.
@@ -15,9 +16,9 @@ struct ReturnPosition {
 
     enum class Level { SURFACE, UNDER_GROUND, UNDER_WATER };
 
-    static inline Static<Vec3> InitPos{NO_POSITION};
-    static inline Static<bool> s_isUnderWaterStatic;
-    static inline Static<bool> s_isOnSkateboardStatic;
+    static inline Lasting<Vec3> InitPos{NO_POSITION};
+    static inline Lasting<bool> s_isUnderWaterStatic;
+    static inline Lasting<bool> s_isOnSkateboardStatic;
 
     static void ReturnTo(float x, Level level = Level::SURFACE) {
         InitPos = Vec3{x, level == Level::SURFACE ? TOP_BASELINE : BOTTOM_BASELINE, 0};
@@ -26,7 +27,8 @@ struct ReturnPosition {
 };
 
 /// The x at which Kiro comes back from each section that the world opens. The world places the object that
-/// opens a section from the same number, so that moving the one moves the other.
+/// opens a section from the same number, and the games hub's table returns Kiro to it, so that moving the one
+/// moves the others.
 namespace return_x {
 /// The village square: the news, the current episode, the cinema on the hill, the time machine.
 inline constexpr float VILLAGE = 0;
@@ -48,7 +50,7 @@ inline constexpr float NUMBER_SIGNS = 227;
 
 struct LiftState {
     /// The underground lift is up at the surface.
-    static inline Static<bool> isActivated;
+    static inline Lasting<bool> isActivated;
 };
 
 /// How the watch-and-listen hub opens.
@@ -70,28 +72,28 @@ struct HubStart {
         RUN_RADIO,
     };
 
-    static inline Static<StartParameter> s_startParameter;
+    static inline Lasting<StartParameter> s_startParameter;
 
     static bool CameFromWorld() { return *s_startParameter == StartParameter::WELT; }
 };
 
 struct GameOrigin {
     /// The game was opened from the world, and leads back there.
-    static inline Static<bool> s_jumpToWorld;
+    static inline Lasting<bool> s_jumpToWorld;
 };
 
 struct GateTarget {
     /// The scene behind the parental gate.
-    static inline Static<std::string> SceneLink{"StartScene"};
+    static inline Lasting<std::string> SceneLink{scene_name::WORLD};
 };
 
 /// What the audio library shows.
 struct AudioSection {
     enum class Podcast { AKTUELLE_SENDUNG, EINSCHLAFEN, KIROZOOM, RADIO };
 
-    static inline Static<Podcast> _currentPodcast;
-    static inline Static<bool> hasFeature;
-    static inline Static<int> podcastMode;
+    static inline Lasting<Podcast> _currentPodcast;
+    static inline Lasting<bool> hasFeature;
+    static inline Lasting<int> podcastMode;
 
     /// The section with its usual layout: podcasts feature their newest episode, the radio plays do not.
     static void ChooseSection(Podcast podcast) {
@@ -105,12 +107,12 @@ struct AudioSection {
 struct NewsSource {
     enum class DataType { AKTUELLES, ZAUN, BAUM, FLUGZEUG, WAND };
 
-    static inline Static<DataType> dataType;
+    static inline Lasting<DataType> dataType;
 };
 
 struct CinemaRoomStart {
     /// The cinema room lowers its screen at once.
-    static inline Static<bool> s_TriggerAktuelleSendung;
+    static inline Lasting<bool> s_TriggerAktuelleSendung;
 };
 
 }  // namespace kiro

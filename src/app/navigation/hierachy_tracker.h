@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/default_menu.h"
+#include "app/navigation/scene_names.h"
 
 namespace kiro {
 
@@ -8,7 +9,7 @@ namespace kiro {
 class HierachyTracker : public Component {
 public:
     Ref<DefaultMenu> _menu;
-    std::string _previousSceneIfWorldCall = "StartScene";
+    std::string _previousSceneIfWorldCall = scene_name::WORLD;
     /// Else it is a media section.
     bool _isGame = false;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/navigation/scene_names.h"
+
 namespace kiro {
 namespace {
 
@@ -12,12 +14,12 @@ struct AppLink {
 };
 
 constexpr AppLink LINKS[]{
-    {"roehrenspiel", "Röhrenspiel", "PipeGameLevelSelectScene"},
-    {"wakeboardspiel", "Wakeboardspiel", "WakeboardSelectScene"},
+    {"roehrenspiel", "Röhrenspiel", scene_name::PIPE_GAME},
+    {"wakeboardspiel", "Wakeboardspiel", scene_name::WAKEBOARD},
     {"fehlersuchespiel", "Fehlersuchespiel"},
     {"roboterspiel", "Roboterspiel"},
-    {"123spiel", "123-Spiel", "123GameSelectScene"},
-    {"asteroidenspiel", "Asteroidenspiel", "SensoGameScene"},
+    {"123spiel", "123-Spiel", scene_name::PICTURE_RACE},
+    {"asteroidenspiel", "Asteroidenspiel", scene_name::ASTEROIDS},
     {"kirozeitreise", "KiroZeitreise"},
     {"kiro360kino", "360 Grad Kino"},
     {"aktuellesendung", "Aktuelle Sendung", "AktuelleSendungScene"},

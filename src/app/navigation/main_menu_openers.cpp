@@ -2,6 +2,7 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/navigation/main_menu.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/tween.h"
 #include "engine/net/network.h"
 
@@ -47,7 +48,7 @@ void MainMenu::OpenGame(std::string scene, float returnX, Level level) {
 
 void MainMenu::OpenGamesHub() {
     GameOrigin::s_jumpToWorld = false;
-    Open("GameSelectScene", return_x::GAMES, Level::UNDER_WATER);
+    Open(scene_name::GAMES_HUB, return_x::GAMES, Level::UNDER_WATER);
 }
 
 void MainMenu::OpenNews(NewsSource::DataType billboard, float returnX) {
@@ -65,7 +66,7 @@ void MainMenu::FollowSignpost(float x) {
     Analytics().TrackWegweiser();
     ReturnPosition::ReturnTo(x);
     PlayButtonSound();
-    Leave("StartScene");
+    Leave(scene_name::WORLD);
 }
 
 void MainMenu::OpenGames() {
@@ -80,7 +81,7 @@ void MainMenu::OpenPhotoGame() {
 
 void MainMenu::OpenMediathek() {
     if (isNavVisible) Analytics().TrackNavigationMediathek();
-    Open("MediathekSelectScene", return_x::FILMS);
+    Open(scene_name::MEDIA_HUB, return_x::FILMS);
 }
 
 void MainMenu::OpenThemen() {
@@ -108,7 +109,7 @@ void MainMenu::OpenAktuelles() {
 
 void MainMenu::OpenAktuelleSendung() {
     if (isNavVisible) TrackPanelEntry("Zum Sehen und Hören");
-    Open("MediathekSelectScene", return_x::VILLAGE);
+    Open(scene_name::MEDIA_HUB, return_x::VILLAGE);
 }
 
 void MainMenu::OpenAktuelleSendungScene() {
@@ -177,12 +178,12 @@ void MainMenu::OpenHolodeck() {
 
 void MainMenu::OpenPipegame() {
     TrackWorldClick("Klick auf Röhre");
-    OpenGame("PipeGameLevelSelectScene", return_x::PIPE, Level::UNDER_GROUND);
+    OpenGame(scene_name::PIPE_GAME, return_x::PIPE, Level::UNDER_GROUND);
 }
 
 void MainMenu::Open123Game() {
     TrackWorldClick("Klick auf 123 Schilder");
-    OpenGame("123GameSelectScene", return_x::NUMBER_SIGNS);
+    OpenGame(scene_name::PICTURE_RACE, return_x::NUMBER_SIGNS);
 }
 
 void MainMenu::OpenDizozodoGame() {
@@ -192,15 +193,15 @@ void MainMenu::OpenDizozodoGame() {
 
 void MainMenu::OpenSensoGame() {
     TrackWorldClick("Klick auf Asteroid");
-    OpenGame("SensoGameScene", return_x::ASTEROID);
+    OpenGame(scene_name::ASTEROIDS, return_x::ASTEROID);
 }
 
 void MainMenu::OpenWakeboardgame() {
-    OpenGame("WakeboardSelectScene", return_x::GAMES, Level::UNDER_WATER);
+    OpenGame(scene_name::WAKEBOARD, return_x::GAMES, Level::UNDER_WATER);
 }
 
 void MainMenu::OpenSpotTheDifferenceGame() {
-    OpenGame("SpotTheDifferenceSelect", return_x::GAMES, Level::UNDER_WATER);
+    OpenGame(scene_name::DIFFERENCES, return_x::GAMES, Level::UNDER_WATER);
 }
 
 void MainMenu::OpenWeltall() {

@@ -1,6 +1,7 @@
 #include "app/parents/number_gate.h"
 
 #include "analytics/webtrekk_manager.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/addresses.h"
 #include "app/widgets/nudge.h"
 #include "engine/device/device.h"
@@ -38,7 +39,7 @@ void NumberGate::EnterCode(int number) {
 
 void ParentalGate::StartScreen() {
     NumberGate::StartScreen();
-    if (HubStart::CameFromWorld()) m_PreviousScene = "StartScene";
+    if (HubStart::CameFromWorld()) m_PreviousScene = scene_name::WORLD;
 }
 
 void MailMenu::StartScreen() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 
 namespace kiro {
 
@@ -24,6 +24,6 @@ struct Addresses {
     std::string privacyPage = "https://example.org/datenschutz";
 };
 
-inline engine::Static<Addresses> addresses;
+inline engine::Lasting<Addresses> addresses;
 
 }  // namespace kiro

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/services/save_codec.h"
+#include "engine/core/lasting.h"
 
 // A save file holds one record, whole, as an MS-NRBF stream in the data folder. A record says how it is
 // stored:
@@ -38,5 +40,28 @@ void WriteSaveFile(std::string_view name, const T& record) {
     graph.root = save::Codec<T>::Write(graph, record);
     save::Write(name, graph);
 }
+
+/// The stateless loader and saver of a record that names its file as `FILE_NAME`.
+template <save::Record T>
+struct SaveFileController {
+    static T Load() { return LoadSaveFile<T>(T::FILE_NAME); }
+    static void Save(const T& record) { WriteSaveFile(T::FILE_NAME, record); }
+};
+
+/// Base of a record of which the run keeps one, which `Controller` loads on first use and saves on `flush`.
+/// Change it, then `flush`.
+template <class T, class Controller>
+class SavedRecord {
+public:
+    /// The record of this run, loaded on first use.
+    static T& Get() {
+        // Held here, where the record is whole.
+        static engine::Lasting<std::optional<T>> current;
+        if (!*current) current = Controller::Load();
+        return **current;
+    }
+    /// Writes the record of this run to its file.
+    static void flush() { Controller::Save(Get()); }
+};
 
 }  // namespace kiro

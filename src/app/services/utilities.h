@@ -18,7 +18,7 @@ struct CollectionTools {
     }
 
 private:
-    static inline Static<std::optional<Random>> rng;
+    static inline Lasting<std::optional<Random>> rng;
 };
 
 struct Utility {
@@ -35,7 +35,7 @@ struct Utility {
     static int RandomInRange(int min, int max) { return *prng ? (*prng)->Int(min, max) : 1; }
 
 private:
-    static inline Static<std::optional<Random>> prng;
+    static inline Lasting<std::optional<Random>> prng;
 };
 
 struct ValueManager {

@@ -1,5 +1,6 @@
 #include "engine/device/desktop_device.h"
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <regex>

@@ -1,5 +1,7 @@
 #include "engine/device/stand_in_device.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/net/url.h"
 

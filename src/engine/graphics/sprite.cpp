@@ -6,7 +6,7 @@
 #include <zstd.h>
 
 #include "engine/core/assets.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ struct Atlas {
     std::map<std::string, Sprite, std::less<>> sprites;
 };
 
-Static<std::map<std::string, Atlas>> atlases;
+Lasting<std::map<std::string, Atlas>> atlases;
 
 Texture::Texels Unpack(const std::string& asset, std::size_t offset, IVec2 size) {
     const std::string file = ReadAsset(asset);

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/background.h"
 #include "engine/core/chance.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/input/touch_router.h"
 #include "engine/input/window_input.h"
 #include "engine/net/http.h"
@@ -54,7 +54,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineOptions options) {
-    ResetStatics();
+    ResetLasting();
     services = std::make_unique<Services>(options);
     services->stage.sceneChanged += [this] {
         services->preferences.SaveIfChanged();
@@ -64,7 +64,7 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
     services->stage.Clear();
-    ResetStatics();
+    ResetLasting();
     services->preferences.SaveIfChanged();
 }
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 void SceneCatalogue::Add(SceneEntry entry) {
     constexpr int FIRST_GIVEN_INDEX = 100;
     if (entry.buildIndex < 0) entry.buildIndex = FIRST_GIVEN_INDEX + static_cast<int>(entries.size());
-    if (Find(entry.name) || Find(entry.buildIndex))
-        throw std::logic_error("a scene is listed twice: " + entry.name);
+    if (Find(entry.name)) throw std::logic_error("the scene " + entry.name + " is listed twice");
+    if (const SceneEntry* holder = Find(entry.buildIndex))
+        throw std::logic_error(fmt::format("build index {} is taken by {}, so {} cannot have it",
+                                           entry.buildIndex, holder->name, entry.name));
     entries.push_back(std::move(entry));
 }
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/lasting.h"
 #include "engine/core/ref.h"
-#include "engine/core/static.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/stage.h"
 
 namespace engine {
 
-/// Where a scene singleton's `instance` is held: in a plain static, or in a `Static`, which a new engine
+/// Where a scene singleton's `instance` is held: in a plain static, or in a `Lasting`, which a new engine
 /// also resets.
 enum class Kept { WITH_SCENE, FOR_RUN };
 
@@ -19,7 +19,7 @@ namespace detail {
 
 template <class T, Kept kept>
 struct SingletonSlot {
-    using Held = std::conditional_t<kept == Kept::FOR_RUN, Static<Ref<T>>, Ref<T>>;
+    using Held = std::conditional_t<kept == Kept::FOR_RUN, Lasting<Ref<T>>, Ref<T>>;
     static inline Held instance;
 
     static Ref<T>& Current() {

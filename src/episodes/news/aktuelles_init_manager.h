@@ -19,7 +19,7 @@ private:
     /// Takes the next billboard. The walk ends at the first that has nothing to fetch.
     void PreloadImages();
 
-    static inline Static<std::optional<std::string>> m_data;
+    static inline Lasting<std::optional<std::string>> m_data;
     std::size_t objectIDIndex = 0;
 };
 

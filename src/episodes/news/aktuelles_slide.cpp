@@ -2,6 +2,7 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/navigation/holodeck_utils.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/tween.h"
 #include "episodes/shared/downloads.h"
 #include "media/services/playback_gate.h"
@@ -30,10 +31,10 @@ struct Link {
 };
 
 constexpr Link LINKS[] = {
-    {"wakeboardspiel", "WakeboardSelectScene", 142, UNDER_WATER},
-    {"roehrenspiel", "PipeGameLevelSelectScene", 180, UNDER_GROUND},
-    {"123spiel", "123GameSelectScene", 227},
-    {"asteroidenspiel", "SensoGameScene", 22},
+    {"wakeboardspiel", scene_name::WAKEBOARD, 142, UNDER_WATER},
+    {"roehrenspiel", scene_name::PIPE_GAME, 180, UNDER_GROUND},
+    {"123spiel", scene_name::PICTURE_RACE, 227},
+    {"asteroidenspiel", scene_name::ASTEROIDS, 22},
     {"fotoapparat", "PhotoGameScene", 165},
     {"filme", "Mediathek", 112},
     {"radio", "AudioMediathek", 114, SURFACE, Podcast::RADIO},

@@ -15,7 +15,9 @@ class AktuelleSendungSoundManager : public SoundBank<AktuelleSendungSoundManager
 public:
     Ref<AudioSource> audioSource;
     static constexpr auto SOURCE = &AktuelleSendungSoundManager::audioSource;
-    AudioClip KiroStrich, LeinwandHoch, LeinwandRunter;
+    AudioClip KiroStrich{"episodes/room/kiro_strich"};
+    AudioClip LeinwandHoch{"episodes/room/leinwand_hoch"};
+    AudioClip LeinwandRunter{"episodes/room/leinwand_runter"};
 
     void PlayKiroStrich() { PlayOnce(KiroStrich); }
     void PlayLeinwandHoch() { PlayOnce(LeinwandHoch); }

@@ -2,6 +2,7 @@
 
 #include "app/frame/furniture.h"
 #include "app/navigation/hierachy_tracker.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
 #include "episodes/mixer/zufallssendung_manager.h"
 #include "episodes/mixer/zufallssendung_mixer_controller.h"
@@ -136,7 +137,7 @@ void AddControls(Object& canvas, Manager& manager) {
 }  // namespace
 
 void BuildMixer(Object& scene) {
-    DefaultMenu& menu = AddScreen(scene, "MediathekSelectScene");
+    DefaultMenu& menu = AddScreen(scene, scene_name::MEDIA_HUB);
     menu.m_autoFadeOut = false;
     auto& tracker = menu.Owner().Add<HierachyTracker>();
     tracker._menu = menu;

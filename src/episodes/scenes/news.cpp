@@ -1,6 +1,7 @@
 #include "episodes/scenes/news.h"
 
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/backdrop.h"
 #include "engine/animation/animator.h"
 #include "episodes/news/aktuelles_slide.h"
@@ -89,7 +90,7 @@ void BuildSlide(Object& object) {
 }  // namespace
 
 void BuildNews(Object& scene) {
-    auto& menu = AddScreen<AktuellesMenu>(scene, "StartScene");
+    auto& menu = AddScreen<AktuellesMenu>(scene, scene_name::WORLD);
     AddCamera(scene, palette::SKY);
     AddVideoPopUps(scene);
     Object& canvas = AddCanvas(scene);

@@ -1,6 +1,7 @@
 #include "episodes/scenes/room.h"
 
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/navigation/scenes/navigation_panel.h"
 #include "engine/graphics/shape.h"
 #include "episodes/mixer/zufallssendung_mixer_controller.h"
@@ -56,11 +57,7 @@ void AddWalker(Object& scene, Menu& menu) {
 
 void AddSounds(Object& scene) {
     Object& object = scene.AddChild("AktuelleSendungSoundManager");
-    auto& sounds = object.Add<AktuelleSendungSoundManager>();
-    sounds.audioSource = object.Add<AudioSource>();
-    sounds.KiroStrich = AudioClip{"episodes/room/kiro_strich"};
-    sounds.LeinwandHoch = AudioClip{"episodes/room/leinwand_hoch"};
-    sounds.LeinwandRunter = AudioClip{"episodes/room/leinwand_runter"};
+    object.Add<AktuelleSendungSoundManager>();
 }
 
 void AddRadio(Object& furniture, Menu& menu) {
@@ -133,7 +130,7 @@ Button& AddTap(Object& prop) {
 void Build(Object& scene) {
     const bool fromHub =
         Menu::s_TriggerAktuelleSendung && *HubStart::s_startParameter == HubStart::StartParameter::SEHEN;
-    Menu& menu = AddScreen<Menu>(scene, fromHub ? "MediathekSelectScene" : "StartScene");
+    Menu& menu = AddScreen<Menu>(scene, fromHub ? scene_name::MEDIA_HUB : scene_name::WORLD);
     AddWalker(scene, menu);
     AddSounds(scene);
     AddVideoPopUps(scene);

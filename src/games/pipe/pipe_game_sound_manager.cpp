@@ -1,22 +1,24 @@
 #include "games/pipe/pipe_game_sound_manager.h"
 
-#include <array>
-
 #include "engine/scene/object.h"
 
 namespace kiro::pipe {
 
-void PipeGameSoundManager::OnAdded() {
-    player = Owner().GetOrAdd<engine::AudioSource>();
+void PipeGameSoundManager::Play(Sound sound) {
+    if (const engine::AudioClip* clip = ClipOf(sound)) PlayOnce(*clip);
 }
 
-void PipeGameSoundManager::Play(Sound sound) {
-    // In the order of `Sound`.
-    constexpr std::array CLIPS{&PipeGameSoundManager::TakePipe,         &PipeGameSoundManager::PlacePipe,
-                               &PipeGameSoundManager::WinLevel,         &PipeGameSoundManager::Freudensprung,
-                               &PipeGameSoundManager::LevelSelectIntro, &PipeGameSoundManager::Wischen};
-    if (const auto index = static_cast<std::size_t>(sound); index < CLIPS.size())
-        PlayOnce(this->*CLIPS[index]);
+const engine::AudioClip* PipeGameSoundManager::ClipOf(Sound sound) const {
+    // A sound without its case here does not compile.
+    switch (sound) {
+        case Sound::TakePipe: return &TakePipe;
+        case Sound::PlacePipe: return &PlacePipe;
+        case Sound::Win: return &WinLevel;
+        case Sound::FREUDENSPRUNG: return &Freudensprung;
+        case Sound::LevelSelectIntro: return &LevelSelectIntro;
+        case Sound::Wischen: return &Wischen;
+    }
+    return nullptr;
 }
 
 }  // namespace kiro::pipe

@@ -21,7 +21,8 @@ public:
 private:
     friend SoundBank;
 
-    void OnAdded() override;
+    /// Null for a value that names no sound.
+    const engine::AudioClip* ClipOf(Sound sound) const;
 
     engine::Ref<engine::AudioSource> player;
     static constexpr auto SOURCE = &PipeGameSoundManager::player;

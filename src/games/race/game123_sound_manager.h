@@ -20,8 +20,6 @@ public:
     void PlayFanfare() { PlayOnce(fanfare); }
 
 private:
-    void OnAdded() override { audioSource = Owner().GetOrAdd<AudioSource>(); }
-
     friend SoundBank;
 
     Ref<AudioSource> audioSource;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/object.h"
 
 namespace kiro::robot {
@@ -9,9 +9,9 @@ namespace kiro::robot {
 /// A checkpoint, which ends the program and moves the camera on, or the level's goal.
 class DizoZodoCheckpoint : public engine::Component {
 public:
-    static inline engine::Static<engine::Event<>> clearRegisterDelegate;
-    static inline engine::Static<engine::Event<>> checkpointReachedDelegate;
-    static inline engine::Static<engine::Event<>> levelFinishedDelegate;
+    static inline engine::Lasting<engine::Event<>> clearRegisterDelegate;
+    static inline engine::Lasting<engine::Event<>> checkpointReachedDelegate;
+    static inline engine::Lasting<engine::Event<>> levelFinishedDelegate;
 
     engine::AudioClip levelFinishedClip, moveCamClip;
     /// Euler angles.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/object.h"
 
 namespace kiro::robot {
@@ -15,7 +15,7 @@ class DizoZodoCrystal;
 class CoinManager : public engine::Component {
 public:
     /// At the goal: how many of the level's crystals have been found, and of how many.
-    static inline engine::Static<engine::Event<int, int>> FinalCoinsDelegate;
+    static inline engine::Lasting<engine::Event<int, int>> FinalCoinsDelegate;
 
     /// The ids of the whole game, in the order in which they were saved.
     static std::vector<int>& GetAllSavedCoins();
@@ -41,7 +41,7 @@ private:
     static void LoadCollectedCoins();
     void OnStart() override;
 
-    static inline engine::Static<std::optional<std::vector<int>>> allSavedCoins;
+    static inline engine::Lasting<std::optional<std::vector<int>>> allSavedCoins;
     std::vector<engine::Ref<DizoZodoCrystal>> collectedCoins, savedCoins;
 };
 

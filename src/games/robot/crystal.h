@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/collider.h"
 
@@ -10,7 +10,7 @@ namespace kiro::robot {
 /// A crystal that the robot picks up. One that an earlier visit has saved is drawn pale.
 class DizoZodoCrystal : public engine::Component, public engine::ContactListener {
 public:
-    static inline engine::Static<engine::Event<DizoZodoCrystal&>> coinCollectedDelegate;
+    static inline engine::Lasting<engine::Event<DizoZodoCrystal&>> coinCollectedDelegate;
 
     /// Unique in the whole game.
     int CoinID = 0;

@@ -1,6 +1,7 @@
 #include "games/robot/level_menu.h"
 
 #include "app/frame/menu_sound_manager.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/nudge.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
@@ -207,7 +208,7 @@ void DizoZodoMenu::LevelSelect() {
 
 void DizoZodoMenu::Back() {
     PressAndReport("Zurück");
-    Stage::Get().Load(LEVEL_SELECT_SCENE);
+    Stage::Get().Load(scene_name::ROBOT);
 }
 
 void DizoZodoMenu::LoadLevelDelayed(int LevelIndex) {

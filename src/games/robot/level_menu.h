@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/scene_catalogue.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,7 +20,7 @@ public:
     enum class ResolutionMode { IPAD, IPHONE, IPHONEX };
     static constexpr int MAIN_REGISTER = 0, FUNCTION_REGISTER = 1;
 
-    static inline engine::Static<engine::Event<>> resetObjectsDelegate;
+    static inline engine::Lasting<engine::Event<>> resetObjectsDelegate;
 
     engine::Ref<DizoZodoController> robo;
     /// The marks of the selected register: the main one, the function's.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/scene/scene_singleton.h"
 #include "games/robot/dizo_zodo_controller.h"
@@ -28,7 +28,7 @@ public:
 /// The carpet: a robot that falls on it ends its run.
 class DizoZodoTeppich : public engine::Component, public engine::ContactListener {
 public:
-    static inline engine::Static<engine::Event<>> playerOnFloorDelegate;
+    static inline engine::Lasting<engine::Event<>> playerOnFloorDelegate;
 
     engine::Ref<engine::AudioSource> audioSource;
 

@@ -1,21 +1,29 @@
 #pragma once
 
 #include "app/frame/default_menu.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/page_dots.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "games/robot/level.h"
 
 namespace kiro::robot {
-
-inline constexpr const char* LEVEL_SELECT_SCENE = "DizoZodoLevelSelect";
 
 /// Build indices; level n has `PreFirstLevelIndex` + n.
 struct DizoZodoSettings {
     static constexpr int LevelSelectIndex = 52;
     static constexpr int PreFirstLevelIndex = 27;
+
+    static constexpr int LevelIndex(int number) { return PreFirstLevelIndex + number; }
 };
+
+// The next level after the last one is the level select, and each level keeps an index of its own.
+static_assert(
+    DizoZodoSettings::LevelIndex(LEVELS) + 1 == DizoZodoSettings::LevelSelectIndex,
+    "the levels must fill the build indices from PreFirstLevelIndex + 1 to just below LevelSelectIndex, so "
+    "that the last level's next one is the level select");
 
 /// Three swiped pages of levels. It opens on the page of the level that was entered last.
 class DizoZodoLevelSelectMenu : public DefaultMenu {
@@ -23,7 +31,7 @@ public:
     static constexpr float PAGE_WIDTH = 1580;
 
     /// A build index.
-    static inline engine::Static<int> LastPlayedLevel;
+    static inline engine::Lasting<int> LastPlayedLevel;
 
     engine::Ref<engine::Object> ContentBugFix;
     engine::Ref<engine::CanvasGroup> Blende;

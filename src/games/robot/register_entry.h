@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/input/touch_area.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -42,7 +42,7 @@ private:
 
     bool IsDragged() const { return itemBeingDraged->Get() == this; }
 
-    static inline engine::Static<engine::Ref<DizoZodoRegisterEntry>> itemBeingDraged;
+    static inline engine::Lasting<engine::Ref<DizoZodoRegisterEntry>> itemBeingDraged;
     engine::Ref<engine::Object> startParent, dragHolderParent;
     engine::RoutineHandle functionHighlight;
     int functionChildCount = 0;

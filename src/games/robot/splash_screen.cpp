@@ -1,5 +1,6 @@
 #include "games/robot/splash_screen.h"
 
+#include "app/navigation/scene_names.h"
 #include "app/services/tween.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
@@ -31,7 +32,7 @@ Routine DizoZodoSplashScreen::Splash() {
     cg->blocksTouches = false;
     StartRoutine(CanvasGroupAnimations::Fade(cg, 1, 0, FADE_SECONDS));
     co_await Seconds{TITLE_SECONDS};
-    Leave(LEVEL_SELECT_SCENE);
+    Leave(scene_name::ROBOT);
 }
 
 void DizoZodoSplashScreen::OnFrame() {
@@ -39,7 +40,7 @@ void DizoZodoSplashScreen::OnFrame() {
 }
 
 void DizoZodoSplashScreen::Back() {
-    Leave("GameSelectScene");
+    Leave(scene_name::GAMES_HUB);
 }
 
 void DizoZodoSplashScreen::Leave(std::string scene) {

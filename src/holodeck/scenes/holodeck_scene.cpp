@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/addresses.h"
 #include "holodeck/scenes/scenes.h"
 #include "holodeck/scenes/staging.h"
@@ -36,7 +37,7 @@ Animator& AddFlyingCamera(Object& scene) {
 }
 
 void BuildHolodeck(Object& scene) {
-    auto& menu = AddScreen<HolodeckMenu>(scene, "StartScene");
+    auto& menu = AddScreen<HolodeckMenu>(scene, scene_name::WORLD);
     menu.m_autoFadeOut = false;
     AddVideoPopUps(scene);
 

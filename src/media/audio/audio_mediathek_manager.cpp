@@ -109,8 +109,7 @@ void AudioMediathekManager::AddSlide(int slide) {
     if (*hasFeature && (slide == 0 || *podcastMode != ONE_FEATURE))
         return AddTile(slide, slide, FEATURE_PLACE, true);
     const int first = *hasFeature ? 1 + (slide - 1) * BooksPerSlide : slide * BooksPerSlide;
-    for (int n = 0; n < BooksPerSlide; ++n)
-        AddTile(slide, first + n, GridPlace(n, TOP_ROW, ROW_DISTANCE), false);
+    for (int n = 0; n < BooksPerSlide; ++n) AddTile(slide, first + n, grid.Place(n), false);
 }
 
 void AudioMediathekManager::AddTile(int slide, int item, Vec2 place, bool isFeature) {

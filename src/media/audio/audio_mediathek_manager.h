@@ -12,8 +12,7 @@ namespace kiro::media {
 /// sorted and filtered.
 class AudioMediathekManager : public LibraryWall, public AudioSection {
 public:
-    static constexpr float TOP_ROW = 5;
-    static constexpr float ROW_DISTANCE = 6;
+    AudioMediathekManager() : LibraryWall(AUDIO_GRID) {}
 
     int BooksPerSlide = 2;
     Template filmUIFeatureTemplate;

@@ -1,6 +1,9 @@
 #include "media/audio/audio_mt_filter.h"
 
-#include "engine/core/static.h"
+#include <algorithm>
+#include <array>
+
+#include "engine/core/lasting.h"
 
 namespace kiro::media {
 namespace {
@@ -10,7 +13,7 @@ constexpr std::array CATEGORIES{Audiobook::ONLY_CATEGORY};
 }  // namespace
 
 AudioMTFilter& AudioMTFilter::Get() {
-    static engine::Static<AudioMTFilter> filter;
+    static engine::Lasting<AudioMTFilter> filter;
     return *filter;
 }
 

@@ -1,5 +1,6 @@
 #include "media/audio/audio_mt_menu.h"
 
+#include "app/navigation/scene_names.h"
 #include "app/services/parent_switches.h"
 #include "engine/device/device.h"
 #include "media/audio/audio_mt_filter.h"
@@ -66,7 +67,7 @@ void AudioMTMenu::ToggleDownloadedAudio() {
 }
 
 void AudioMTMenu::MyBack() {
-    if (HubStart::CameFromWorld()) m_PreviousScene = "StartScene";
+    if (HubStart::CameFromWorld()) m_PreviousScene = scene_name::WORLD;
     LibraryMenu::MyBack();
 }
 

@@ -53,7 +53,7 @@ private:
     /// Listening needs few frames, but the device must stay awake for it.
     static void SetListening(bool listening);
 
-    static inline Static<FilterState::Choice> remembered;
+    static inline Lasting<FilterState::Choice> remembered;
     bool downloadedIsAn = false;
 };
 

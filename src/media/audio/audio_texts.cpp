@@ -1,5 +1,7 @@
 #include "media/audio/audio_texts.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 
 namespace kiro::media {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <optional>
+#include <string_view>
 
-#include "engine/core/static.h"
+#include "app/services/save_file.h"
 #include "media/audio/audiobook.h"
 
 namespace kiro::media {
 
+struct SavegameManager;
+
 /// The record of what has been downloaded for listening offline: one list for the radio plays, and one that
 /// the three podcasts share (`kiroradio`). Change it, then `flush`.
-class Savegame {
+class Savegame : public SavedRecord<Savegame, SavegameManager> {
 public:
-    /// The record of this run, loaded on first use.
-    static Savegame& Get();
-    static void flush();
-
     Audiobooks& GetDownloadedAudio(bool kiroradio) {
         return kiroradio ? DownloadedKiroradio : DownloadedAudio;
     }
@@ -24,6 +22,7 @@ public:
     /// Removes the first record with the item's id.
     void RemoveDownloadedAudio(const Audiobook& item, bool kiroradio);
 
+    static constexpr std::string_view FILE_NAME = "/downloadedAudio.gd";
     static constexpr std::string_view CLASS_NAME = "Savegame";
     static void Members(auto& self, auto&& visit) {
         visit("DownloadedAudio", self.DownloadedAudio);
@@ -31,15 +30,11 @@ public:
     }
 
 private:
-    static engine::Static<std::optional<Savegame>> current;
     Audiobooks DownloadedAudio;
     Audiobooks DownloadedKiroradio;
 };
 
 /// Reads and writes the file of the downloads.
-struct SavegameManager {
-    static Savegame Load();
-    static void Save(const Savegame& record);
-};
+struct SavegameManager : SaveFileController<Savegame> {};
 
 }  // namespace kiro::media

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/services/download_manager.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/ui/stereo_view.h"
 #include "engine/video/video_player.h"
 #include "media/cinema360/gyro_cam_ext.h"
@@ -24,8 +24,8 @@ public:
     static constexpr const char* ZEPPELIN_PATH = "/_kiroapp/zeppelin360.xml";
 
     /// The address of the film's description; until a film is chosen, it is the dome's.
-    static inline Static<std::optional<std::string>> video360URL;
-    static inline Static<bool> _is2D;
+    static inline Lasting<std::optional<std::string>> video360URL;
+    static inline Lasting<bool> _is2D;
 
     Ref<GyroCamExt> gyroCam;
     Ref<StereoView> stereoView;

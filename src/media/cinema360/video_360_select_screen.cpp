@@ -2,6 +2,7 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/navigation/hand_offs.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/addresses.h"
 #include "media/cinema360/video_360_menu.h"
 
@@ -19,7 +20,7 @@ void LoadFilm(const char* path, bool is2D) {
 void Video360SelectScreen::StartScreen() {
     DefaultMenu::StartScreen();
     panelAnimator->SetTrigger("Show");
-    if (HubStart::CameFromWorld()) m_PreviousScene = "StartScene";
+    if (HubStart::CameFromWorld()) m_PreviousScene = scene_name::WORLD;
 }
 
 void Video360SelectScreen::StartFilm(const std::string& name, Action load) {

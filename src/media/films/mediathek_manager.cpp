@@ -63,7 +63,7 @@ void MediathekManager::GenerateUI() {
 void MediathekManager::AddSlide(int slide) {
     const int first = slide * FILMS_PER_SLIDE;
     for (int n = 0; n < FILMS_PER_SLIDE && first + n < std::ssize(allFilms); ++n) {
-        const Object* tile = PlaceTile(slide, GridPlace(n, TOP_ROW, ROW_DISTANCE));
+        const Object* tile = PlaceTile(slide, grid.Place(n));
         if (!tile) return;
         tile->Get<FilmUI>().InitWithData(allFilms[first + n], false);
     }

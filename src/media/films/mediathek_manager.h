@@ -9,9 +9,9 @@ namespace kiro::media {
 /// The film wall: it fetches the list, and shows the films that pass the filter, nine to a slide.
 class MediathekManager : public LibraryWall {
 public:
-    static constexpr int FILMS_PER_SLIDE = 9;
-    static constexpr float TOP_ROW = 6;
-    static constexpr float ROW_DISTANCE = 4.5f;
+    static constexpr int FILMS_PER_SLIDE = FILM_GRID.COLUMNS * FILM_GRID.rows;
+
+    MediathekManager() : LibraryWall(FILM_GRID) {}
 
     /// Fades in when no film passes; may be left empty.
     Ref<CanvasGroup> noFilmsDialog;

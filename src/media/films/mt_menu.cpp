@@ -2,6 +2,7 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/navigation/hand_offs.h"
+#include "app/navigation/scene_names.h"
 #include "media/services/mt_filter.h"
 #include "media/services/mt_save.h"
 #include "media/services/playback_gate.h"
@@ -12,7 +13,7 @@ MTMenu::MTMenu() : SceneSingleton(MTFilter::Get(), *remembered, "Zum Sehen") {}
 
 void MTMenu::StartScreen() {
     LibraryMenu::StartScreen();
-    if (HubStart::CameFromWorld()) m_PreviousScene = "StartScene";
+    if (HubStart::CameFromWorld()) m_PreviousScene = scene_name::WORLD;
 }
 
 bool MTMenu::HasFavourites() const {

@@ -19,7 +19,7 @@ private:
     void TrackFavouritesToggle() override;
     Routine StartPlayVideo(std::string videoUrl);
 
-    static inline Static<FilterState::Choice> remembered;
+    static inline Lasting<FilterState::Choice> remembered;
 };
 
 }  // namespace kiro::media

@@ -98,25 +98,27 @@ void FilterPanel::ChooseType(int type) {
 }
 
 void FilterPanel::SetCategoryFilter(int category) {
-    MenuSoundManager::PlayButtonPressed();
-    Highlight(CategoryButtons, state.Category(), false);
-    state.SetFilterCategory(category);
-    if (state.Category() > 0) {
-        Highlight(CategoryButtons, category, true);
-        WebtrekkManager::Get().TrackMediathekFilterCategory(LabelOf(*CategoryButtons.at(category)).text);
-    }
+    Choose({CategoryButtons, &FilterState::Category, &FilterState::SetFilterCategory,
+            &WebtrekkManager::TrackMediathekFilterCategory},
+           category);
     ClearCharacter();
 }
 
 void FilterPanel::SetCharacterFilter(int character) {
-    MenuSoundManager::PlayButtonPressed();
-    Highlight(CharacterButtons, state.Character(), false);
-    state.SetFilterCharacter(character);
-    if (state.Character() > 0) {
-        Highlight(CharacterButtons, character, true);
-        WebtrekkManager::Get().TrackMediathekFilterCharacter(LabelOf(*CharacterButtons.at(character)).text);
-    }
+    Choose({CharacterButtons, &FilterState::Character, &FilterState::SetFilterCharacter,
+            &WebtrekkManager::TrackMediathekFilterCharacter},
+           character);
     ClearCategory();
+}
+
+void FilterPanel::Choose(const Row& row, int value) {
+    MenuSoundManager::PlayButtonPressed();
+    Highlight(row.buttons, (state.*row.chosen)(), false);
+    (state.*row.choose)(value);
+    if ((state.*row.chosen)() > 0) {
+        Highlight(row.buttons, value, true);
+        (WebtrekkManager::Get().*row.track)(LabelOf(*row.buttons.at(value)).text);
+    }
 }
 
 void FilterPanel::ClearCategory() {

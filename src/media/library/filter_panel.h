@@ -8,6 +8,10 @@
 #include "engine/ui/canvas.h"
 #include "media/services/filter_state.h"
 
+namespace kiro {
+class WebtrekkManager;
+}
+
 namespace kiro::media {
 
 /// What the two libraries' filter panels share: a page of types and categories and a page of letters, on
@@ -71,7 +75,18 @@ protected:
     void HighlightTypeBtn(int type, bool on);
 
 private:
+    /// The category or the first letter: its buttons, its choice in the state, and its report.
+    struct Row {
+        const Buttons& buttons;
+        int (FilterState::*chosen)() const;
+        void (FilterState::*choose)(int);
+        void (WebtrekkManager::*track)(const std::string&);
+    };
+
     void OnStart() override;
+    /// Marks the row's new choice in place of the last one, and reports it; one that the state turns into no
+    /// choice only clears the mark.
+    void Choose(const Row& row, int value);
     void EnablePageButtons();
     void UpdateTypeButtons(int type);
     void UpdateCategoryButtons(int type);

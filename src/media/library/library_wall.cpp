@@ -10,15 +10,10 @@ void LibraryWall::Exit() {
     }
 }
 
-Vec2 LibraryWall::GridPlace(int n, float topRow, float rowDistance) {
-    const auto [row, column] = std::div(n, COLUMNS);
-    return {COLUMN_DISTANCE * (column - COLUMNS / 2), topRow - rowDistance * row};
-}
-
 Object* LibraryWall::PlaceTile(int slide, Vec2 place, int pool) {
     Object* tile = TakeTile(slide, pool);
     if (!tile) return nullptr;
-    tile->localPosition = {SLIDE_DISTANCE * slide + place.x, place.y, 0};
+    tile->localPosition = {grid.SlideDistance() * slide + place.x, place.y, 0};
     tile->SetAngle(0).SetScale(1 / ART_PER_WORLD_UNIT);
     MakeTileInteractable(*tile, true);
     return tile;

@@ -4,6 +4,7 @@
 #include "app/widgets/paged_wall.h"
 #include "engine/ui/button.h"
 #include "media/library/filter_panel.h"
+#include "media/library/tile_grid.h"
 #include "media/services/media_tile.h"
 
 namespace kiro::media {
@@ -12,11 +13,12 @@ namespace kiro::media {
 /// Places are in the holder's units, of which a tile's own hundred make one.
 class LibraryWall : public PagedWall {
 public:
-    static constexpr int COLUMNS = 3;
-    static constexpr float COLUMN_DISTANCE = 6;
-    static constexpr float SLIDE_DISTANCE = COLUMNS * COLUMN_DISTANCE;
     /// A pool holds this many slides' worth of tiles.
     static constexpr int POOLED_SLIDES = 7;
+
+    explicit LibraryWall(const TileGrid& tileGrid) : grid(tileGrid) {}
+
+    const TileGrid& grid;
 
     Sprite DefaultThumbnail;
     Ref<FilterPanel> FilterMenu;
@@ -33,8 +35,6 @@ protected:
     static int SlidesFor(std::size_t items, int perSlide) {
         return (static_cast<int>(items) + perSlide - 1) / perSlide;
     }
-    /// Where the n-th tile of a slide stands, from the slide's middle, when rows are filled from the top.
-    static Vec2 GridPlace(int n, float topRow, float rowDistance);
     /// Stands a tile of that pool on a slide; null when the pool is empty.
     Object* PlaceTile(int slide, Vec2 place, int pool = 0);
 

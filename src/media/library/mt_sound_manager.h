@@ -10,9 +10,9 @@ class MTSoundManager : public SoundBank<MTSoundManager> {
 public:
     Ref<AudioSource> effectSound;
     static constexpr auto SOURCE = &MTSoundManager::effectSound;
-    AudioClip runterfallen;
-    AudioClip wischen;
-    AudioClip bing;
+    AudioClip runterfallen{"media/library/runterfallen"};
+    AudioClip wischen{"media/library/wischen"};
+    AudioClip bing{"media/library/bing"};
 
     void PlayRunterfallenSound() { PlayOnce(runterfallen); }
     void PlayWischenSound() { PlayOnce(wischen); }

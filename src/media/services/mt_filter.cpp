@@ -1,12 +1,12 @@
 #include "media/services/mt_filter.h"
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/core/text.h"
 
 namespace kiro::media {
 
 MTFilter& MTFilter::Get() {
-    static engine::Static<MTFilter> filter;
+    static engine::Lasting<MTFilter> filter;
     return *filter;
 }
 

@@ -1,23 +1,19 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/static.h"
+#include "app/services/save_file.h"
 
 namespace kiro::media {
 
+struct MTSaveController;
+
 /// The user store: the ids of the child's favourite films and audio items, and of the films watched. Change
 /// it, then `flush`. An id is there once for each time that it was added.
-class MTSave {
+class MTSave : public SavedRecord<MTSave, MTSaveController> {
 public:
-    /// The store of this run, loaded on first use.
-    static MTSave& Get();
-    /// Writes the store of this run to its file.
-    static void flush();
-
     const std::vector<int>& GetFavFilmIDs() const { return FavFilmIDs; }
     const std::vector<int>& GetFavAudioIDs() const { return FavAudioIDs; }
     const std::vector<int>& GetViewdFilmIDs() const { return ViewdFilmIDs; }
@@ -37,6 +33,7 @@ public:
     void ResetViewdFilme() { ViewdFilmIDs.clear(); }
     void Reset() { *this = {}; }
 
+    static constexpr std::string_view FILE_NAME = "/MTSave.gd";
     static constexpr std::string_view CLASS_NAME = "MTSave";
     static void Members(auto& self, auto&& visit) {
         visit("FavFilmIDs", self.FavFilmIDs);
@@ -47,16 +44,12 @@ public:
 private:
     static void RemoveFirst(std::vector<int>& ids, int id);
 
-    static engine::Static<std::optional<MTSave>> current;
     std::vector<int> FavFilmIDs;
     std::vector<int> FavAudioIDs;
     std::vector<int> ViewdFilmIDs;
 };
 
 /// Reads and writes the user store's file.
-struct MTSaveController {
-    static MTSave Load();
-    static void Save(const MTSave& store);
-};
+struct MTSaveController : SaveFileController<MTSave> {};
 
 }  // namespace kiro::media

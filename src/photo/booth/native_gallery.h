@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/lasting.h"
 #include "engine/core/result.h"
-#include "engine/core/static.h"
 #include "engine/device/java.h"
 
 namespace kiro::photo {
@@ -23,7 +23,7 @@ public:
     static engine::Result<> TrySaveImageToGallery(const std::string& path);
 
 private:
-    static inline engine::Static<std::optional<engine::JavaObject>> _activity;
+    static inline engine::Lasting<std::optional<engine::JavaObject>> _activity;
 };
 
 }  // namespace kiro::photo

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/storage/files.h"
 #include "photo/front_camera_view.h"
 
@@ -35,7 +35,7 @@ private:
     void LoadSlots(int first);
     void Show(int slot, const std::string& path, engine::Result<engine::Picture> photo);
 
-    static inline engine::Static<bool> s_swept;
+    static inline engine::Lasting<bool> s_swept;
     bool cameraUsed = false;
 };
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/scene_singleton.h"
 #include "prototypes/economy/producers.h"
 
@@ -15,7 +15,7 @@ public:
     using RessourceType = BGRessource::RessourceType;
 
     /// With a type's new count.
-    static inline engine::Static<engine::Event<RessourceType, int>> updateRessourceDelegate;
+    static inline engine::Lasting<engine::Event<RessourceType, int>> updateRessourceDelegate;
 
     /// The scene's player, made on first use by `Get`.
     static constexpr std::string_view HOLDER = "Player";

@@ -1,5 +1,7 @@
 #include "prototypes/economy/board_simulator.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "prototypes/economy/bg_player.h"
 

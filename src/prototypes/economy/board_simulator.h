@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/ui/label.h"
 #include "prototypes/economy/producers.h"
 
@@ -12,7 +12,7 @@ public:
     enum class GameState { STOP, START, RUNNING, PAUSE };
     using BuildingType = BGBuilding::BuildingType;
 
-    static inline engine::Static<engine::Event<BuildingType, const Amounts&>> updateBuildingCostsDelegate;
+    static inline engine::Lasting<engine::Event<BuildingType, const Amounts&>> updateBuildingCostsDelegate;
 
     /// Seconds between board ticks.
     int tickTime = 1;

@@ -1,5 +1,7 @@
 #include "prototypes/scenes/scenes.h"
 
+#include "app/navigation/scene_names.h"
+
 namespace kiro::prototypes {
 namespace {
 
@@ -24,7 +26,7 @@ Object& AddPrototypeScreen(Object& scene, std::string title, std::optional<Backd
     Object& canvas = AddCanvas(scene);
     if (place) AddBackdrop(canvas, *place);
     AddHeading(canvas, std::move(title));
-    AddBackButton(canvas, AddScreen(scene, "StartScene"));
+    AddBackButton(canvas, AddScreen(scene, scene_name::WORLD));
     return canvas;
 }
 

@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "engine/graphics/screen.h"
 #include "timemachine/scenes/scenes.h"
 #include "timemachine/scenes/staging.h"
@@ -48,16 +49,11 @@ void AddSounds(Object& scene, ZQ_MainController& controller) {
     music.loop = music.playOnStart = true;
     controller.backgroundAudio = music;
 
-    auto& effects = scene.AddChild("Effects").Add<ZQ_SoundEffects>();
-    effects.audioSource = effects.Owner().Add<AudioSource>();
-    effects.HebelEffect = AudioClip{"timemachine/cockpit/lever"};
-    effects.ReiseEffect = AudioClip{"timemachine/cockpit/travel"};
-    effects.AnkommenEffect = AudioClip{"timemachine/cockpit/arrival"};
-    controller.soundEffects = effects;
+    controller.soundEffects = scene.AddChild("Effects").Add<ZQ_SoundEffects>();
 }
 
 void BuildTimeMachine(Object& scene) {
-    auto& controller = AddScreen<ZQ_MainController>(scene, "MediathekSelectScene");
+    auto& controller = AddScreen<ZQ_MainController>(scene, scene_name::MEDIA_HUB);
     AddCameraRig(scene, controller);
     AddSounds(scene, controller);
 

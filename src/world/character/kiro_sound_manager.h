@@ -12,13 +12,20 @@ class KiroSoundManager : public SoundBank<KiroSoundManager, engine::Kept::FOR_RU
 public:
     engine::Ref<engine::AudioSource> player;
     static constexpr auto SOURCE = &KiroSoundManager::player;
-    engine::AudioClip WalkA, WalkB;
-    engine::AudioClip StrandWalkA, StrandWalkB;
-    engine::AudioClip UntererdeWalkA, UntererdeWalkB;
-    engine::AudioClip StegWalkA, StegWalkB;
-    engine::AudioClip StadtWalkA, StadtWalkB;
-    engine::AudioClip swimmingSound, raketeSound, skateboardSound, ringSound;
-    engine::AudioClip augenklappern, freudensprung, drehwirbel, handstand, popo;
+    engine::AudioClip WalkA{"world/kiro/wiese_a"}, WalkB{"world/kiro/wiese_b"};
+    engine::AudioClip StrandWalkA{"world/kiro/strand_a"}, StrandWalkB{"world/kiro/strand_b"};
+    engine::AudioClip UntererdeWalkA{"world/kiro/untererde_a"}, UntererdeWalkB{"world/kiro/untererde_b"};
+    engine::AudioClip StegWalkA{"world/kiro/steg_a"}, StegWalkB{"world/kiro/steg_b"};
+    engine::AudioClip StadtWalkA{"world/kiro/stadt_a"}, StadtWalkB{"world/kiro/stadt_b"};
+    engine::AudioClip swimmingSound{"world/kiro/swimming"};
+    engine::AudioClip raketeSound{"world/kiro/rakete"};
+    engine::AudioClip skateboardSound{"world/kiro/skateboard"};
+    engine::AudioClip ringSound{"world/kiro/ring"};
+    engine::AudioClip augenklappern{"world/kiro/augenklappern"};
+    engine::AudioClip freudensprung{"world/kiro/freudensprung"};
+    engine::AudioClip drehwirbel{"world/kiro/drehwirbel"};
+    engine::AudioClip handstand{"world/kiro/handstand"};
+    engine::AudioClip popo{"world/kiro/popo"};
     WALKMODE currentWalkMode = WALKMODE::WIESE;
 
     /// One footstep; the two of each ground take turns.

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/object.h"
 
 namespace kiro::world {
@@ -11,7 +11,7 @@ namespace kiro::world {
 class PipeGameEntry : public engine::Component {
 public:
     /// Whether the water runs.
-    static inline engine::Static<bool> isActive{false};
+    static inline engine::Lasting<bool> isActive{false};
 
     engine::Event<> invokeMethod;
     engine::Ref<engine::Animator> anim;

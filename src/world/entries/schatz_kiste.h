@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/graphics/sprite_renderer.h"
 
 namespace kiro::world {
@@ -8,7 +8,7 @@ namespace kiro::world {
 /// The treasure chest. Once opened, it stays open for the app's run.
 class SchatzKiste : public engine::Component {
 public:
-    static inline engine::Static<bool> isOpen{false};
+    static inline engine::Lasting<bool> isOpen{false};
 
     engine::Sprite openSprite;
     engine::Ref<engine::SpriteRenderer> sr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/object.h"
 
 namespace kiro::world {
@@ -10,7 +10,7 @@ namespace kiro::world {
 class LampeUnderground : public engine::Component {
 public:
     /// Whether the lamp is on.
-    static inline engine::Static<bool> isActive{false};
+    static inline engine::Lasting<bool> isActive{false};
 
     engine::Ref<engine::Object> LampeAn;
     engine::Ref<engine::Object> LampeAus;

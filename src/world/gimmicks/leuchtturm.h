@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/object.h"
 
 namespace kiro::world {
@@ -10,7 +10,7 @@ namespace kiro::world {
 /// The lighthouse: every touch gives it the next of its tops.
 class Leuchtturm : public engine::Component {
 public:
-    static inline engine::Static<std::size_t> deckelIndex{0};
+    static inline engine::Lasting<std::size_t> deckelIndex{0};
 
     /// All inactive at first.
     std::vector<engine::Ref<engine::Object>> deckel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/sound_bank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -43,10 +44,12 @@ private:
 };
 
 /// Loops the sound of the part of the ride that is under way.
-class SkateKiroAudioManager : public engine::Component {
+class SkateKiroAudioManager : public SoundBank<SkateKiroAudioManager> {
 public:
     engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClip fahren, sprung;
+    static constexpr auto SOURCE = &SkateKiroAudioManager::audioSource;
+    engine::AudioClip fahren{"world/rides/skate_roll"};
+    engine::AudioClip sprung{"world/rides/skate_jump"};
 
     void PlayFahrenSound() { Loop(fahren); }
     void PlaySprungSound() { Loop(sprung); }

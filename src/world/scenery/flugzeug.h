@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/object.h"
 
 namespace kiro::world {
@@ -10,7 +10,7 @@ namespace kiro::world {
 class Flugzeug : public engine::Component {
 public:
     /// Zero until it has flown.
-    static inline engine::Static<engine::Vec3> s_lastPos;
+    static inline engine::Lasting<engine::Vec3> s_lastPos;
 
     engine::Ref<engine::Object> Flieger;
     engine::Ref<engine::Object> StartPos;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 
 namespace kiro::world {
 
@@ -15,7 +15,7 @@ private:
     void OnWake() override { delay = 0; }
     void OnStart() override;
 
-    static inline engine::Static<float> delay{0};
+    static inline engine::Lasting<float> delay{0};
 };
 
 }  // namespace kiro::world

@@ -35,29 +35,7 @@ private:
 };
 
 KiroSoundManager& AddSounds(Object& player) {
-    const auto clip = [](const std::string& name) { return AudioClip{"world/kiro/" + name}; };
-    auto& sounds = player.Add<KiroSoundManager>();
-    sounds.player = player.Add<AudioSource>();
-    sounds.WalkA = clip("wiese_a");
-    sounds.WalkB = clip("wiese_b");
-    sounds.StrandWalkA = clip("strand_a");
-    sounds.StrandWalkB = clip("strand_b");
-    sounds.UntererdeWalkA = clip("untererde_a");
-    sounds.UntererdeWalkB = clip("untererde_b");
-    sounds.StegWalkA = clip("steg_a");
-    sounds.StegWalkB = clip("steg_b");
-    sounds.StadtWalkA = clip("stadt_a");
-    sounds.StadtWalkB = clip("stadt_b");
-    sounds.swimmingSound = clip("swimming");
-    sounds.raketeSound = clip("rakete");
-    sounds.skateboardSound = clip("skateboard");
-    sounds.ringSound = clip("ring");
-    sounds.augenklappern = clip("augenklappern");
-    sounds.freudensprung = clip("freudensprung");
-    sounds.drehwirbel = clip("drehwirbel");
-    sounds.handstand = clip("handstand");
-    sounds.popo = clip("popo");
-    return sounds;
+    return player.Add<KiroSoundManager>();
 }
 
 Camera& AddFollowingCamera(Object& scene, Object& player) {

@@ -147,9 +147,6 @@ void AddSkateRamp(Object& scene, const Character& kiro) {
     AddCourse(park);
 
     auto& sounds = park.Add<SkateKiroAudioManager>();
-    sounds.audioSource = park.Add<AudioSource>();
-    sounds.fahren = AudioClip{"world/rides/skate_roll"};
-    sounds.sprung = AudioClip{"world/rides/skate_jump"};
 
     Object& shadow = AddSprite(park, "world/rides/shadow", {0, -0.1f}).SetScale(KIRO_SCALE);
     shadow.SetSiblingIndex(0);

@@ -1,6 +1,7 @@
 #include "world/scenes/space_scene.h"
 
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/ambience.h"
 #include "world/character/followers.h"
 #include "world/scenes/zones.h"
@@ -176,7 +177,7 @@ void AddElephant(Object& scene, const Character& kiro) {
 }  // namespace
 
 void BuildSpaceScene(Object& scene) {
-    auto& menu = AddScreen<SpaceMenu>(scene, "StartScene");
+    auto& menu = AddScreen<SpaceMenu>(scene, scene_name::WORLD);
     const Character kiro = AddRocketKiro(scene);
     AddRoundTrip(scene, kiro, FLIGHT);
     AddAmbience(scene, AMBIENT::WELTALL);

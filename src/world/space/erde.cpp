@@ -1,6 +1,7 @@
 #include "world/space/erde.h"
 
 #include "app/frame/preloader.h"
+#include "app/navigation/scene_names.h"
 #include "engine/core/easing.h"
 #include "engine/scene/stage.h"
 
@@ -34,7 +35,7 @@ Routine Erde::AnimateBackToEarth() {
     KiroInputController::ReturnTo(HOME_X);
     Preloader::Find()->FadeInBlende(Preloader::BLEND);
     co_await Seconds{LOAD_DELAY};
-    Stage::Get().Load("StartScene");
+    Stage::Get().Load(scene_name::WORLD);
 }
 
 }  // namespace kiro::world

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/ui/label.h"
 
 namespace kiro::world {
@@ -9,7 +9,7 @@ namespace kiro::world {
 class ISSHolder : public engine::Component {
 public:
     /// The pivot's angle, so that the station goes on where it was at the last visit.
-    static inline engine::Static<float> saveRot;
+    static inline engine::Lasting<float> saveRot;
 
     /// Degrees a second.
     float speed = 2;

@@ -1,3 +1,4 @@
+#include "app/navigation/game_select_menu.h"
 #include "app/navigation/hand_offs.h"
 #include "app/navigation/hierachy_tracker.h"
 #include "support/app_test.h"
@@ -115,25 +116,13 @@ TEST_F(Hubs, AfterASectionOfTheWorldTheMainPanelShowsAndTheOthersComeAndGo) {
 }
 
 TEST_F(Hubs, EachGameOpensAndLeadsBackToTheHub) {
-    const struct {
-        const char* name;
-        const char* scene;
-        Vec2 place;
-        const char* click;
-    } entries[]{
-        {"StartWakeboardGame", "WakeboardSelectScene", {142, BOTTOM}, "Wakeboardspiel"},
-        {"StartSensoGame", "SensoGameScene", {22, TOP}, "Sensospiel"},
-        {"StartPipeGame", "PipeGameLevelSelectScene", {180, BOTTOM}, "Röhrenspiel"},
-        {"Start123Game", "123GameSelectScene", {227, TOP}, "123Spiel"},
-        {"StartDizozodoGame", "DizoZodoLevelSelect", {116, TOP}, "Dizozodospiel"},
-        {"StartFehlersucheGame", "SpotTheDifferenceSelect", {116, TOP}, "Fehlersuchspiel"},
-    };
     Start("GameSelectScene");
-    for (const auto& entry : entries) {
+    for (const GameEntry& entry : GameSelectMenu::ENTRIES) {
         SCOPED_TRACE(entry.name);
-        EXPECT_EQ(Enter(entry.name), entry.place);
-        EXPECT_EQ(*ReturnPosition::s_isUnderWaterStatic, entry.place.x == 142);
-        ExpectEvents({std::string{"click.navigation Spiele/Startseite/: "} + entry.click});
+        const float line = entry.level == ReturnPosition::Level::SURFACE ? TOP : BOTTOM;
+        EXPECT_EQ(Enter(entry.name), Vec2(entry.returnX, line));
+        EXPECT_EQ(*ReturnPosition::s_isUnderWaterStatic, entry.level == ReturnPosition::Level::UNDER_WATER);
+        ExpectEvents({std::string{"click.navigation Spiele/Startseite/: "} + entry.gameText});
         driver->UntilScene(entry.scene);
         driver->TapWhenThere("Back");
         driver->UntilScene("GameSelectScene");

@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/guard.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-Static<std::vector<std::string>> diary;
+Lasting<std::vector<std::string>> diary;
 
 void Note(std::string entry) {
     diary->push_back(std::move(entry));

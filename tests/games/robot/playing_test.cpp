@@ -1,4 +1,5 @@
 #include "app/frame/menu_sound_manager.h"
+#include "app/navigation/scene_names.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "games/robot/coin_manager.h"
 #include "games/robot/crystal.h"
@@ -137,7 +138,7 @@ TEST_F(RobotTest, ACheckpointKeepsItsCrystalsForTheVisitOnly) {
     driver->Tap("Play");
     EXPECT_GT(Clock::Get().speed, 1);
     driver->Back();
-    driver->UntilScene(LEVEL_SELECT_SCENE);
+    driver->UntilScene(scene_name::ROBOT);
     EXPECT_EQ(Clock::Get().speed, 1);
     EXPECT_EQ(Saved(), ManyCrystals());
 }
@@ -181,7 +182,7 @@ TEST_F(RobotTest, SavedCrystalsStayPaleAndCountOnceAndWhatIsNoIdIsSkipped) {
 
 TEST_F(RobotTest, ALockedLevelShakesAndAnEmptyProgramNodsAndNeitherStartsAnything) {
     const auto sounding = [] { return MenuSoundManager::Get().player->IsPlaying(); };
-    StartWith(LEVEL_SELECT_SCENE, "");
+    StartWith(scene_name::ROBOT, "");
     driver->UntilText("0 / 1");
     driver->Wait(0.6f);
     const Object& button = Stage::Get().Scene().FindAllBelow<DizoZodoLockedLevel>().at(0)->btn->Owner();
@@ -192,7 +193,7 @@ TEST_F(RobotTest, ALockedLevelShakesAndAnEmptyProgramNodsAndNeitherStartsAnythin
     EXPECT_TRUE(sounding());
     driver->Wait(1);
     EXPECT_EQ(button.Angle(), 0);
-    EXPECT_EQ(driver->Scene(), LEVEL_SELECT_SCENE);
+    EXPECT_EQ(driver->Scene(), scene_name::ROBOT);
 
     Open(1);
     auto& menu = The<DizoZodoMenu>();
@@ -214,7 +215,7 @@ TEST_F(RobotTest, ALockedLevelShakesAndAnEmptyProgramNodsAndNeitherStartsAnythin
 TEST_F(RobotTest, TheSelectOpensOnTheLastLevelsPageAndSwipesStayWithinThePages) {
     const auto x = [] { return The<DizoZodoLevelSelectMenu>().scrollRectTransform->localPosition.x; };
     for (const auto& [buildIndex, opening] : {std::pair{33, 0}, {34, -1572}, {42, -1572}, {43, -3162}}) {
-        Start(LEVEL_SELECT_SCENE, [index = buildIndex] { DizoZodoLevelSelectMenu::LastPlayedLevel = index; });
+        Start(scene_name::ROBOT, [index = buildIndex] { DizoZodoLevelSelectMenu::LastPlayedLevel = index; });
         EXPECT_NEAR(x(), opening, 2);
     }
     driver->Wait(0.6f);

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 using std::chrono::sys_days;
 
 struct AudioCatalogue : testing::Test {
-    ~AudioCatalogue() override { ResetStatics(); }
+    ~AudioCatalogue() override { ResetLasting(); }
 
     static Audiobooks Parse(const std::string& items) {
         Audiobooks parsed;
@@ -88,7 +88,7 @@ TEST_F(AudioCatalogue, ChangesToAnEarlierListOfDownloadsSurviveARestart) {
     Savegame::Get().AddDownloadedAudio(Item("<title>Neu</title>"), true);
     Savegame::flush();
 
-    ResetStatics();
+    ResetLasting();
     const Audiobooks& plays = Savegame::Get().GetDownloadedAudio(false);
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].Titel(), "Radiogeschichte: Bären grüßen");

@@ -13,7 +13,7 @@ using namespace engine;
 using testing::ElementsAre;
 
 struct FilmList : testing::Test {
-    ~FilmList() override { ResetStatics(); }
+    ~FilmList() override { ResetLasting(); }
 
     /// Each text is what one item holds; its id is its place, from 1.
     static Films Parse(const std::vector<std::string>& items) {

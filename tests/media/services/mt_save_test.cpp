@@ -12,12 +12,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct UserStore : testing::Test {
-    ~UserStore() override { ResetStatics(); }
+    ~UserStore() override { ResetLasting(); }
 
     void StartWith(const std::string& fixture) {
         ASSERT_TRUE(
             WriteFile(folder / "MTSave.gd", *ReadFile("app/services/saves/" + fixture + "/MTSave.gd")));
-        ResetStatics();
+        ResetLasting();
     }
 
     TempFolder folder;
@@ -27,7 +27,7 @@ struct UserStore : testing::Test {
 TEST_F(UserStore, StartsEmptyAndWritesNothingUntilFlushed) {
     MTSave::Get().AddFavFilm(1);
     EXPECT_FALSE(FileExists(folder / "MTSave.gd"));
-    ResetStatics();
+    ResetLasting();
     EXPECT_THAT(MTSave::Get().GetFavFilmIDs(), IsEmpty());
 }
 
@@ -39,7 +39,7 @@ TEST_F(UserStore, ChangesToAnEarlierFileSurviveARestart) {
     MTSave::Get().ResetHoerspiele();
     MTSave::flush();
 
-    ResetStatics();
+    ResetLasting();
     EXPECT_THAT(MTSave::Get().GetViewdFilmIDs(), ElementsAre(4004, 1001, 5005));
     EXPECT_THAT(MTSave::Get().GetFavFilmIDs(), ElementsAre(1001, 2002, 3003, 1001));
     EXPECT_THAT(MTSave::Get().GetFavAudioIDs(), IsEmpty());

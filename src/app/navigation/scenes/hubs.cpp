@@ -1,8 +1,12 @@
 #include "app/navigation/scenes/hubs.h"
 
+#include <span>
+#include <vector>
+
 #include "app/frame/furniture.h"
 #include "app/navigation/game_select_menu.h"
 #include "app/navigation/mediathek_select_menu.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/backdrop.h"
 #include "app/widgets/kiro_puppet.h"
 #include "app/widgets/panel_animator.h"
@@ -23,7 +27,7 @@ struct Entry {
 /// Rows of equal cards that lean a little to either side.
 template <class Menu>
 void AddEntries(Object& panel, Menu& menu, Vec2 position, int columns, Vec2 card,
-                std::initializer_list<Entry<Menu>> entries) {
+                std::span<const Entry<Menu>> entries) {
     Object& grid = panel.AddChild("Entries", position);
     grid.Add<Grid>(columns, card, Vec2{44, 36});
     for (const Entry<Menu>& entry : entries) {
@@ -32,6 +36,12 @@ void AddEntries(Object& panel, Menu& menu, Vec2 position, int columns, Vec2 card
         button.Owner().SetAngle(grid.ChildCount() % 2 == 0 ? -1.2f : 1.2f);
         button.clicked += Bind(menu, entry.start);
     }
+}
+
+template <class Menu>
+void AddEntries(Object& panel, Menu& menu, Vec2 position, int columns, Vec2 card,
+                std::initializer_list<Entry<Menu>> entries) {
+    AddEntries(panel, menu, position, columns, card, std::span{entries.begin(), entries.size()});
 }
 
 using Media = MediathekSelectMenu;
@@ -67,7 +77,7 @@ Animator& AddSubPanel(Object& canvas, Media& menu, Entry<Media> back, Vec2 card,
 }
 
 void BuildMediaHub(Object& scene) {
-    auto& menu = AddScreen<Media>(scene, "StartScene");
+    auto& menu = AddScreen<Media>(scene, scene_name::WORLD);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::LOUNGE);
     menu.MainAnimator = AddMainPanel(canvas, menu);
@@ -115,18 +125,15 @@ Animator& AddRobotParade(Object& canvas) {
 
 void BuildGamesHub(Object& scene) {
     using Games = GameSelectMenu;
-    auto& menu = AddScreen<Games>(scene, "StartScene");
+    auto& menu = AddScreen<Games>(scene, scene_name::WORLD);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::SEABED);
     Object& panel = AddFill(canvas, "Games");
     AddHeading(panel, "Spiele", 420);
-    AddEntries<Games>(panel, menu, {0, -66}, 3, {440, 400},
-                      {{"StartWakeboardGame", &Games::StartWakeboardGame, "wakeboard", "Wakeboard"},
-                       {"StartSensoGame", &Games::StartSensoGame, "asteroids", "Asteroiden"},
-                       {"StartPipeGame", &Games::StartPipeGame, "pipes", "Röhrenspiel"},
-                       {"Start123Game", &Games::Start123Game, "picture_race", "123-Spiel"},
-                       {"StartDizozodoGame", &Games::StartDizozodoGame, "robot", "Roboterspiel"},
-                       {"StartFehlersucheGame", &Games::StartFehlersucheGame, "differences", "Fehlersuche"}});
+    std::vector<Entry<Games>> entries;
+    for (const GameEntry& game : Games::ENTRIES)
+        entries.push_back({game.name, game.start, game.picture, game.caption});
+    AddEntries<Games>(panel, menu, {0, -66}, 3, {440, 400}, entries);
     menu.panelAnimator = AddPanelAnimator(panel, false);
     panel.FindNamed("StartDizozodoGame")->Get<Button>().clicked +=
         Bind(AddRobotParade(canvas), &Animator::SetTrigger, "Parade");
@@ -136,8 +143,8 @@ void BuildGamesHub(Object& scene) {
 }  // namespace
 
 void AddHubScenes(SceneCatalogue& scenes) {
-    scenes.Add({"MediathekSelectScene", BuildMediaHub});
-    scenes.Add({"GameSelectScene", BuildGamesHub});
+    scenes.Add({scene_name::MEDIA_HUB, BuildMediaHub});
+    scenes.Add({scene_name::GAMES_HUB, BuildGamesHub});
 }
 
 }  // namespace kiro

@@ -1,6 +1,7 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/parents/number_gate.h"
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/parents/scenes/scenes.h"
 #include "app/widgets/backdrop.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/layouts.h"
@@ -77,20 +78,20 @@ void Furnish(Object& scene, NumberGate& gate, const GateLook& look) {
 }  // namespace
 
 void BuildParentalGate(Object& scene) {
-    Furnish(scene, AddScreen<ParentalGate>(scene, "StartScene"),
+    Furnish(scene, AddScreen<ParentalGate>(scene, scene_name::WORLD),
             {Backdrop::MEADOW, "app/parents/grown_up_and_child", "Für Erwachsene",
              "Hier geht es zu den Einstellungen und zu Infos für Eltern. Hol dir einen Erwachsenen dazu!"});
 }
 
 void BuildCinemaGate(Object& scene) {
-    Furnish(scene, AddScreen<ParentalGate>(scene, "MediathekSelectScene"),
+    Furnish(scene, AddScreen<ParentalGate>(scene, scene_name::MEDIA_HUB),
             {Backdrop::LOUNGE, "app/parents/cinema_kiro", "Das Rundum-Kino",
              "Schau die Filme zusammen mit einem Erwachsenen an. Setz dich dabei hin und mach eine Pause, "
              "wenn dir schwindelig wird."});
 }
 
 void BuildMailScene(Object& scene) {
-    Furnish(scene, AddScreen<MailMenu>(scene, "StartScene"),
+    Furnish(scene, AddScreen<MailMenu>(scene, scene_name::WORLD),
             {Backdrop::BEACH, "app/parents/bottle_post", "Schreib der Kiro",
              "Hast du eine Frage oder eine Idee? Schick uns mit einem Erwachsenen eine Flaschenpost. Dafür "
              "öffnet sich euer E-Mail-Programm."});

@@ -1,5 +1,6 @@
 #include "app/frame/furniture.h"
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/navigation/scene_names.h"
+#include "app/parents/scenes/scenes.h"
 #include "app/widgets/backdrop.h"
 #include "engine/ui/layouts.h"
 
@@ -16,7 +17,7 @@ void BuildHelpScene(Object& scene) {
     };
     constexpr Vec2 CARD{510, 404};
 
-    auto& menu = AddScreen(scene, "StartScene");
+    auto& menu = AddScreen(scene, scene_name::WORLD);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::SEABED);
     AddHeading(canvas, "So geht’s");

@@ -1,6 +1,7 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/parents/info_menu.h"
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/parents/scenes/scenes.h"
 #include "app/widgets/backdrop.h"
 #include "engine/ui/layouts.h"
 
@@ -47,7 +48,7 @@ void AddTopic(Object& row, const Topic& topic) {
 }  // namespace
 
 void BuildInfoScene(Object& scene) {
-    auto& menu = AddScreen<InfoMenu>(scene, "StartScene");
+    auto& menu = AddScreen<InfoMenu>(scene, scene_name::WORLD);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::MEADOW);
     AddHeading(canvas, "Infos für Eltern");

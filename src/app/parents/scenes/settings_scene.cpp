@@ -1,5 +1,6 @@
 #include "app/frame/furniture.h"
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/navigation/scene_names.h"
+#include "app/parents/scenes/scenes.h"
 #include "app/parents/settings_menu.h"
 #include "app/widgets/backdrop.h"
 
@@ -103,7 +104,7 @@ void AddResets(Object& column, SettingsMenu& menu) {
 }  // namespace
 
 void BuildSettingsScene(Object& scene) {
-    auto& menu = AddScreen<SettingsMenu>(scene, "StartScene");
+    auto& menu = AddScreen<SettingsMenu>(scene, scene_name::WORLD);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::MEADOW);
     AddHeading(canvas, "Einstellungen");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/scene_catalogue.h"
 #include "games/pipe/board/pipe_game_sprite_tile.h"
 #include "games/pipe/data/pipe_game_xml_parser.h"
@@ -15,7 +15,7 @@ class PipeGameToolbar;
 class PipeLevelManager : public engine::Component {
 public:
     /// The level that the level scene plays next.
-    static inline engine::Static<LevelPointer> levelData;
+    static inline engine::Lasting<LevelPointer> levelData;
     static void SetLevelData(LevelPointer level) { levelData = std::move(level); }
     static const LevelPointer& GetLevelData() { return levelData; }
     /// Makes it the level to play next, and the last-played one.

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "games/pipe/data/pipe_game_xml_parser.h"
 
 namespace kiro::pipe {
 
 /// The levels of this app run, and which of them was played last.
 struct LevelStore {
-    static inline engine::Static<LevelList> allLevels;
+    static inline engine::Lasting<LevelList> allLevels;
     /// 0 until it has been read from the preferences.
-    static inline engine::Static<int> s_lastLevel;
+    static inline engine::Lasting<int> s_lastLevel;
 
     /// The text of the packaged level file.
     static std::string LevelFile();

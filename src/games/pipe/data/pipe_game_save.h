@@ -1,21 +1,17 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string_view>
 
-#include "engine/core/static.h"
+#include "app/services/save_file.h"
 
 namespace kiro::pipe {
 
-/// The progress record: which levels are finished. Change it, then `flush`.
-class PipeGameSave {
-public:
-    /// The record of this run, loaded on first use.
-    static PipeGameSave& Get();
-    /// Writes the record of this run to its file.
-    static void flush();
+struct PipeGameSaveController;
 
+/// The progress record: which levels are finished. Change it, then `flush`.
+class PipeGameSave : public SavedRecord<PipeGameSave, PipeGameSaveController> {
+public:
     void ClearProgress() { FinishedLevels.clear(); }
     void AddFinishedLevel(int number) { FinishedLevels[number] = true; }
     void RemoveFinishedLevel(int number) { FinishedLevels.erase(number); }
@@ -24,18 +20,15 @@ public:
         return FinishedLevels.contains(number) && FinishedLevels.at(number);
     }
 
+    static constexpr std::string_view FILE_NAME = "/PipeGameSave.gd";
     static constexpr std::string_view CLASS_NAME = "PipeGameSave";
     static void Members(auto& self, auto&& visit) { visit("FinishedLevels", self.FinishedLevels); }
 
 private:
-    static engine::Static<std::optional<PipeGameSave>> current;
     std::map<int, bool> FinishedLevels;
 };
 
 /// Reads and writes the progress file.
-struct PipeGameSaveController {
-    static PipeGameSave Load();
-    static void Save(const PipeGameSave& record);
-};
+struct PipeGameSaveController : SaveFileController<PipeGameSave> {};
 
 }  // namespace kiro::pipe

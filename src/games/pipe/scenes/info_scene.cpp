@@ -1,3 +1,4 @@
+#include "app/navigation/scene_names.h"
 #include "app/widgets/how_to_card.h"
 #include "app/widgets/kiro_puppet.h"
 #include "engine/ui/layouts.h"
@@ -92,7 +93,7 @@ void BuildInfo(Object& scene) {
          {"pipe/help/drag",
           "Zieh die Röhren aus dem Regal in die Lücken. Helle Teile kannst du verschieben."},
          {"pipe/help/done", "Kein Ende ist mehr offen, und alle haben ihre Farbe? Geschafft!"}});
-    AddProgressCard(canvas, AddPipeScreen<PipeGameInfoMenu>(scene, canvas, "PipeGameLevelSelectScene"));
+    AddProgressCard(canvas, AddPipeScreen<PipeGameInfoMenu>(scene, canvas, scene_name::PIPE_GAME));
 }
 
 }  // namespace kiro::pipe

@@ -1,3 +1,4 @@
+#include "app/navigation/scene_names.h"
 #include "app/widgets/confetti.h"
 #include "app/widgets/kiro_puppet.h"
 #include "games/pipe/board/board_space.h"
@@ -149,7 +150,7 @@ void BuildLevel(Object& scene) {
     constexpr float RESTART_DELAY = 0.1f;
     Object& canvas = AddCanvas(scene);
     AddCave(canvas);
-    auto& menu = AddPipeScreen<PipeGameMenu>(scene, canvas, "PipeGameLevelSelectScene");
+    auto& menu = AddPipeScreen<PipeGameMenu>(scene, canvas, scene_name::PIPE_GAME);
     menu.level = AddLevelSign(canvas);
     AddRoundButton(canvas, "Reload", "replay", tone::SEA, anchor::CENTRE, {SIDE_X, -10}).clicked +=
         Bind(menu, &PipeGameMenu::Reload, RESTART_DELAY);

@@ -1,3 +1,4 @@
+#include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "games/pipe/menus/level_ui.h"
@@ -104,7 +105,7 @@ void BuildLevelSelect(Object& scene) {
     AddLivingKiro(canvas, {-800, -380}, 88, &KiroPuppet::Waving);
     AddHeading(canvas, "Röhrenspiel", 560);
 
-    auto& menu = AddPipeScreen<PipeGameLevelSelectMenu>(scene, canvas, "GameSelectScene");
+    auto& menu = AddPipeScreen<PipeGameLevelSelectMenu>(scene, canvas, scene_name::GAMES_HUB);
     manager.preloader = menu.m_preloader;
     menu.ResetNotificationAnim = AddResetNotice(canvas);
     AddRoundButton(canvas, "ShowInfo", "info", tone::SEA, anchor::TOP_RIGHT, Vec2{-CORNER_INSET}).clicked +=

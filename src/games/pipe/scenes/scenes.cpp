@@ -1,5 +1,6 @@
 #include "games/pipe/scenes/scenes.h"
 
+#include "app/navigation/scene_names.h"
 #include "games/pipe/board/pipe_level_manager.h"
 #include "games/pipe/data/level_store.h"
 
@@ -16,7 +17,7 @@ void PrepareLastLevel() {
 }  // namespace
 
 void AddScenes(engine::SceneCatalogue& scenes) {
-    scenes.Add({.name = "PipeGameLevelSelectScene", .build = BuildLevelSelect});
+    scenes.Add({.name = scene_name::PIPE_GAME, .build = BuildLevelSelect});
     scenes.Add({.name = "PipeGameScene", .build = BuildLevel, .prepareStart = PrepareLastLevel});
     scenes.Add({.name = "PipeGameInfoScene", .build = BuildInfo, .prepareStart = PrepareLastLevel});
 }

@@ -1,5 +1,6 @@
 #include "games/race/menus/game123_color_select_menu.h"
 
+#include "app/navigation/scene_names.h"
 #include "app/services/tween.h"
 #include "engine/input/input.h"
 #include "games/race/game123_sound_manager.h"
@@ -76,7 +77,7 @@ Routine Game123ColorSelectMenu::Load123Game() {
 void Game123ColorSelectMenu::MyBack() {
     TRACKING.Navigation(SCREEN, "zurück");
     MenuSoundManager::PlayButtonPressed();
-    Stage::Get().Load("123GameSelectScene");
+    Stage::Get().Load(scene_name::PICTURE_RACE);
 }
 
 }  // namespace kiro::race

@@ -11,7 +11,7 @@ namespace kiro::race {
 class Game123SelectMenu : public DefaultMenu {
 public:
     /// Of the last match, until the next one starts or the game is left.
-    static inline Static<std::optional<Orientation>> winner;
+    static inline Lasting<std::optional<Orientation>> winner;
 
     Ref<Animator> panelAnimator;
     /// The mode's indicators in all three layouts.

@@ -1,5 +1,6 @@
 #include "games/race/round/gui_menu.h"
 
+#include "app/navigation/scene_names.h"
 #include "app/services/tween.h"
 #include "games/race/game123_sound_manager.h"
 #include "games/race/menus/game123_select_menu.h"
@@ -68,7 +69,7 @@ void GUIMenu::FadeInBG(CanvasGroup& group) {
 void GUIMenu::ShowWinnerText(bool winnerIsTop) {
     ProgressManager::Reset();
     Game123SelectMenu::winner = winnerIsTop ? TOP : BOTTOM;
-    Stage::Get().Load("123GameSelectScene");
+    Stage::Get().Load(scene_name::PICTURE_RACE);
 }
 
 }  // namespace kiro::race

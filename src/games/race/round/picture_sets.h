@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/graphics/sprite.h"
 
 namespace kiro::race {
@@ -16,7 +16,7 @@ struct PictureSets {
     static constexpr int MOST_CARDS = 5;
 
     /// Of every shuffle of the deal.
-    static inline engine::Static<int> seed;
+    static inline engine::Lasting<int> seed;
 
     /// The names of the stories of that length, the seasonal ones first.
     static std::vector<std::string> CombinedImageSet(int cardCount);
@@ -29,7 +29,7 @@ struct PictureSets {
 
 private:
     /// By length: the indices that are still to be dealt.
-    static inline engine::Static<std::map<int, std::deque<int>>> randomValues;
+    static inline engine::Lasting<std::map<int, std::deque<int>>> randomValues;
 };
 
 }  // namespace kiro::race

@@ -11,12 +11,12 @@ class ProgressManager : public SceneSingleton<ProgressManager> {
 public:
     static constexpr float EVEN_SHARE = 0.5f;
 
-    static inline Static<float> ProgressTop{EVEN_SHARE};
-    static inline Static<float> ProgressBottom{EVEN_SHARE};
-    static inline Static<Animal> ColorTop;
-    static inline Static<Animal> ColorBottom;
-    static inline Static<bool> gameIsOver;
-    static inline Static<bool> topIsWinner;
+    static inline Lasting<float> ProgressTop{EVEN_SHARE};
+    static inline Lasting<float> ProgressBottom{EVEN_SHARE};
+    static inline Lasting<Animal> ColorTop;
+    static inline Lasting<Animal> ColorBottom;
+    static inline Lasting<bool> gameIsOver;
+    static inline Lasting<bool> topIsWinner;
 
     /// Each player's background for each animal; hidden until the scene starts.
     PerPlayer<PerAnimal<Ref<Object>>> backgrounds;

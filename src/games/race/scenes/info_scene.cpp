@@ -1,3 +1,4 @@
+#include "app/navigation/scene_names.h"
 #include "app/widgets/how_to_card.h"
 #include "games/race/menus/game123_info_menu.h"
 #include "games/race/scenes/props.h"
@@ -6,7 +7,7 @@
 namespace kiro::race {
 
 void BuildInfo(Object& scene) {
-    auto& menu = AddScreen<Game123InfoMenu>(scene, "123GameSelectScene");
+    auto& menu = AddScreen<Game123InfoMenu>(scene, scene_name::PICTURE_RACE);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::MEADOW);
     AddHeading(canvas, "So geht das 123-Spiel", 800);

@@ -1,11 +1,12 @@
 #include "games/race/scenes/scenes.h"
 
+#include "app/navigation/scene_names.h"
 #include "games/race/round/progress_manager.h"
 
 namespace kiro::race {
 
 void AddScenes(SceneCatalogue& scenes) {
-    scenes.Add({.name = "123GameSelectScene", .build = BuildStartScreen});
+    scenes.Add({.name = scene_name::PICTURE_RACE, .build = BuildStartScreen});
     scenes.Add({.name = "123GameColorSelectScene", .build = BuildAnimalSelect});
     scenes.Add({.name = "123GameScene", .build = BuildRace, .prepareStart = [] {
                     ProgressManager::SetColorTop(ELEFANT);

@@ -1,3 +1,4 @@
+#include "app/navigation/scene_names.h"
 #include "app/widgets/confetti.h"
 #include "games/race/game123_sound_manager.h"
 #include "games/race/menus/game123_select_menu.h"
@@ -57,7 +58,7 @@ void AddWinnerLayout(Object& panel, Game123SelectMenu& menu, Orientation player)
 
 void BuildStartScreen(Object& scene) {
     scene.AddChild("Sounds").Add<Game123SoundManager>();
-    auto& menu = AddScreen<Game123SelectMenu>(scene, "GameSelectScene");
+    auto& menu = AddScreen<Game123SelectMenu>(scene, scene_name::GAMES_HUB);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::MEADOW).SetAngle(Facing(Game123SelectMenu::winner->value_or(BOTTOM)));
 

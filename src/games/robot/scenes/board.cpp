@@ -1,5 +1,7 @@
 #include "games/robot/scenes/board.h"
 
+#include <fmt/format.h>
+
 #include "app/widgets/palette.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"

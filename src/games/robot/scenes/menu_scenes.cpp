@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
 #include "engine/ui/layouts.h"
 #include "games/pipe/pipe_game_sound_manager.h"
@@ -109,7 +110,7 @@ void AddPages(Object& canvas, DizoZodoLevelSelectMenu& menu) {
 }  // namespace
 
 void BuildLevelSelect(Object& scene) {
-    auto& menu = AddScreen<DizoZodoLevelSelectMenu>(scene, "GameSelectScene");
+    auto& menu = AddScreen<DizoZodoLevelSelectMenu>(scene, scene_name::GAMES_HUB);
     scene.AddChild("Sounds").Add<pipe::PipeGameSoundManager>();
     Object& canvas = AddNurseryWall(scene, -300);
     AddImage(canvas, "robot/toys/bunting", anchor::TOP_RIGHT, {-310, -55});

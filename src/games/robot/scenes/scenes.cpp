@@ -1,6 +1,7 @@
 #include "games/robot/scenes/scenes.h"
 
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "games/robot/level.h"
 #include "games/robot/level_select.h"
 
@@ -8,10 +9,10 @@ namespace kiro::robot {
 
 void AddScenes(SceneCatalogue& scenes) {
     scenes.Add({"DizoZodoSplashScreen", BuildSplash});
-    scenes.Add({LEVEL_SELECT_SCENE, BuildLevelSelect, DizoZodoSettings::LevelSelectIndex});
+    scenes.Add({scene_name::ROBOT, BuildLevelSelect, DizoZodoSettings::LevelSelectIndex});
     for (int number = 1; number <= LEVELS; ++number) {
         scenes.Add({LevelSceneName(number), [number](Object& scene) { BuildLevel(scene, number); },
-                    DizoZodoSettings::PreFirstLevelIndex + number});
+                    DizoZodoSettings::LevelIndex(number)});
     }
 }
 

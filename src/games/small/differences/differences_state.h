@@ -12,10 +12,10 @@ inline constexpr GameTracking DIFFERENCES_TRACKING{"Fehlersuchspiel"};
 /// What the theme select leaves for the round.
 struct ThemeChoice {
     /// Empty for all games.
-    static inline Static<std::string> _theme;
+    static inline Lasting<std::string> _theme;
     /// The games list as the theme select last got it, and its games.
-    static inline Static<std::string> _xml;
-    static inline Static<std::vector<Game>> _games;
+    static inline Lasting<std::string> _xml;
+    static inline Lasting<std::vector<Game>> _games;
 };
 
 /// Lets a host supply a theme before the list is shown, which skips the theme buttons.

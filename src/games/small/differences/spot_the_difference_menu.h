@@ -8,7 +8,7 @@ namespace kiro::small {
 class SpotTheDifferenceMenu : public DefaultMenu {
 public:
     /// The child is inside the game's screens.
-    static inline Static<bool> _intern;
+    static inline Lasting<bool> _intern;
 
     Ref<CanvasGroup> _blende;
 

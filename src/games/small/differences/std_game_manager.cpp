@@ -1,5 +1,6 @@
 #include "games/small/differences/std_game_manager.h"
 
+#include "app/navigation/scene_names.h"
 #include "app/services/picture_cache.h"
 #include "app/services/utilities.h"
 #include "engine/core/background.h"
@@ -207,7 +208,7 @@ void StDGameManager::BackToThemeSelect() {
     DIFFERENCES_TRACKING.Action("Level", "Zurück");
     CallLater(0, [] {
         _theme->clear();
-        Stage::Get().Load("SpotTheDifferenceSelect");
+        Stage::Get().Load(scene_name::DIFFERENCES);
     });
 }
 

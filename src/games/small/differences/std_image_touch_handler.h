@@ -10,7 +10,7 @@ namespace kiro::small {
 class StDImageTouchHandler : public Component {
 public:
     /// The differences found on either picture.
-    static inline Static<std::vector<Color>> _foundErrors;
+    static inline Lasting<std::vector<Color>> _foundErrors;
 
     /// Children of the picture, each with an animator.
     std::vector<Ref<Object>> _markerPool;

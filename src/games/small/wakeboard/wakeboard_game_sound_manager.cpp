@@ -9,7 +9,6 @@ using namespace engine;
 void WakeboardGameSoundManager::OnStart() {
     eleSound = Owner().Add<AudioSource>(eleLoop);
     kiroSound = Owner().Add<AudioSource>();
-    effectSound = Owner().Add<AudioSource>();
     eleSound->loop = kiroSound->loop = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/widgets/object_pool.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 
 namespace kiro::small {
 
@@ -9,8 +9,8 @@ namespace kiro::small {
 class WakeboardLevelGenerator : public engine::Component {
 public:
     /// Off, the next training run rides `generatedMap` again.
-    static inline engine::Static<bool> generateNewLevel{true};
-    static inline engine::Static<std::vector<int>> generatedMap;
+    static inline engine::Lasting<bool> generateNewLevel{true};
+    static inline engine::Lasting<std::vector<int>> generatedMap;
 
     engine::Ref<engine::Object> kiro;
     engine::Ref<engine::Object> ziel;

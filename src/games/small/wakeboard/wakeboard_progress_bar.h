@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/scene/scene_singleton.h"
 #include "engine/ui/image.h"
 
@@ -10,7 +10,7 @@ namespace kiro::small {
 class WakeboardProgressBar : public engine::SceneSingleton<WakeboardProgressBar> {
 public:
     /// The share of the track that the last failed run reached.
-    static inline engine::Static<float> lastTryPercent;
+    static inline engine::Lasting<float> lastTryPercent;
 
     engine::Ref<engine::Object> bar;
     // These are tied to the bar's left end.

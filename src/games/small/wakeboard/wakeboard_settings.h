@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 
 namespace kiro::small {
 
 /// What the select screen has chosen for the next run.
 struct WakeboardSettings {
     /// Obstacles of a training track.
-    static inline engine::Static<int> TrackLength{8};
-    static inline engine::Static<bool> isMonthly;
+    static inline engine::Lasting<int> TrackLength{8};
+    static inline engine::Lasting<bool> isMonthly;
     /// A second player makes the elephant jump.
-    static inline engine::Static<bool> _isMultiplayer;
+    static inline engine::Lasting<bool> _isMultiplayer;
 };
 
 }  // namespace kiro::small

@@ -1,16 +1,16 @@
 // A giant radio: the wall of tiles slides past in its window.
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/backdrop.h"
 #include "app/widgets/kit.h"
 #include "engine/core/chance.h"
 #include "media/audio/scenes/audio_parts.h"
 #include "media/library/scenes/library_parts.h"
+#include "media/library/tile_grid.h"
 
 namespace kiro::media {
 namespace {
 
-/// Two rows, with a little of the neighbouring slides to say that there is more.
-constexpr Rect WALL_VIEW{{-9.7f, -4.05f}, {9.7f, 8.1f}};
 constexpr Vec2 RADIO_SIZE{1480, 1044};
 constexpr float RADIO_RIM = 24;
 constexpr float DIAL_HEIGHT = 112;
@@ -65,7 +65,7 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
 
 /// What peeps in of the neighbouring slides is too small to be tapped on purpose.
 void ShieldNeighbours(Object& view) {
-    const float peeping = (1 - LibraryWall::SLIDE_DISTANCE / WALL_VIEW.Size().x) / 2;
+    const float peeping = AUDIO_GRID.peeping / AUDIO_GRID.View().Size().x;
     view.AddChild("Blocker").Stretch({{-1, 0}, {peeping, 1}}).Add<Blocker>();
     view.AddChild("Blocker").Stretch({{1 - peeping, 0}, {2, 1}}).Add<Blocker>();
 }
@@ -88,7 +88,7 @@ void LeaveOutFilter(AudioMTMenu& menu) {
 }
 
 void BuildAudioLibrary(Object& scene) {
-    auto& menu = AddScreen<AudioMTMenu>(scene, "MediathekSelectScene");
+    auto& menu = AddScreen<AudioMTMenu>(scene, scene_name::MEDIA_HUB);
     auto& wall = scene.AddChild("AudioMediathekManager").Add<AudioMediathekManager>();
     menu.inputController = wall.Owner().Add<AudioMTInputController>();
     const auto tilesOf = [&menu](auto build) {
@@ -104,7 +104,7 @@ void BuildAudioLibrary(Object& scene) {
     const SectionLook& look = LOOKS[static_cast<int>(*AudioSection::_currentPodcast)];
     Object& canvas = AddCanvas(scene);
     look.place ? void(AddBackdrop(canvas, *look.place)) : AddNightSky(canvas);
-    ShieldNeighbours(AddWall(AddRadio(canvas, look), wall, *menu.inputController, WALL_VIEW));
+    ShieldNeighbours(AddWall(AddRadio(canvas, look), wall, *menu.inputController));
     wall.DefaultThumbnail = "media/listening/placeholder";
     AddListener(canvas, anchor::BOTTOM_LEFT, {118, 70}, 0.66f).SetFlag("Playing", true);
 

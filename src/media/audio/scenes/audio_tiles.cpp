@@ -1,11 +1,12 @@
 #include "app/widgets/kit.h"
 #include "media/audio/scenes/audio_parts.h"
+#include "media/library/tile_grid.h"
 #include "media/services/scenes/tiles.h"
 
 namespace kiro::media {
 namespace {
 
-constexpr Vec2 TILE_SIZE{560, 568};
+constexpr Vec2 TILE_SIZE = AUDIO_GRID.tile;
 constexpr Vec2 FEATURE_SIZE{1760, 1150};
 
 /// What both sizes of tile have, with the small parts scaled by `detail`. Returns the card.

@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/backdrop.h"
 #include "app/widgets/kit.h"
 #include "media/cinema360/scenes/cinema_360.h"
@@ -35,7 +36,7 @@ void AddSpectator(Object& canvas) {
 
 void BuildCinemaFoyer(Object& scene) {
     AddCamera(scene, palette::NIGHT);
-    auto& menu = AddScreen<Video360SelectScreen>(scene, "MediathekSelectScene");
+    auto& menu = AddScreen<Video360SelectScreen>(scene, scene_name::MEDIA_HUB);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::LOUNGE);
     AddHeading(canvas, "360°-Kino");

@@ -2,6 +2,7 @@
 
 #include "app/frame/furniture.h"
 #include "app/navigation/hand_offs.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
 #include "media/films/mediathek_manager.h"
 #include "media/films/mt_menu.h"
@@ -13,8 +14,6 @@
 namespace kiro::media {
 namespace {
 
-/// Three rows, with a little of the neighbouring slides to say that there is more.
-constexpr Rect WALL_VIEW{{-9.7f, -5.3f}, {9.7f, 8.3f}};
 /// From the middle of the canvas to each curtain's edge.
 constexpr float HALF_OPENING = 720;
 /// To where the pieces that come in rows reach on either side: past the edge of the widest screen.
@@ -68,7 +67,7 @@ CanvasGroup& AddNoFilmsDialog(Object& room) {
 }
 
 void BuildFilmLibrary(Object& scene) {
-    auto& menu = AddScreen<MTMenu>(scene, "MediathekSelectScene");
+    auto& menu = AddScreen<MTMenu>(scene, scene_name::MEDIA_HUB);
     auto& wall = scene.AddChild("MediathekManager").Add<MediathekManager>();
     auto& filter = AddFilmFilter(scene);
     filter.menu = menu;
@@ -87,7 +86,7 @@ void BuildFilmLibrary(Object& scene) {
                                                          {.left = -HALF_OPENING, .right = -HALF_OPENING});
     opening.Add<ClipBox>();
     Object& room = AddBox(opening, "Room", anchor::CENTRE, {0, 0}, {2 * HALF_OPENING, ROOM_HEIGHT - 24});
-    AddWall(room, wall, wall.Owner().Add<MTInputController>(), WALL_VIEW);
+    AddWall(room, wall, wall.Owner().Add<MTInputController>());
     wall.noFilmsDialog = AddNoFilmsDialog(room);
 
     AddCurtains(canvas);

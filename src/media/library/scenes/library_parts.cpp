@@ -24,23 +24,20 @@ Animator& AddMoveIn(Object& slides) {
 
 void AddEffectSounds(Object& scene) {
     Object& object = scene.AddChild("MTSoundManager");
-    auto& sounds = object.Add<MTSoundManager>();
-    sounds.effectSound = object.Add<AudioSource>();
-    sounds.runterfallen = AudioClip{"media/library/runterfallen"};
-    sounds.wischen = AudioClip{"media/library/wischen"};
-    sounds.bing = AudioClip{"media/library/bing"};
+    object.Add<MTSoundManager>();
 }
 
 }  // namespace
 
-Object& AddWall(Object& room, LibraryWall& wall, LibraryPager& pager, Rect view) {
+Object& AddWall(Object& room, LibraryWall& wall, LibraryPager& pager) {
     constexpr float DOTS_ROOM = 50;
+    const Rect view = wall.grid.View();
     Object& frame = AddBox(AddFill(room, "Room", {.bottom = DOTS_ROOM}), "Wall", anchor::CENTRE, {0, 0},
                            view.Size() * ART_PER_WORLD_UNIT);
     frame.Add<ScaleToFit>();
     Object& units = frame.AddChild("Units", -view.Centre() * ART_PER_WORLD_UNIT).SetScale(ART_PER_WORLD_UNIT);
     pager.holder = units.AddChild("Holder");
-    pager.dragMoveDistance = {LibraryWall::SLIDE_DISTANCE, 0, 0};
+    pager.dragMoveDistance = {wall.grid.SlideDistance(), 0, 0};
     pager.ButtonPressBlocker =
         AddFill(room, "ButtonPressBlocker", Margins::All(-LIBRARY_SIDE)).Add<Blocker>();
     pager.mm = wall;

@@ -11,7 +11,7 @@ inline constexpr float LIBRARY_SIDE = 250;
 
 /// Hangs the wall, with its pager and page dots, into `room`, where one slide is shown as large as it fits.
 /// `view` is what there is to see of a slide, in the holder's units. Returns the box of that view.
-Object& AddWall(Object& room, LibraryWall& wall, LibraryPager& pager, Rect view);
+Object& AddWall(Object& room, LibraryWall& wall, LibraryPager& pager);
 
 /// Back, the filter button and the favourites button at the canvas's edges, the effect sounds, and all that a
 /// playback needs. The wall must know its filter panel.

@@ -1,6 +1,7 @@
 #include "games/small/asteroids/scenes/asteroids_scene.h"
 
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/ambience.h"
 #include "app/widgets/motions.h"
 #include "games/small/asteroids/scenes/space.h"
@@ -79,7 +80,7 @@ void AddInfoPanel(Object& canvas, SensoMenu& menu) {
 }  // namespace
 
 void BuildAsteroids(Object& scene) {
-    auto& menu = AddScreen<SensoMenu>(scene, "GameSelectScene");
+    auto& menu = AddScreen<SensoMenu>(scene, scene_name::GAMES_HUB);
     auto& ambience = AddAmbience(scene);
     auto& game = scene.AddChild("GameManager").Add<SensoGameManager>();
     game.ambientSoundManager = ambience;

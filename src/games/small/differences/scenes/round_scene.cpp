@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/addresses.h"
 #include "app/widgets/backdrop.h"
 #include "app/widgets/kiro_puppet.h"
@@ -101,7 +102,7 @@ void AddWinPanel(Object& canvas, StDGameManager& game) {
 }  // namespace
 
 void BuildDifferencesRound(Object& scene) {
-    auto& menu = AddScreen<StDMainMenu>(scene, "SpotTheDifferenceSelect");
+    auto& menu = AddScreen<StDMainMenu>(scene, scene_name::DIFFERENCES);
     auto& game = scene.AddChild("GameManager").Add<StDGameManager>();
     game._globalXML = addresses->differencesList;
     game._audioSource = game.Owner().Add<AudioSource>();

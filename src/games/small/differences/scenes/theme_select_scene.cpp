@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/services/addresses.h"
 #include "app/widgets/backdrop.h"
 #include "app/widgets/motions.h"
@@ -61,7 +62,7 @@ void AddThemes(Object& canvas, StDParameterController& controller) {
 
 void BuildThemeSelect(Object& scene) {
     using Controller = StDParameterController;
-    auto& menu = AddScreen<SpotTheDifferenceMenu>(scene, "GameSelectScene");
+    auto& menu = AddScreen<SpotTheDifferenceMenu>(scene, scene_name::GAMES_HUB);
     auto& controller = scene.AddChild("Controller").Add<Controller>();
     controller.Owner().Add<StDThemeReceiver>();
     controller._globalXML = addresses->differencesList;

@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "games/small/start_button.h"
 #include "games/small/wakeboard/scenes/actors.h"
 #include "games/small/wakeboard/scenes/lake.h"
@@ -85,7 +86,7 @@ Object& AddStart(Object& canvas, WakeboardMenu& menu, bool twoPlayers) {
 }
 
 void AddControls(Object& scene, Actors actors) {
-    auto& menu = AddScreen<WakeboardMenu>(scene, "WakeboardSelectScene");
+    auto& menu = AddScreen<WakeboardMenu>(scene, scene_name::WAKEBOARD);
     menu.playerControler = actors.rider;
     menu.elefant = actors.elephant;
 

@@ -1,4 +1,5 @@
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/ambience.h"
 #include "app/widgets/backdrop.h"
 #include "app/widgets/motions.h"
@@ -69,7 +70,7 @@ void AddMonthly(Object& panel, Menu& menu) {
 }  // namespace
 
 void BuildWakeboardSelect(Object& scene) {
-    auto& menu = AddScreen<Menu>(scene, "GameSelectScene");
+    auto& menu = AddScreen<Menu>(scene, scene_name::GAMES_HUB);
     AddAmbience(scene, AMBIENT::WAKEBOARD);
     Object& canvas = AddCanvas(scene);
     AddBackdrop(canvas, Backdrop::BEACH);

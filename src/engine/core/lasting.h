@@ -6,21 +6,21 @@
 
 namespace engine {
 
-/// Returns every `Static` to its first value. An engine does so when it ends.
-void ResetStatics();
-void ResetWithStatics(std::function<void()> reset);
+/// Returns every `Lasting` to its first value. An engine does so when it ends.
+void ResetLasting();
+void ResetWithLasting(std::function<void()> reset);
 
 /// A value that lives for the app's run, so that a test can restart the app within one process.
 /// Declare it `static inline`; read it with `*` or `->`, or wherever a `T` is expected.
 template <class T>
-class Static {
+class Lasting {
 public:
-    Static() = default;
-    Static(T first) : initial([first] { return first; }) {}
-    Static(const Static&) = delete;
+    Lasting() = default;
+    Lasting(T first) : initial([first] { return first; }) {}
+    Lasting(const Lasting&) = delete;
 
-    Static& operator=(const Static& other) { return *this = *other; }
-    Static& operator=(T next) {
+    Lasting& operator=(const Lasting& other) { return *this = *other; }
+    Lasting& operator=(T next) {
         **this = std::move(next);
         return *this;
     }
@@ -28,7 +28,7 @@ public:
     T& operator*() const {
         if (!value) {
             value.emplace(initial());
-            ResetWithStatics([this] { value.reset(); });
+            ResetWithLasting([this] { value.reset(); });
         }
         return *value;
     }

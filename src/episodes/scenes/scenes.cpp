@@ -1,4 +1,4 @@
-#include "episodes/scenes/catalogue.h"
+#include "episodes/scenes/scenes.h"
 
 #include "episodes/scenes/mixer.h"
 #include "episodes/scenes/news.h"

@@ -1,4 +1,4 @@
-#include "timemachine/ambience.h"
+#include "timemachine/cockpit_effects.h"
 
 #include "engine/core/chance.h"
 #include "engine/core/clock.h"
@@ -48,11 +48,6 @@ void ZQ_CockpitLampen::OnFrame() {
 void ZQ_Screenshake::OnFrame() {
     cam->localPosition = shake > 0 || shakeOn ? RandomPointInBall() * shakeAmount : Vec3{0};
     shake = std::max(shake - FrameTime() * decreaseFactor, 0.f);
-}
-
-void ZQ_SoundEffects::Play(const AudioClip& effect) {
-    StopEffect();
-    audioSource->PlayOnce(effect);
 }
 
 void ZQ_WolkeController::OnStart() {

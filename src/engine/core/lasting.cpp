@@ -1,4 +1,4 @@
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 
 #include <vector>
 
@@ -12,11 +12,11 @@ std::vector<std::function<void()>>& Resets() {
 
 }  // namespace
 
-void ResetWithStatics(std::function<void()> reset) {
+void ResetWithLasting(std::function<void()> reset) {
     Resets().push_back(std::move(reset));
 }
 
-void ResetStatics() {
+void ResetLasting() {
     while (!Resets().empty()) {
         for (const auto& reset : std::exchange(Resets(), {})) reset();
     }

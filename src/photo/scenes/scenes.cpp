@@ -1,6 +1,7 @@
-#include "photo/scenes/photo_scenes.h"
+#include "photo/scenes/scenes.h"
 
 #include "app/frame/furniture.h"
+#include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
 #include "photo/booth/photo_game_screenshot.h"
 #include "photo/scenes/sticker_toolbar.h"
@@ -128,7 +129,7 @@ void AddScreenControls(Object& canvas, PhotoMainMenu& menu) {
 
 void BuildBooth(Object& scene) {
     auto& capture = AddCamera(scene, palette::LAGOON_SHADE).Owner().Add<PhotoGameScreenshot>();
-    auto& menu = AddScreen<PhotoMainMenu>(scene, "StartScene");
+    auto& menu = AddScreen<PhotoMainMenu>(scene, scene_name::WORLD);
     Object& stage = scene.AddChild("Booth");
     stage.Add<Canvas>(Canvas::Space::WORLD);
     AddWalls(stage);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/widgets/sound_bank.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
@@ -44,12 +45,13 @@ private:
 };
 
 /// The sounds of the lever, the travel and the arrival; each cuts off the one before.
-class ZQ_SoundEffects : public engine::Component {
+class ZQ_SoundEffects : public SoundBank<ZQ_SoundEffects> {
 public:
-    engine::AudioClip HebelEffect;
-    engine::AudioClip ReiseEffect;
-    engine::AudioClip AnkommenEffect;
+    engine::AudioClip HebelEffect{"timemachine/cockpit/lever"};
+    engine::AudioClip ReiseEffect{"timemachine/cockpit/travel"};
+    engine::AudioClip AnkommenEffect{"timemachine/cockpit/arrival"};
     engine::Ref<engine::AudioSource> audioSource;
+    static constexpr auto SOURCE = &ZQ_SoundEffects::audioSource;
 
     void PlayHebelEffect() { Play(HebelEffect); }
     void PlayReiseEffect() { Play(ReiseEffect); }
@@ -57,7 +59,11 @@ public:
     void StopEffect() { audioSource->Stop(); }
 
 private:
-    void Play(const engine::AudioClip& effect);
+    /// One effect at a time: the next cuts the last off.
+    void Play(const engine::AudioClip& effect) {
+        StopEffect();
+        PlayOnce(effect);
+    }
 };
 
 /// A cloud that is somewhere else after every travel.

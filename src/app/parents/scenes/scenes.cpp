@@ -1,4 +1,4 @@
-#include "app/parents/scenes/parents_scenes.h"
+#include "app/parents/scenes/scenes.h"
 
 #include "app/navigation/hand_offs.h"
 

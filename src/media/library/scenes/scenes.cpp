@@ -1,4 +1,4 @@
-#include "media/library/scenes/catalogue.h"
+#include "media/library/scenes/scenes.h"
 
 #include "media/audio/scenes/audio_parts.h"
 #include "media/cinema360/scenes/cinema_360.h"
