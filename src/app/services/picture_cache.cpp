@@ -1,7 +1,7 @@
 #include "app/services/picture_cache.h"
 
 #include "engine/core/background.h"
-#include "engine/core/static.h"
+#include "engine/core/lasting.h"
 #include "engine/core/text.h"
 #include "engine/graphics/texture.h"
 #include "engine/net/http.h"
@@ -15,7 +15,7 @@ constexpr std::size_t LARGEST_PICTURE = 16 << 20;
 /// before they ask. The web client asks a host six at a time in any case.
 constexpr int MOST_ARRIVING = 6;
 
-engine::Static<int> arriving;
+engine::Lasting<int> arriving;
 
 /// A place among the pictures that arrive, held from the request to the end of the decoding.
 class Arrival {
