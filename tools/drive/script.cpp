@@ -9,6 +9,7 @@
 #include "drive/monkey.h"
 #include "engine/core/text.h"
 #include "engine/device/recording_device.h"
+#include "engine/graphics/painter.h"
 #include "engine/graphics/texture.h"
 #include "engine/net/network.h"
 #include "engine/scene/stage.h"
@@ -106,7 +107,8 @@ Json Stats(Driver& driver) {
             {"draw_calls", record.mostDrawCalls},
             {"objects", objects},
             {"texture_mb", Rounded(Texture::BytesInUse() / MEGABYTE)},
-            {"rss_mb", Rounded(ResidentMegabytes())}};
+            {"rss_mb", Rounded(ResidentMegabytes())},
+            {"magnification", Rounded(Painter::TakeLargestMagnification())}};
 }
 
 void Until(Driver& driver, const Words& words) {

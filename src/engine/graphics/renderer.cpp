@@ -9,6 +9,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ int Renderer::DrawScene() {
     drawCalls = 0;
     for (const auto& surface : surfaces) surface->used = false;
     Texture::UploadOneAhead();
+    MatchArtToScreen();
     Clear(0, BLACK);
     const DisplayList list;
     for (const DisplayList::Pass& pass : list.passes) {

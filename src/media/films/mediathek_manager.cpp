@@ -64,7 +64,8 @@ void MediathekManager::AddSlide(int slide) {
     for (int n = 0; n < FILMS_PER_SLIDE && first + n < std::ssize(allFilms); ++n) {
         const Object* tile = PlaceTile(slide, GridPlace(n, TOP_ROW, ROW_DISTANCE));
         if (!tile) return;
-        tile->Get<FilmUI>().InitWithData(allFilms[first + n], false);
+        FilmUI& film = tile->Get<FilmUI>();
+        film.InitWithData(allFilms[first + n], film.ShowsLargePicture());
     }
 }
 
