@@ -88,10 +88,7 @@ void Painter::Measure(const std::shared_ptr<Texture>& measured) const {
         const auto pixel = [&](Vec4 clip) { return Vec2{clip} / clip.w * halfScreen; };
         const Vec2 origin = pixel(a.clip);
         const glm::mat2 inPixels{pixel(b.clip) - origin, pixel(c.clip) - origin};
-        const float m = LargestStretch(inPixels * glm::inverse(inTexels));
-        fprintf(stderr, "MAG %.2f tex %dx%d fmt%d%d uv %.4f %.4f\n", m, texture.Size().x, texture.Size().y,
-                texture.TexelFormat().coverageOnly, texture.TexelFormat().mipmaps, a.uv.x, a.uv.y);
-        Note(m);
+        Note(LargestStretch(inPixels * glm::inverse(inTexels)));
     }
 }
 
