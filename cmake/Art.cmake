@@ -40,7 +40,7 @@ endfunction()
 
 # The densities that every atlas is made in, as multiples of the texels that its sheet asks for. The app takes
 # the least that is as fine as the screen.
-set(KIRO_ART_DENSITIES 0.75 1 1.5 2)
+set(KIRO_ART_DENSITIES 0.75 1 1.5)
 
 # kiro_atlas(SECTION/SHEET)
 #

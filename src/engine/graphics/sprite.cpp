@@ -32,7 +32,7 @@ struct ArtDensity {
 };
 
 // The build makes each atlas in these densities.
-constexpr float ART_DENSITIES[]{0.75f, 1, 1.5f, 2};
+constexpr float ART_DENSITIES[]{0.75f, 1, 1.5f};
 // Below this share of its texels, art is filtered from a halved copy.
 constexpr float SMOOTHED_BELOW = 0.6f;
 // Atlases that were not drawn for this long give back their texels until they are drawn again.
