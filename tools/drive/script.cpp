@@ -107,8 +107,8 @@ Json Stats(Driver& driver) {
             {"draw_calls", record.mostDrawCalls},
             {"objects", objects},
             {"texture_mb", Rounded(Texture::BytesInUse() / MEGABYTE)},
-            {"rss_mb", Rounded(ResidentMegabytes())},
-            {"magnification", Rounded(Painter::TakeLargestMagnification())}};
+            {"magnification", Rounded(Painter::TakeLargestMagnification())},
+            {"rss_mb", Rounded(ResidentMegabytes())}};
 }
 
 void Until(Driver& driver, const Words& words) {
