@@ -1,6 +1,7 @@
 #include "holodeck/holodeck_xml_parser.h"
 
 #include "engine/core/text.h"
+#include "engine/storage/html.h"
 #include "engine/storage/xml.h"
 
 namespace kiro::holodeck {
@@ -19,13 +20,13 @@ std::string BodyText(const Xml& element) {
 
 HolodeckModulData ReadModule(const Xml& element) {
     HolodeckModulData module{.type = element.ChildText("type"),
-                             .headline = element.ChildText("headline"),
+                             .headline = OneLineText(element.ChildText("headline")),
                              .text = BodyText(element),
                              .appLink = element.ChildText("applink")};
     for (const Xml& video : element.Children("video")) {
         module.videos.push_back(
             {.bildLink = video.ChildText("bild") + (module.type == "video" ? MEDIUM : SMALL),
-             .titel = video.ChildText("title"),
+             .titel = OneLineText(video.ChildText("title")),
              .streamLink = video.ChildText("streamAdaptiv"),
              .gueltigAb = video.ChildText("gueltigab"),
              .gueltigBis = video.ChildText("gueltigbis")});
@@ -33,8 +34,8 @@ HolodeckModulData ReadModule(const Xml& element) {
     const char* pictureSize = module.type == "bild" || module.type == "bilderbox" ? MEDIUM : SMALL;
     for (const Xml& picture : element.Children("bild")) {
         module.bilder.push_back({.bildLink = picture.ChildText("url") + pictureSize,
-                                 .altText = picture.ChildText("alt"),
-                                 .title = picture.ChildText("title")});
+                                 .altText = OneLineText(picture.ChildText("alt")),
+                                 .title = OneLineText(picture.ChildText("title"))});
     }
     return module;
 }
@@ -45,7 +46,7 @@ Result<> HolodeckXMLParser::Parse(std::string_view index, std::vector<HolodeckTh
     const auto xml = Xml::Parse(index);
     if (!xml) return Failure{xml.Error()};
     for (const Xml& theme : xml->Select("//themen/thema")) {
-        themes.push_back({.titel = theme.ChildText("titel"),
+        themes.push_back({.titel = OneLineText(theme.ChildText("titel")),
                           .dataLink = theme.ChildText("link"),
                           .bildLink = theme.ChildText("bild")});
     }
@@ -60,7 +61,7 @@ Result<> HolodeckXMLParser::Parse(std::string_view document, HolodeckThemaData& 
     for (const Xml& element : xml->Select("//thema/kapitel")) {
         const Xml modules = element.Child("module");
         if (!modules) return Failure{"a chapter has no list of modules"};
-        HolodeckKapitelData chapter{.titel = element.ChildText("titel"),
+        HolodeckKapitelData chapter{.titel = OneLineText(element.ChildText("titel")),
                                     .text = BodyText(element),
                                     .bildLink = element.ChildText("bild") + LARGE};
         for (const Xml& module : modules.Children("modul")) chapter.module.push_back(ReadModule(module));

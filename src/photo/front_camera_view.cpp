@@ -12,9 +12,13 @@ using namespace engine;
 void FrontCameraView::OnStart() {
     const std::vector<CameraDevice> devices = Device::Get().Cameras();
     for (const CameraDevice& device : devices) {
-        if (device.isFrontFacing) frontCam.emplace(device, Screen::Get().Size() / 2);
+        if (device.isFrontFacing) frontCam.emplace(device, RequestedSize());
     }
     if (!devices.empty() && !frontCam) Log("Unable to find front cam");
+}
+
+IVec2 FrontCameraView::RequestedSize() const {
+    return Screen::Get().Size() / 2;
 }
 
 void FrontCameraView::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/graphics/picture.h"
 #include "engine/ui/image.h"
 #include "engine/video/live_camera.h"
 
@@ -18,6 +19,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// The size at which the camera is asked for.
+    virtual engine::IVec2 RequestedSize() const;
 
     bool CamAvailable() const { return frontCam.has_value(); }
     bool IsLive() const { return frontCam && frontCam->IsPlaying(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/storage/html.h"
 
 namespace kiro::timemachine {
 
@@ -36,7 +37,7 @@ std::vector<ZQ_ContentData> ReadClipTable(std::string_view text) {
             LogWarning("the clip table has \"{}\" in place of a number", fields[id ? YEAR : ID]);
             continue;
         }
-        clips.emplace_back(*id, *year, fields[TITLE], fields[TEXT], fields[TEXT],
+        clips.emplace_back(*id, *year, OneLineText(fields[TITLE]), fields[TEXT], fields[TEXT],
                            Secured(fields[DESCRIPTION_URL]), Secured(fields[THUMBNAIL_URL]),
                            Split(fields[TAGS], ","));
     }

@@ -49,7 +49,9 @@ protected:
 };
 
 TEST_F(PhotoBooth, TheSavedPictureIsWhatWasInsideTheFrameAtEveryWindowSize) {
-    for (const IVec2& window : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{1681, 721}}) {
+    // The demo camera films 640 x 480; the frame shows its whole picture.
+    constexpr Vec2 CAMERA{640, 480};
+    for (const IVec2& window : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{1681, 721}, IVec2{1920, 1200}}) {
         SCOPED_TRACE(window.x);
         launch.size = window;
         OpenAndTakeSelfie();
@@ -61,8 +63,9 @@ TEST_F(PhotoBooth, TheSavedPictureIsWhatWasInsideTheFrameAtEveryWindowSize) {
         EXPECT_THAT(Phone().handedOver.back().what, testing::MatchesRegex("KiroAppFotoautomat_[0-9]+"));
         EXPECT_EQ(*ReadFile(folder.Root() / "fotoapparat/temp.png"), Phone().gallery[0]);
         const Picture saved = *DecodePicture(Phone().gallery[0]);
-        EXPECT_NEAR(saved.width, 800 * window.y / 1080, 1);
-        EXPECT_NEAR(saved.height, 600 * window.y / 1080, 1);
+        // At the camera's resolution, or the screen's where that is finer.
+        EXPECT_NEAR(saved.width, std::max(800.f * window.y / 1080, CAMERA.x), 1);
+        EXPECT_NEAR(saved.height, std::max(600.f * window.y / 1080, CAMERA.y), 1);
         EXPECT_THAT(saved.At(saved.width * 3 / 4, saved.height / 4), IsAbout(Color::Hex(0xFF7A6B)));
         // The corners are the photo's, not the frame's.
         const IVec2 inside{Pixel({-3.9f, 3.72f})};
@@ -84,9 +87,9 @@ TEST_F(PhotoBooth, StickersStayOnlyOnThePhotoAndTheTopOneTakesTheTouch) {
     driver->Drag(Pixel({0, 1}), Pixel({0, -4}), 0.1f, 0.05f);
     EXPECT_THAT(Stickers(), testing::ElementsAre(crown.Get()));
 
-    // The tools now point at a sticker that is gone.
-    driver->Tap("ScaleUp");
-    EXPECT_EQ(crown->Owner().localScale.x, 1);
+    // The tools went with their sticker, and come back with the next one touched.
+    driver->Frames(2);
+    EXPECT_FALSE(driver->Has("ScaleUp") || driver->Has("RotateLeft"));
     driver->Tap(Pixel({0, 1}));
     driver->Tap("RotateLeft");
     EXPECT_NEAR(crown->Owner().Angle(), 10, 0.01f);
@@ -136,6 +139,16 @@ TEST_F(PhotoBooth, TheToolsShowTheirStickerAndTheFrameNeverShowsADiscardedPhoto)
     Accept();
     EXPECT_EQ(camera.background->sprite, The<PhotoGameScreenshot>().screenshot->sprite);
     EXPECT_NEAR(camera.background->Owner().Angle(), 0, 0.01f);
+
+    // After a restart the frame shows that photo still, until the camera is asked for.
+    const Vec2 saved = camera.background->sprite.size;
+    Start("PhotoGameScene");
+    driver->UntilTarget("ActivateCam");
+    driver->UntilIdle();
+    const Sprite kept = The<PhotoGameCam>().background->sprite;
+    EXPECT_EQ(kept.size, saved);
+    TakeSelfie();
+    EXPECT_NE(The<PhotoGameCam>().background->sprite, kept);
 }
 
 TEST_F(PhotoBooth, TheArrowsBringEveryStickerWithinReach) {

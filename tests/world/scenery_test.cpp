@@ -1,7 +1,10 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/storage/preferences.h"
 #include "world/easter/ostern_manager.h"
+#include "world/gimmicks/uhr.h"
 #include "world/home_world_test.h"
 #include "world/scenery/flugzeug.h"
 #include "world/scenery/kuh.h"
@@ -42,7 +45,45 @@ TEST_F(Scenery, ThePlaneFliesOnInTheNextVisitAndStartsOver) {
     const Object& flier = *The<Flugzeug>().Flieger;
     EXPECT_LT(flier.localPosition.x, x);
     driver->Until(
-        "the plane is back at its start", [&] { return flier.localPosition.x > 10; }, 30);
+        "the plane is back at its start", [&] { return flier.localPosition.x > -4.5f; }, 30);
+}
+
+TEST_F(Scenery, TheCornerControlsHideNeitherTheClockFaceNorTheBannerAtAnyAspect) {
+    const auto corner = [this] {
+        std::vector<Rect> controls;
+        for (const char* name : {"ToggleShowNavigation", "ToggleAudio"}) {
+            const drive::Target control = driver->Find(name);
+            controls.push_back(Rect::Around(control.centre, control.size));
+        }
+        return controls;
+    };
+    const auto onScreen = [](const Object& thing, Vec2 size) {
+        const Vec2 centre{thing.Position()};
+        const Vec2 a = drive::Driver::Flipped(Camera::Main()->WorldToScreen({centre - size / 2.f, 0}));
+        const Vec2 b = drive::Driver::Flipped(Camera::Main()->WorldToScreen({centre + size / 2.f, 0}));
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto hidden = [&](const Object& thing, Vec2 size) {
+        return std::ranges::any_of(
+            corner(), [&](const Rect& control) { return control.Overlaps(onScreen(thing, size)); });
+    };
+    for (const IVec2& window : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}}) {
+        SCOPED_TRACE(window.x);
+        launch.size = window;
+        Start("StartScene");
+        // The clock tower passes under the corner as Kiro walks by.
+        for (float x = 48; x <= 68; x += 1) {
+            Visit(x);
+            EXPECT_FALSE(hidden(The<Uhr>().Owner(), {2.3f, 2.3f})) << x;
+        }
+        // Seen from where its news returns Kiro, the banner flies a whole round.
+        Visit(return_x::AEROPLANE);
+        const Object& banner = *Stage::Get().Scene().FindNamed("OpenFlugzeug");
+        for (float t = 0; t < 20; t += 0.25f) {
+            driver->Wait(0.25f);
+            EXPECT_FALSE(hidden(banner, {4.1f, 1.05f})) << t;
+        }
+    }
 }
 
 TEST_F(Scenery, WavesAndCloudsGoOnWithoutAGap) {
@@ -162,6 +203,31 @@ TEST_F(EggHunt, ComesEveryYearFromTwentyDaysBeforeEasterToEasterMonday) {
     }
 }
 
+TEST_F(EggHunt, AFoundEggPopsAndFliesIntoTheCounterAndCountsOnce) {
+    date = DateTime{2027, 3, 8};
+    Start("StartScene");
+    const auto eggs = All<OsternEggController>();
+    OsternEggController& first = *eggs.front();
+    Visit(first.Owner().Position().x + 2.5f);
+    const Ref egg{All<OsternEggController>().front()};
+    const Object& picture = egg->Owner().FindBelow<SpriteRenderer>()->Owner();
+    const Vec3 lying = picture.Position();
+    const Vec3 counter = OsternManager::instance->CounterInWorld(lying.z);
+    driver->Tap("OsternEggController");
+    EXPECT_TRUE(driver->Shows("01 / 10"));
+
+    driver->Wait(0.1f);
+    ASSERT_TRUE(egg);
+    EXPECT_GT(picture.localScale.x, 1.1f * 0.85f);
+    egg->EggFound();
+    driver->Wait(0.35f);
+    ASSERT_TRUE(egg);
+    EXPECT_LT(glm::distance(picture.Position(), counter), glm::distance(lying, counter));
+    driver->Wait(0.5f);
+    EXPECT_FALSE(egg);
+    EXPECT_TRUE(driver->Shows("01 / 10"));
+}
+
 TEST_F(EggHunt, KeepsItsProgressPerHuntYear) {
     const auto foundOneIn = [](int year) {
         return [year] {
@@ -192,7 +258,11 @@ TEST_F(EggHunt, EveryEggCanBeFoundAndStaysFound) {
     for (int found = 1; found <= 10; ++found) {
         if (found == 4) Start("StartScene");
         driver->Frames();
-        const Vec3 egg = The<OsternEggController>().Owner().Position();
+        // The egg found last may still be on its way to the counter.
+        const auto eggs = All<OsternEggController>();
+        const auto hidden = std::ranges::find_if(
+            eggs, [](const auto* each) { return !OsternManager::instance->IsFound(each->EggID); });
+        const Vec3 egg = (*hidden)->Owner().Position();
         Visit(Repeat(egg.x - 2.5f - layout::WORLD.west, layout::WORLD.Length()) + layout::WORLD.west,
               egg.y > layout::CAVE_CEILING_Y ? Level::SURFACE : Level::UNDER_GROUND);
         driver->Tap("OsternEggController");

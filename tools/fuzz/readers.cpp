@@ -5,8 +5,10 @@
 #include <map>
 
 #include "app/services/save_codec.h"
+#include "engine/core/encoding.h"
 #include "engine/core/text.h"
 #include "engine/net/url.h"
+#include "engine/storage/html.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temp_folder.h"
 #include "engine/ui/text_block.h"
@@ -126,6 +128,18 @@ void GameLists(Bytes bytes) {
     pipe::PipeGameXMLParser::Parse(bytes, levels);
 }
 
+/// An answer whose first line is its Content-Type: it reads as valid UTF-8, and its titles as one line.
+void OutsideTexts(Bytes bytes) {
+    const std::size_t end = bytes.find('\n');
+    const Bytes type = end == bytes.npos ? Bytes{} : bytes.substr(0, end);
+    const std::string text = DecodeText(end == bytes.npos ? bytes : bytes.substr(end + 1), type);
+    Require(ToUtf8(ToUtf16(text)) == text);
+    const std::string line = OneLineText(text);
+    Require(!Contains(line, "\n") && line == Trim(line));
+    const std::string paragraphs = ParagraphText(text);
+    Require(paragraphs == Trim(paragraphs) && !Contains(paragraphs, "\n\n\n"));
+}
+
 void Texts(Bytes bytes) {
     static const Fonts fonts;
     const TextBlock block{ReadMarkup(bytes, {.size = 40}), {.width = 300, .height = 400}};
@@ -151,9 +165,18 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static const Chance chance{1};
     static const Clock clock{DateTime{2022, 12, 18}};
     static const std::map<std::string, void (*)(Bytes)> READERS{
-        {"save", SaveFile},   {"media", MediaObject}, {"media-size", MediaSize},       {"films", FilmLists},
-        {"podcast", Podcast}, {"news", News},         {"holodeck", Holodeck},          {"clips", ClipTable},
-        {"games", GameLists}, {"texts", Texts},       {"preferences", PreferenceFile},
+        {"save", SaveFile},
+        {"media", MediaObject},
+        {"media-size", MediaSize},
+        {"films", FilmLists},
+        {"podcast", Podcast},
+        {"news", News},
+        {"holodeck", Holodeck},
+        {"clips", ClipTable},
+        {"games", GameLists},
+        {"texts", Texts},
+        {"preferences", PreferenceFile},
+        {"outside-texts", OutsideTexts},
     };
     static const auto read = READERS.at(std::getenv("KIRO_READER"));
     read({data, size});

@@ -1,7 +1,8 @@
 # Speaks the episodes of one podcast and writes its RSS feed.
 #
 # FEED, TITLE: its name in topics.txt and for listeners. TELLS: "story" or "facts". FOLDER: the three digits
-# that begin its ids. TUNE: a loop. SPEED: words a minute. SITE: the demo host's root.
+# that begin its ids. TUNE: a loop. SPEED: words a minute. ENCODING: the feed's, such as UTF-8 or windows-1252.
+# SITE: the demo host's root.
 
 set(day 86400)
 set(published 1671357600)
@@ -57,7 +58,8 @@ foreach(line IN LISTS lines)
 endforeach()
 file(REMOVE ${speech})
 
-file(WRITE ${SITE}/podcasts/${FEED}.xml "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
+set(feed ${SITE}/podcasts/${FEED}.xml)
+file(WRITE ${feed}.utf8 "<?xml version=\"1.0\" encoding=\"${ENCODING}\"?>
 <rss version=\"2.0\" xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\">
   <channel>
     <title>${TITLE}</title>
@@ -65,3 +67,5 @@ file(WRITE ${SITE}/podcasts/${FEED}.xml "<?xml version=\"1.0\" encoding=\"UTF-8\
   </channel>
 </rss>
 ")
+execute_process(COMMAND iconv -f UTF-8 -t ${ENCODING} ${feed}.utf8 OUTPUT_FILE ${feed} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${feed}.utf8)

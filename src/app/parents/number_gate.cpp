@@ -2,6 +2,7 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/services/addresses.h"
+#include "app/widgets/nudge.h"
 #include "engine/device/device.h"
 
 namespace kiro {
@@ -15,6 +16,8 @@ void NumberGate::GenerateRandomCode() {
     static constexpr std::array numberStrings{"Eins",  "Zwei",   "Drei", "Vier", "Fünf",
                                               "Sechs", "Sieben", "Acht", "Neun"};
     code.clear();
+    codeIndex = 0;
+    for (const Ref<Object>& mark : marks) mark->SetActive(false);
     codeText->text.clear();
     while (code.size() < codeStrength) {
         code.push_back(RandomInt(0, numberStrings.size()));
@@ -25,7 +28,11 @@ void NumberGate::GenerateRandomCode() {
 void NumberGate::EnterCode(int number) {
     MenuSoundManager::PlayButtonPressed();
     if (codeIndex == codeStrength) return;
-    if (number != code[codeIndex]) return Back();
+    if (number != code[codeIndex]) {
+        Refuse(*pad);
+        return GenerateRandomCode();
+    }
+    if (codeIndex < marks.size()) marks[codeIndex]->SetActive(true);
     if (++codeIndex == codeStrength) ValidCodeEntered();
 }
 

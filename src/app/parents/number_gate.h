@@ -7,10 +7,15 @@
 namespace kiro {
 
 /// A screen that a child who cannot read does not pass by chance: it names three numbers in words, and they
-/// must be tapped in that order. A wrong one leads back.
+/// must be tapped in that order. Each right one leaves a mark; a wrong one shakes the pad and names three new
+/// numbers, so that trying key after key learns nothing.
 class NumberGate : public DefaultMenu {
 public:
     Ref<Label> codeText;
+    /// What shakes at a wrong number.
+    Ref<Object> pad;
+    /// One for each number, shown once it has been tapped right.
+    std::vector<Ref<Object>> marks;
 
     /// `number` counts from 0, for the digit 1.
     void EnterCode(int number);

@@ -36,7 +36,7 @@ Routine FetchText(std::string url, float timeLimit, std::function<void(const std
         co_await NextFrame{};
     }
     if (request.Failed()) co_return failed(request.Error());
-    completed(request.Body());
+    completed(request.Text());
 }
 
 std::string DownloadManager::MegabytesText(double bytes) {

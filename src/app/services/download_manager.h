@@ -5,8 +5,8 @@
 
 namespace kiro {
 
-/// Fetches a text and calls one of the handlers. After `timeLimit` seconds of frame time it fails with
-/// "timeout", and beyond `largestBody` bytes with `Http::TOO_LARGE`.
+/// Fetches a text, read as `WebRequest::Text` reads it, and calls one of the handlers. After `timeLimit`
+/// seconds of frame time it fails with "timeout", and beyond `largestBody` bytes with `Http::TOO_LARGE`.
 Routine FetchText(std::string url, float timeLimit, std::function<void(const std::string&)> completed,
                   ErrorHandler failed, std::size_t largestBody = FetchOptions{}.largestBody);
 

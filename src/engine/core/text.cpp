@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -106,6 +107,13 @@ std::string ToUtf8(std::u32string_view text) {
     icu::UnicodeString units;
     for (const char32_t letter : text) units.append(static_cast<UChar32>(letter));
     return Encoded(units);
+}
+
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return lower;
 }
 
 std::string ToUpper(std::string_view text) {

@@ -41,6 +41,10 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 
+/// The web's own words (schemes, hosts, header names, media types, charsets) have no case, and only ASCII
+/// letters.
+std::string AsciiLower(std::string_view text);
+
 /// Letter for letter, so the length in characters stays: "ß" remains "ß".
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

@@ -79,12 +79,13 @@ Renderer::DepthSurface::~DepthSurface() {
     glDeleteRenderbuffers(2, buffers.data());
 }
 
-int Renderer::DrawScene() {
+int Renderer::DrawScene(unsigned windowFramebuffer) {
     drawCalls = 0;
+    windowTarget = windowFramebuffer;
     for (const auto& surface : surfaces) surface->used = false;
     Texture::UploadOneAhead();
     MatchArtToScreen();
-    Clear(0, BLACK);
+    Clear(windowTarget, BLACK);
     const DisplayList list;
     for (const DisplayList::Pass& pass : list.passes) {
         if (!pass.view.pixels.Empty()) DrawPass(pass);
@@ -95,7 +96,7 @@ int Renderer::DrawScene() {
 
 void Renderer::DrawPass(const DisplayList::Pass& pass) {
     Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
-    const unsigned framebuffer = target ? target->Framebuffer() : 0;
+    const unsigned framebuffer = target ? target->Framebuffer() : windowTarget;
     const Rect pixels = pass.view.pixels;
     if (pass.camera && pass.camera->background) {
         Clear(framebuffer, *pass.camera->background, target ? std::nullopt : std::optional{pixels});

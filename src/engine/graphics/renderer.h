@@ -8,8 +8,9 @@ namespace engine {
 /// Turns the display list into pixels.
 class Renderer {
 public:
-    /// Draws into the window, and returns the number of draw calls.
-    int DrawScene();
+    /// Draws into the window, or into the framebuffer that stands in for it, and returns the number of draw
+    /// calls.
+    int DrawScene(unsigned windowFramebuffer = 0);
 
 private:
     /// Where a pass with solids is drawn: it has depth, and several samples a pixel.
@@ -31,6 +32,7 @@ private:
 
     DrawQueue queue;
     std::vector<std::unique_ptr<DepthSurface>> surfaces;
+    unsigned windowTarget = 0;
     int drawCalls = 0;
 };
 

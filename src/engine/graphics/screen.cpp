@@ -6,6 +6,7 @@
 
 #include "engine/graphics/picture.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 
 namespace engine {
 
@@ -72,9 +73,9 @@ void Screen::FollowWindow() {
     options.size = glm::max(options.size, 1);
 }
 
-void Screen::Draw() {
+void Screen::Draw(unsigned framebuffer) {
     RequireGl();
-    drawCalls = window->renderer->DrawScene();
+    drawCalls = window->renderer->DrawScene(framebuffer);
 }
 
 void Screen::Present() {
@@ -94,12 +95,36 @@ Picture Screen::Capture(Rect pixels) {
     pixels = Rect{glm::round(pixels.min), glm::round(pixels.max)}.Intersection({{0, 0}, Size()});
     if (pixels.Empty()) return {};
     Draw();
+    return Read(0, pixels);
+}
 
+Picture Screen::Capture(Rect pixels, float scale) {
+    const Vec2 shown{Size()};
+    scale = std::min(scale, LARGEST_CAPTURE / std::max(shown.x, shown.y));
+    if (scale <= 1) return Capture(pixels);
+    // The size is rounded once, so that a capture meant to be as large as a picture is exactly that large.
+    const Vec2 corner = glm::round(pixels.min * scale);
+    pixels = Rect{corner, corner + glm::round(pixels.Size() * scale)}.Intersection(
+        {{0, 0}, glm::round(shown * scale)});
+    if (pixels.Empty()) return {};
+
+    // The scene is laid out in canvas units, so a larger screen of the same shape shows the same picture.
+    RequireGl();
+    const IVec2 screenSize = options.size;
+    const auto larger = Texture::Target(IVec2{glm::round(shown * scale)});
+    options.size = larger->Size();
+    Draw(larger->Framebuffer());
+    options.size = screenSize;
+    return Read(larger->Framebuffer(), pixels);
+}
+
+Picture Screen::Read(unsigned framebuffer, Rect pixels) {
     const IVec2 corner{pixels.min}, size{pixels.Size()};
     const std::ptrdiff_t stride = size.x * 4;
     std::vector<std::uint8_t> rgba(stride * size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (auto top = rgba.begin(), bottom = rgba.end() - stride; top < bottom;
          top += stride, bottom -= stride) {
         std::swap_ranges(top, top + stride, bottom);

@@ -47,6 +47,10 @@ public:
     /// The scene as it is now, within the part of `pixels` that is on the screen.
     Picture Capture(Rect pixels);
     Picture Capture();
+    /// The same part of the scene drawn `scale` times as many pixels each way, as a screen that much larger
+    /// would show it; no side larger than `LARGEST_CAPTURE`.
+    Picture Capture(Rect pixels, float scale);
+    static constexpr int LARGEST_CAPTURE = 4096;
     int DrawCalls() const { return drawCalls; }
 
     /// Starts OpenGL if it is not running yet.
@@ -55,7 +59,10 @@ public:
     static void* GlFunction(const char* name);
 
 private:
-    void Draw();
+    void Draw(unsigned framebuffer = 0);
+    /// Those pixels of a framebuffer, whose rows run from the bottom, as a picture whose rows run from the
+    /// top.
+    static Picture Read(unsigned framebuffer, Rect pixels);
 
     struct Window;
     ScreenOptions options;

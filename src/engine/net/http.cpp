@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/encoding.h"
 #include "engine/core/guard.h"
 #include "engine/core/text.h"
 #include "engine/net/network.h"
@@ -65,6 +66,10 @@ std::string WebRequest::MediaType() const {
 
 const std::string& WebRequest::Body() const {
     return OutcomeOf(transfer).body;
+}
+
+std::string WebRequest::Text() const {
+    return DecodeText(Body(), Header("Content-Type").value_or(""));
 }
 
 std::size_t WebRequest::BodySize() const {

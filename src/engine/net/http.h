@@ -50,6 +50,9 @@ public:
     /// The answer's media type in lower case and without its parameters, such as "text/html"; empty if none.
     std::string MediaType() const;
     const std::string& Body() const;
+    /// The body read as text, in UTF-8: in the encoding that its byte order mark, its Content-Type or its
+    /// XML declaration names (`DecodeText`).
+    std::string Text() const;
     /// How many bytes the body has, in memory or on disk.
     std::size_t BodySize() const;
     /// Takes the body out without copying it.

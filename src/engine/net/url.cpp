@@ -16,12 +16,6 @@ bool StartsWithInAnyCase(std::string_view text, std::string_view lowerCasePrefix
 
 }  // namespace
 
-std::string AsciiLower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
 WebScheme SchemeOf(std::string_view url) {
     if (StartsWithInAnyCase(url, "https://")) return WebScheme::HTTPS;
     if (StartsWithInAnyCase(url, "http://")) return WebScheme::HTTP;

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/core/text.h"
 
-/// The web's own words (schemes, hosts, header names, media types) have no case, and only ASCII letters.
-std::string AsciiLower(std::string_view text);
+namespace engine {
 
 enum class WebScheme { NONE, HTTP, HTTPS };
 

@@ -31,7 +31,9 @@ struct TextCollector : pugi::xml_tree_walker {
 
 Result<Xml> Xml::Parse(std::string_view text) {
     const auto document = std::make_shared<pugi::xml_document>();
-    const auto parsed = document->load_buffer(text.data(), text.size());
+    // The text is UTF-8 already, whatever encoding its declaration names.
+    const auto parsed =
+        document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
         return Failure{fmt::format("broken XML at byte {}: {}", parsed.offset, parsed.description())};
     if (DepthCheck check; !document->traverse(check)) return Failure{"broken XML: nested too deeply"};

@@ -12,7 +12,7 @@ namespace engine {
 /// A node of an XML document, which it keeps alive. A missing node is false, and reads as empty throughout.
 class Xml {
 public:
-    /// The document node of a text.
+    /// The document node of a text in UTF-8, as `DecodeText` makes it of the bytes that came.
     static Result<Xml> Parse(std::string_view text);
 
     Xml() = default;

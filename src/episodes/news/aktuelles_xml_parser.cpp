@@ -1,6 +1,7 @@
 #include "episodes/news/aktuelles_xml_parser.h"
 
 #include "app/services/addresses.h"
+#include "engine/storage/html.h"
 #include "media/services/mt_xml_parser.h"
 
 namespace kiro::episodes {
@@ -11,7 +12,7 @@ Aktuelles ReadEntry(const Xml& entry, const Xml& billboardPicture) {
     using Parser = AktuellesXMLParser;
     return {
         .m_dynamicImage = SecureAddress(billboardPicture),
-        .m_title = Parser::ChildNodeValueAsString(entry, "ueberschrift"),
+        .m_title = OneLineText(Parser::ChildNodeValueAsString(entry, "ueberschrift")),
         .m_text = Parser::ChildNodeValueAsString(entry, "text"),
         .m_image = SecureAddress(entry.Child("bild")),
         .m_videoImage = SecureAddress(entry.Child("video").Child("bild")),

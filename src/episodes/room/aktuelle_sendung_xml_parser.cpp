@@ -1,6 +1,7 @@
 #include "episodes/room/aktuelle_sendung_xml_parser.h"
 
 #include "app/services/addresses.h"
+#include "engine/storage/html.h"
 #include "episodes/shared/downloads.h"
 
 namespace kiro::episodes {
@@ -18,10 +19,10 @@ Result<std::optional<AktuelleSendung>> AktuelleSendungXMLParser::Parse(std::stri
     const Xml& item = items[index - 1];
     const std::string still = ChildNodeValueAsString(item, "startpic");
     return std::optional{AktuelleSendung{
-        .m_title = ChildNodeValueAsString(item, "titel"),
+        .m_title = OneLineText(ChildNodeValueAsString(item, "titel")),
         .m_videoImage = still.empty() ? "" : AKTUELLE_SENDUNG_PREFIX() + still + AKTUELLE_SENDUNG_SUFFIX,
         .m_videoStreamAdaptive = SecureAddress(item.Child("streamAdaptiv")),
-        .m_from = ChildNodeValueAsString(item, "beginn"),
+        .m_from = OneLineText(ChildNodeValueAsString(item, "beginn")),
         .m_to = ChildNodeValueAsString(item, "ende"),
     }};
 }

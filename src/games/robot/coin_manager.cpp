@@ -40,6 +40,15 @@ void CoinManager::OnStart() {
 void CoinManager::CoinCollected(DizoZodoCrystal& crystal) {
     collectedCoins.emplace_back(crystal);
     Log("You have collected a Coin");
+    foundChanged(FoundCount());
+}
+
+int CoinManager::FoundCount() const {
+    const auto held = [this](int id) {
+        const auto isIt = [id](const Ref<DizoZodoCrystal>& crystal) { return crystal->CoinID == id; };
+        return std::ranges::any_of(collectedCoins, isIt) || std::ranges::any_of(savedCoins, isIt);
+    };
+    return static_cast<int>(std::ranges::count_if(coins, [&](int id) { return IsSaved(id) || held(id); }));
 }
 
 void CoinManager::SaveCoins() {
@@ -49,8 +58,8 @@ void CoinManager::SaveCoins() {
 
 void CoinManager::ResetCollectedCoins() {
     Log("You have lost {} Coins.", collectedCoins.size());
-    for (const auto& crystal : collectedCoins) crystal->Show();
-    coinsReturned(static_cast<int>(std::exchange(collectedCoins, {}).size()));
+    for (const auto& crystal : std::exchange(collectedCoins, {})) crystal->Show();
+    foundChanged(FoundCount());
 }
 
 void CoinManager::LevelFinishedValidation() {

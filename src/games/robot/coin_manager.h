@@ -26,10 +26,12 @@ public:
     std::vector<int> coins;
     /// How many saved crystals open the level.
     int requieredCoins = 0;
-    /// With the number of crystals that went back into the level.
-    engine::Event<int> coinsReturned;
+    /// With the number of the level's crystals found so far, in earlier visits or in this one.
+    engine::Event<int> foundChanged;
 
     int GetRequieredCoinCount() const { return requieredCoins; }
+    /// The level's crystals that are saved, or taken in this visit.
+    int FoundCount() const;
     void CoinCollected(DizoZodoCrystal& crystal);
     void SaveCoins();
     void ResetCollectedCoins();

@@ -1,5 +1,6 @@
 #include "games/robot/crystal.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "games/robot/coin_manager.h"
 #include "games/robot/dizo_zodo_controller.h"
 
@@ -16,7 +17,13 @@ constexpr float HIDDEN_ABOVE = 600;
 }  // namespace
 
 void DizoZodoCrystal::OnStart() {
-    if (CoinManager::IsSaved(CoinID)) Owner().Destroy();
+    // One found in an earlier visit stays as a pale ghost: it can be taken again, and counts once.
+    constexpr float GHOST_ALPHA = 0.5f;
+    if (!CoinManager::IsSaved(CoinID)) return;
+    for (MeshRenderer* gem : Owner().FindAllBelow<MeshRenderer>()) {
+        gem->color.a = GHOST_ALPHA;
+        gem->glow = 0;
+    }
 }
 
 void DizoZodoCrystal::OnTriggerEnter(Collider& other) {

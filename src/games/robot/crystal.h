@@ -7,7 +7,7 @@
 
 namespace kiro::robot {
 
-/// A crystal that the robot picks up. One that an earlier visit has saved is not there.
+/// A crystal that the robot picks up. One that an earlier visit has saved is drawn pale.
 class DizoZodoCrystal : public engine::Component, public engine::ContactListener {
 public:
     static inline engine::Static<engine::Event<DizoZodoCrystal&>> coinCollectedDelegate;

@@ -45,20 +45,18 @@ void DizoZodoMenu::OnStart() {
         stage.Load(DizoZodoSettings::LevelSelectIndex);
     DizoZodoLevelSelectMenu::LastPlayedLevel = stage.BuildIndex();
 
-    DizoZodoCrystal::coinCollectedDelegate->Subscribe(*this, &DizoZodoMenu::CollectCrystal);
     DizoZodoCheckpoint::clearRegisterDelegate->Subscribe(*this, &DizoZodoMenu::ClearRegister);
     DizoZodoCheckpoint::levelFinishedDelegate->Subscribe(*this, &DizoZodoMenu::LevelFinished);
     DizoZodoTeppich::playerOnFloorDelegate->Subscribe(*this, [](DizoZodoMenu& menu) {
         if (menu.isPlaying) menu.Play();
     });
-    coinManager->coinsReturned.Subscribe(*this,
-                                         [](DizoZodoMenu& menu, int count) { menu.CountCrystals(-count); });
+    coinManager->foundChanged.Subscribe(*this, &DizoZodoMenu::CollectCrystal);
 
     StopButtonImage->SetActive(false);
     InputBlocker->SetActive(false);
     if (LevelEndCard) LevelEndCard->SetShown(false);
     MarkSelectedRegister();
-    CountCrystals(0);
+    CollectCrystal(coinManager->FoundCount());
     StartRoutine(FadeBlende(Blende, true));
 }
 
@@ -174,12 +172,8 @@ void DizoZodoMenu::ResetObjectsInScene() {
     (*resetObjectsDelegate)();
 }
 
-void DizoZodoMenu::CollectCrystal(DizoZodoCrystal&) {
-    CountCrystals(1);
-}
-
-void DizoZodoMenu::CountCrystals(int change) {
-    collectedCrystals += change;
+void DizoZodoMenu::CollectCrystal(int found) {
+    collectedCrystals = found;
     CollectedCrystalsLabel->text = fmt::format("{} / {}", collectedCrystals, CRYSTALS_PER_LEVEL);
     CollectedCrystalsImage->fillAmount = InverseLerp(0, CRYSTALS_PER_LEVEL, collectedCrystals);
 }

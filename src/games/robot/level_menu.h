@@ -63,14 +63,15 @@ private:
     void PlayCallBack();
     void ResetObjectsInScene();
 
-    void CollectCrystal(DizoZodoCrystal& coin);
-    void CountCrystals(int change);
+    /// Shows how many of the level's crystals are found, whenever one is taken or goes back.
+    void CollectCrystal(int found);
     void ClearRegister();
     void LevelFinished();
     void LoadLevelDelayed(int LevelIndex);
 
     engine::Ref<CoinManager> coinManager;
     int selectedRegister = MAIN_REGISTER;
+    /// Of the level's crystals, saved or taken in this visit.
     int collectedCrystals = 0;
     bool isPlaying = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/storage/html.h"
 #include "media/audio/audio_mt_filter.h"
 #include "media/services/mt_save.h"
 #include "media/services/mt_xml_parser.h"
@@ -91,17 +92,20 @@ int IdOf(std::string_view url, std::string_view title) {
 std::optional<Audiobook> ReadItem(const Xml& item) {
     const std::string url = item.Child("enclosure").Attribute("url");
     if (url.empty()) return std::nullopt;
-    const std::string title = item.ChildText("title");
-    const int id = IdOf(url, title);
+    // The id keeps being made of the title as written, so that it stays what favourites and downloads hold.
+    const std::string writtenTitle = item.ChildText("title");
+    const int id = IdOf(url, writtenTitle);
     if (id == AudioMTXMLParser::NO_ID) return std::nullopt;
 
+    const std::string title = OneLineText(writtenTitle);
     const std::string description = item.ChildText("description");
     const std::string sortTitle = SortTitleOf(title);
     const bool isFavourite = MTSave::Get().IsFavAudio(id);
-    return Audiobook(TypeOf(title), title, description, item.ChildText("itunesduration"), url,
+    return Audiobook(TypeOf(title), title, description, OneLineText(item.ChildText("itunesduration")), url,
                      item.Child("itunesimage").Attribute("href"), item.ChildText("beginn"),
                      item.ChildText("ende"), AgeOf(description), LetterOf(sortTitle),
-                     Audiobook::ONLY_CATEGORY, sortTitle, isFavourite, id, DateOf(item.ChildText("pubDate")));
+                     Audiobook::ONLY_CATEGORY, sortTitle, isFavourite, id,
+                     DateOf(OneLineText(item.ChildText("pubDate"))));
 }
 
 }  // namespace

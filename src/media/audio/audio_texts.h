@@ -9,8 +9,6 @@ namespace kiro::media {
 std::string DurationText(std::string_view duration);
 /// "05.03.19"
 std::string DateText(std::chrono::sys_days date);
-/// Without the HTML that many feeds put into their descriptions.
-std::string DescriptionText(std::string_view description);
 /// As hh:mm:ss.
 std::string ClockText(double seconds);
 

@@ -3,6 +3,7 @@
 #include "analytics/webtrekk_manager.h"
 #include "app/frame/menu_sound_manager.h"
 #include "engine/core/text.h"
+#include "engine/storage/html.h"
 #include "media/audio/audio_mt_filter.h"
 #include "media/audio/audio_mt_menu.h"
 #include "media/audio/audio_sections.h"
@@ -40,7 +41,7 @@ void AudiobookUI::SetTitel(bool isFeature) {
     if (!usualTitleSize) usualTitleSize = titel->style.size;
     const LongTitle limit = isFeature ? LONG_FEATURE_TITLE : LONG_TITLE;
     titel->style.size = ToUtf16(m_data.Titel()).size() > limit.characters ? limit.size : *usualTitleSize;
-    if (isFeature && description) description->text = DescriptionText(m_data.Description());
+    if (isFeature && description) description->text = ParagraphText(m_data.Description());
 
     const bool isPodcast = AudioSection::hasFeature;
     TintByType(isPodcast ? Audiobook::OTHER : m_data.Typ());

@@ -2,6 +2,7 @@
 
 #include "app/services/tween.h"
 #include "engine/core/text.h"
+#include "engine/storage/html.h"
 #include "media/audio/audio_mt_filter.h"
 #include "media/audio/audio_mt_menu.h"
 #include "media/audio/audio_sections.h"
@@ -50,7 +51,7 @@ void AudiothekInfoPanel::Blend(bool show) {
 void AudiothekInfoPanel::UpdateUI() {
     titleLabel->text = currentData.Titel();
     titleLabel->style.size = ToUtf16(currentData.Titel()).size() > LONG_TITLE ? LONG_TITLE_SIZE : TITLE_SIZE;
-    descriptionLabel->text = DescriptionText(currentData.Description());
+    descriptionLabel->text = ParagraphText(currentData.Description());
     descriptionView->Owner().LayOut();
     descriptionView->SetVerticalPosition(1);
     durationLabel->text = DurationText(currentData.Duration());

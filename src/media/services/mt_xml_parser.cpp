@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/storage/html.h"
 #include "media/services/mt_filter.h"
 #include "media/services/mt_save.h"
 
@@ -29,12 +30,12 @@ Film::Fields ReadItem(const Xml& item) {
     Film::Fields fields{.typ = number("typ"),
                         .categories = {number("cat1"), number("cat2"), number("cat3")},
                         .season = number("season"),
-                        .titel = text("titel"),
-                        .sorttitel = text("sorttitel"),
+                        .titel = OneLineText(text("titel")),
+                        .sorttitel = OneLineText(text("sorttitel")),
                         .zmdbid = number("zmdbid"),
                         .streamAdaptiv = Replace(text("streamAdaptiv"), "http://", "https://"),
                         .startpic = text("startpic"),
-                        .beginn = text("beginn"),
+                        .beginn = OneLineText(text("beginn")),
                         .ende = text("ende")};
     fields.sortCharacterAsInt = SortLetter(fields.sorttitel);
     for (int& category : fields.categories) {

@@ -15,6 +15,8 @@ void TrackDecorating(const std::string& click) {
 }
 
 void PhotoEditingToolbar::ShowTools(bool shown) {
+    // Without a sticker to act on, tools that did nothing would only be in the way.
+    shown = shown && currentItem;
     cg->SetShown(shown);
     Mark(shown);
 }
@@ -37,7 +39,10 @@ void PhotoEditingToolbar::OnLateFrame() {
     // The picture turns and flips with its sticker; a sticker that has gone leaves none.
     Object& picture = currentPicture->Owner();
     currentPicture->SetEnabled(static_cast<bool>(currentItem));
-    if (!currentItem) return;
+    if (!currentItem) {
+        if (cg->alpha > 0) DisableTools();
+        return;
+    }
     picture.localRotation = currentItem->localRotation;
     const Vec3 scale = currentItem->localScale;
     picture.localScale = {scale.x < 0 ? -1 : 1, scale.y < 0 ? -1 : 1, 1};

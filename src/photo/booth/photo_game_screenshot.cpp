@@ -18,8 +18,7 @@ namespace {
 
 /// Writes the capture to its file and into the gallery; either may fail without the other.
 void Keep(Picture capture) {
-    const auto encodeAndWrite = [capture = std::move(capture),
-                                 file = DataFolder::Get().Resolve("/fotoapparat/temp.png")] {
+    const auto encodeAndWrite = [capture = std::move(capture), file = PhotoGameScreenshot::LastPhotoFile()] {
         auto png = EncodePng(capture);
         if (!png) return png;
         if (const auto written = WriteFile(file, *png); !written)
@@ -36,6 +35,10 @@ void Keep(Picture capture) {
 }
 
 }  // namespace
+
+Path PhotoGameScreenshot::LastPhotoFile() {
+    return DataFolder::Get().Resolve("/fotoapparat/temp.png");
+}
 
 void PhotoGameScreenshot::TakeScreenshot() {
     MenuSoundManager::PlayButtonPressed();
@@ -62,10 +65,19 @@ Rect PhotoGameScreenshot::FramePixels() const {
     return {corner, corner + Vec2{size}};
 }
 
+float PhotoGameScreenshot::CaptureScale(Rect frame) {
+    // The photo covers the frame: its texels along the side that it fills exactly.
+    const Sprite& photo = PhotoMainMenu::Get().deviceCam->background->sprite;
+    if (!photo || frame.Empty()) return 1;
+    const Vec2 texels{photo.texture->Size()};
+    return std::max(1.f, std::min(texels.x / frame.Size().x, texels.y / frame.Size().y));
+}
+
 Routine PhotoGameScreenshot::Grab() {
     constexpr float ADMIRE_SECONDS = 1.5f;
     co_await EndOfFrame{};
-    Picture capture = Screen::Get().Capture(FramePixels());
+    const Rect frame = FramePixels();
+    Picture capture = Screen::Get().Capture(frame, CaptureScale(frame));
 
     auto& flight = screenshot->Owner().Get<Animator>();
     if (screenshot->Enabled()) flight.SetTrigger("Reset");

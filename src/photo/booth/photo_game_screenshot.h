@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "photo/booth/stickers.h"
 
@@ -20,6 +21,9 @@ public:
     /// The control that is shown again after a reset.
     engine::Ref<engine::Object> TakePhoto;
 
+    /// Where the last photo is kept, until the next replaces it.
+    static engine::Path LastPhotoFile();
+
     void TakeScreenshot();
     void ResetWithoutImage();
     engine::Routine ResetDelayed(float delay);
@@ -29,6 +33,8 @@ public:
 private:
     engine::Routine Grab();
     engine::Rect FramePixels() const;
+    /// Pixels of the capture to each pixel of the screen: as many as the camera gives, at least one.
+    static float CaptureScale(engine::Rect frame);
 };
 
 }  // namespace kiro::photo

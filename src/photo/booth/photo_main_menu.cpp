@@ -2,6 +2,11 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/services/tween.h"
+#include "engine/core/background.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/texture.h"
+#include "photo/booth/photo_game_screenshot.h"
 
 namespace kiro::photo {
 
@@ -16,6 +21,10 @@ void PhotoGameCam::ShowLive() {
     }
 }
 
+IVec2 PhotoGameCam::RequestedSize() const {
+    return Screen::Get().Size();
+}
+
 void PhotoGameCam::ShowPicture(Sprite picture) {
     TakePhoto();
     background->Owner().SetAngle(0);
@@ -28,6 +37,17 @@ void PhotoMainMenu::StartScreen() {
     ShowPhotoButtons(false);
     Rahmen->interactable = false;
     WebtrekkManager::Get().TrackFotospielStartseite();
+
+    const auto load = [file = PhotoGameScreenshot::LastPhotoFile()]() -> Result<Picture> {
+        const auto bytes = ReadFile(file);
+        return bytes ? DecodePicture(*bytes) : Failure{bytes.Error()};
+    };
+    Background::Get().Run(load, Bind(*this, &PhotoMainMenu::ShowKeptPhoto));
+}
+
+void PhotoMainMenu::ShowKeptPhoto(Result<Picture> photo) {
+    if (!photo || !CamControls->Active()) return;
+    deviceCam->ShowPicture(Texture::FromPicture(std::move(*photo)));
 }
 
 void PhotoMainMenu::ActivateCam() {

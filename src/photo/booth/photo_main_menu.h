@@ -17,6 +17,11 @@ public:
     void ShowLive();
     /// A finished picture in place of the camera's, upright, with the camera stopped.
     void ShowPicture(engine::Sprite picture);
+
+private:
+    /// The photo is saved at the camera's resolution: the whole screen's, since a tablet's front camera has
+    /// at least that many pixels.
+    engine::IVec2 RequestedSize() const override;
 };
 
 /// The photo booth's controller: it leads from the live camera to the frozen photo with its stickers.
@@ -48,6 +53,8 @@ public:
 
 private:
     void StartScreen() override;
+    /// Until the camera is asked for, the frame shows the photo that was taken last.
+    void ShowKeptPhoto(engine::Result<engine::Picture> photo);
 
     RoutineHandle hintFade;
 };

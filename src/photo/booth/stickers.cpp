@@ -25,6 +25,8 @@ void PhotoGamePlacedItem::OnTouch() {
     Log("Clicked");
     draged = true;
     PhotoEditingToolbar::Get().SetCurrentItem(Owner());
+    // The tools went with the last selected sticker; the touched one brings them back.
+    PhotoEditingToolbar::Get().EnableTools();
     PhotoMainMenu::Get().SetDeleteAreaVisible(true);
     TrackDecorating("Drag Objekt");
 }
@@ -54,8 +56,8 @@ void PhotoGameToolbar::CreateItem(const Template& itemTemplate) {
     currentItem =
         Stage::Get().Instantiate(itemTemplate, placedItemsHolder.Get()).SetOrder(OrderInLayoutOffset++);
     MoveToPointer(*currentItem);
-    PhotoEditingToolbar::Get().EnableTools();
     PhotoEditingToolbar::Get().SetCurrentItem(currentItem);
+    PhotoEditingToolbar::Get().EnableTools();
     PhotoMainMenu::Get().SetDeleteAreaVisible(true);
     TrackDecorating("Neues Verkleidungsstück");
 }

@@ -2,6 +2,10 @@
 
 #include "app/services/preference_keys.h"
 #include "app/services/tween.h"
+#include "app/widgets/nudge.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/touch_area.h"
 #include "engine/storage/preferences.h"
 
 namespace kiro::world {
@@ -90,8 +94,44 @@ void OsternEggController::OnStart() {
     if (!hunt.IsOstern() || hunt.IsFound(EggID)) Owner().Destroy();
 }
 
+Vec3 OsternManager::CounterInWorld(float z) const {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 counter = counterEgg ? counterEgg->Position() : Owner().Position();
+    return camera ? camera->ScreenToWorld(Canvas::ToPixel(counter), z) : counter;
+}
+
 void OsternEggController::EggFound() {
+    if (std::exchange(found, true)) return;
     OsternManager::instance->FoundEgg(EggID);
+    if (auto* area = Owner().Find<TouchArea>()) area->SetEnabled(false);
+    StartRoutine(FlyToCounter());
+}
+
+Routine OsternEggController::FlyToCounter() {
+    constexpr float POP_SECONDS = 0.18f;
+    constexpr float POP_GROWTH = 0.4f;
+    constexpr float FLIGHT_SECONDS = 0.6f;
+    constexpr float LANDED_SCALE = 0.45f;
+    /// World units above the straight line, halfway.
+    constexpr float ARC = 1.2f;
+    // Its place in the world belongs to the world's strip; the picture on it is what flies.
+    Object& egg = Owner().FindBelow<SpriteRenderer>()->Owner();
+    const Vec3 scale = egg.localScale;
+    Routine pop = Tween(POP_SECONDS, Ease::LINEAR, [&egg, scale](float t) {
+        egg.localScale = scale * (1 + POP_GROWTH * std::sin(PI * t));
+    });
+    co_await pop;
+
+    // The counter stays where it is on the screen while the world may move beneath it.
+    const Vec3 from = egg.Position();
+    for (float t : Progress{FLIGHT_SECONDS}) {
+        const float eased = t * t * (3 - 2 * t);
+        const Vec3 to = OsternManager::instance->CounterInWorld(from.z);
+        egg.SetPosition(Lerp(from, to, eased) + Vec3{0, ARC * std::sin(PI * t), 0});
+        egg.localScale = scale * Lerp(1.f, LANDED_SCALE, t);
+        co_await NextFrame{};
+    }
+    if (OsternManager::instance->counterEgg) Nod(*OsternManager::instance->counterEgg);
     Owner().Destroy();
 }
 

@@ -23,11 +23,15 @@ public:
     engine::DateTime osternEnd{2019, 4, 22};
     /// The hunt's display.
     engine::Ref<engine::Object> UItoDestroy;
+    /// The counter's egg, into which a found egg flies.
+    engine::Ref<engine::Object> counterEgg;
 
     bool IsOstern() const;
     bool IsFound(int id) const;
     void FoundEgg(int id);
     void CloseFinalDialog();
+    /// Where the counter's egg is, at the depth `z` of the world.
+    engine::Vec3 CounterInWorld(float z) const;
 
 private:
     void OnStart() override;
@@ -39,7 +43,7 @@ private:
     engine::Routine EnableCloseButtonDelayed(float delay);
 };
 
-/// An egg. It is there only during the hunt, and until it is found.
+/// An egg. It is there only during the hunt, and until it is found: then it pops and flies into the counter.
 class OsternEggController : public engine::Component {
 public:
     int EggID = 0;
@@ -48,6 +52,9 @@ public:
 
 private:
     void OnStart() override;
+    engine::Routine FlyToCounter();
+
+    bool found = false;
 };
 
 }  // namespace kiro::world

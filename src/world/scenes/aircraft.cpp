@@ -32,19 +32,21 @@ void AddZeppelin(const WorldSet& set) {
 
 void AddAeroplane(const WorldSet& set) {
     Object& route = set.touchable.Spot("Flugzeug", {return_x::AEROPLANE, 0});
-    Object& flier = route.AddChild("Flieger", Vec2{3, 3.9f});
+    Object& flier = route.AddChild("Flieger", Vec2{-6, 5.16f});
     AddPropeller(Sway(AddArt(flier, "sky/plane", {}, 0.85f), 3, 2.6f), {-1.52f, -0.04f}, 1.1f);
     Object& banner = Sway(AddArt(flier, "sky/banner", {4.5f, 0}), 1.2f, 1.9f);
     banner.name = "OpenFlugzeug";
     set.Opens(banner, Rect::Around({}, {4.8f, 1.4f}), &MainMenu::OpenFlugzeug);
     MarkPlace(banner, place::BANNER, {}, {4.1f, 1.05f});
 
-    // The route begins and ends above the picture.
+    // The route begins and ends above the picture. Seen from where the banner's news returns Kiro, the
+    // plane comes down and climbs again left of the corner controls, at every aspect, and the lowest part
+    // of its flight runs beneath them.
     auto& flugzeug = route.Add<Flugzeug>();
     flugzeug.Flieger = flier;
-    flugzeug.StartPos = route.AddChild("StartPos", Vec2{13, 6.5f});
-    flugzeug.PeakPos = route.AddChild("PeakPos", Vec2{-3, 2.3f});
-    flugzeug.EndPos = route.AddChild("EndPos", Vec2{-17, 6.5f});
+    flugzeug.StartPos = route.AddChild("StartPos", Vec2{-4, 7});
+    flugzeug.PeakPos = route.AddChild("PeakPos", Vec2{-9, 2.4f});
+    flugzeug.EndPos = route.AddChild("EndPos", Vec2{-25, 7});
     flugzeug.speed = 1.3f;
 }
 

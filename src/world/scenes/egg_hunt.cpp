@@ -34,7 +34,7 @@ void AddEgg(const WorldSet& set, int id) {
 
 void AddCounter(OsternManager& hunt) {
     Object& card = AddCard(hunt.Owner(), "Counter", anchor::TOP_LEFT, {215, -CORNER_INSET}, {350, 130});
-    AddImage(card, Art("easter/egg_0"), anchor::LEFT, {65, 0});
+    hunt.counterEgg = AddImage(card, Art("easter/egg_0"), anchor::LEFT, {65, 0});
     hunt.foundEggsLabel = AddText(card, "", {.size = 56, .color = palette::INK, .bold = true}, anchor::RIGHT,
                                   {-125, 0}, {230, 100});
     hunt.UItoDestroy = card;

@@ -15,23 +15,31 @@ using HandOver = RecordingDevice::HandOver;
 
 class ParentsTest : public AppTest {};
 
-TEST_F(ParentsTest, TheGatesOpenToTheRightNumbersAndSendAWrongOneBack) {
+TEST_F(ParentsTest, TheGatesMarkEachRightNumberAndAWrongOneStartsOverWithNewNumbers) {
     const struct {
-        const char *gate, *behind, *before;
-    } gates[]{{"ParentalGate", "SettingsScene", "StartScene"},
-              {"KiroKinoGate", "360VideoSelectScene", "MediathekSelectScene"}};
-    for (const auto& [gate, behind, before] : gates) {
+        const char *gate, *behind;
+    } gates[]{{"ParentalGate", "SettingsScene"}, {"KiroKinoGate", "360VideoSelectScene"}};
+    for (const auto& [gate, behind] : gates) {
         ++seed;
         Start(gate);
+        const auto& marks = The<NumberGate>().marks;
+        const auto shown = [&] {
+            return std::ranges::count_if(marks, [](const auto& mark) { return mark->Active(); });
+        };
+        const std::vector<int> code = ReadGateCode(*driver);
+        driver->Tap("EnterCode:" + std::to_string(code[0]));
+        driver->Tap("EnterCode:" + std::to_string(code[1]));
+        EXPECT_EQ(shown(), 2);
+        driver->Tap("EnterCode:" + std::to_string((code[2] + 1) % 9));
+        EXPECT_EQ(shown(), 0);
+        EXPECT_EQ(driver->Scene(), gate);
+
+        // The old numbers open nothing; the new ones open the gate.
+        ASSERT_NE(ReadGateCode(*driver), code);
+        for (int number : code) driver->Tap("EnterCode:" + std::to_string(number));
+        EXPECT_EQ(driver->Scene(), gate);
         PassGate(*driver);
         driver->UntilScene(behind, 0.1f);
-
-        Start(gate);
-        const std::vector<int> code = ReadGateCode(*driver);
-        for (int number : {code[0], code[1], (code[2] + 1) % 9})
-            driver->Tap("EnterCode:" + std::to_string(number));
-        EXPECT_THAT(driver->Targets(), IsEmpty());
-        driver->UntilScene(before, 1);
     }
 
     Start("KiroKinoGate", [] { HubStart::s_startParameter = HubStart::StartParameter::WELT; });

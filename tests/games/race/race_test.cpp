@@ -45,7 +45,15 @@ protected:
         AwaitCards();
         for (std::size_t i = 0; i < bottom.size(); ++i)
             TapBoth(On(BOTTOM, bottom[i]), On(TOP, top[i]), topIsLate);
-        driver->UntilText("Das war knapp!");
+        AwaitVerdict();
+    }
+
+    void AwaitVerdict() {
+        driver->Until("a verdict", [] { return !Verdict(BOTTOM).empty(); });
+    }
+
+    static bool IsMarked(Orientation player, int id) {
+        return CardOf(player, id).wrongMark->ActiveInHierarchy();
     }
 };
 
@@ -71,7 +79,10 @@ TEST_F(Race, AWholeMatchEndsWithTheWinnerOnTheStartScreen) {
     for (const Round& round : rounds) {
         PlayRound(round.bottom, round.top, round.topIsLate);
         for (Orientation player : BOTH_PLAYERS) {
-            EXPECT_EQ(Verdict(player), player == round.winner ? "Geschafft!" : "Das war knapp!");
+            const Order& order = player == BOTTOM ? round.bottom : round.top;
+            const char* loser = order == RIGHT_ORDER ? "Das war knapp!" : "Nicht ganz!";
+            EXPECT_EQ(Verdict(player), player == round.winner ? "Geschafft!" : loser);
+            EXPECT_EQ(IsMarked(player, 0), order == WRONG_ORDER);
         }
         driver->Tap(On(TOP, 0));
         driver->Wait(1.2f);
@@ -86,6 +97,32 @@ TEST_F(Race, AWholeMatchEndsWithTheWinnerOnTheStartScreen) {
             until text "So geht das 123-Spiel"
             back
             until text "Die Ente gewinnt!")");
+}
+
+TEST_F(Race, TheFirstRowInOrderWinsAtOnceAndAMixedUpRowShowsItsWrongCards) {
+    Start("123GameScene");
+    AwaitCards();
+    for (int id : WRONG_ORDER) driver->Tap(On(BOTTOM, id));
+    driver->Tap(On(TOP, 0));
+    driver->Wait(0.5f);
+    EXPECT_TRUE(IsMarked(BOTTOM, 0) && IsMarked(BOTTOM, 1));
+    EXPECT_FALSE(IsMarked(BOTTOM, 2));
+    EXPECT_EQ(Verdict(BOTTOM), "");
+
+    // Taken back, a card loses its mark; in order, the row wins while the other row is still unfinished.
+    driver->Tap(On(BOTTOM, 1));
+    driver->Wait(0.4f);
+    EXPECT_FALSE(IsMarked(BOTTOM, 1));
+    driver->Tap(On(BOTTOM, 0));
+    driver->Wait(0.4f);
+    for (int id : {0, 1}) driver->Tap(On(BOTTOM, id));
+    AwaitVerdict();
+    EXPECT_EQ(Verdict(BOTTOM), "Geschafft!");
+    EXPECT_EQ(Verdict(TOP), "Gleich nochmal!");
+    EXPECT_NEAR(*ProgressManager::ProgressBottom, 0.67f, 0.001f);
+    // The verdict stands: the other row cannot win it back.
+    for (int id : {1, 2}) driver->Tap(On(TOP, id));
+    EXPECT_FALSE(CardOf(TOP, 1).GetHolder());
 }
 
 TEST_F(Race, ACardComesBackAndTheNextTakesTheLowestFreeHolder) {

@@ -1,4 +1,5 @@
 #include "app/frame/menu_sound_manager.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "games/robot/coin_manager.h"
 #include "games/robot/crystal.h"
 #include "games/robot/level_select.h"
@@ -152,10 +153,26 @@ TEST_F(RobotTest, StoppingRollsTheBridgesBack) {
     EXPECT_TRUE(!carries(4) && carries(5));
 }
 
-TEST_F(RobotTest, SavedCrystalsAreGoneAndWhatIsNoIdIsSkipped) {
+TEST_F(RobotTest, SavedCrystalsStayPaleAndCountOnceAndWhatIsNoIdIsSkipped) {
     Open(1, "3;x;;1");
-    EXPECT_EQ(Stage::Get().Scene().FindAllBelow<DizoZodoCrystal>().size(), 1);
-    Run("FFFF");
+    const auto crystals = Stage::Get().Scene().FindAllBelow<DizoZodoCrystal>();
+    ASSERT_EQ(crystals.size(), 3);
+    const auto pale = [](DizoZodoCrystal* crystal) {
+        return crystal->Owner().FindBelow<MeshRenderer>()->color.a < 1;
+    };
+    EXPECT_EQ(std::ranges::count_if(crystals, pale), 2);
+    EXPECT_TRUE(driver->Shows("2 / 3"));
+
+    // A short run takes a saved crystal again, and stopping gives it back: the count stays.
+    ASSERT_TRUE(pale(crystals[0]));
+    Run("F");
+    driver->Until("a crystal is taken", [&] { return crystals[0]->Owner().localPosition.y > 600; });
+    EXPECT_TRUE(driver->Shows("2 / 3"));
+    driver->Tap("Play");
+    EXPECT_TRUE(driver->Shows("2 / 3"));
+
+    Run("FFF");
+    driver->UntilText("3 / 3");
     driver->UntilTarget("SameLevel");
     EXPECT_EQ(Saved(), "3;1;2");
     const auto places = The<DizoZodoCoinsLabel>().coinHolder->Children();

@@ -66,6 +66,27 @@ TEST_F(Asteroids, AChainOfTenIsRepeatedAndTheBestScoreOutlastsARestart) {
     EXPECT_EQ(Display(), "03 10");
 }
 
+TEST_F(Asteroids, BetweenGamesATapLightsItsAsteroidAndStartComesAfterTheFlightIn) {
+    Start("SensoGameScene");
+    const auto& asteroids = The<SensoGameManager>().asteroids;
+    const auto litUp = [&](int id) {
+        return [&asteroids, id] { return asteroids[id]->m_light->color.a > 0.5f; };
+    };
+    driver->Wait(0.5f);
+    Touch(2);
+    driver->Until("the tapped asteroid's light", litUp(2), 0.3f);
+    driver->UntilTarget("StartGame", SensoGameManager::OPENING);
+
+    Score(0);
+    driver->Wait(0.7f);
+    Touch(1);
+    driver->Wait(0.2f);
+    EXPECT_FALSE(litUp(1)());
+    driver->Tap("Restart");
+    Touch(1);
+    driver->Until("the tapped asteroid's light", litUp(1), 0.3f);
+}
+
 TEST_F(Asteroids, TapsCountOnlyOnceTheChainHasBeenShown) {
     Start("SensoGameScene");
     driver->UntilTarget("StartGame");

@@ -151,6 +151,23 @@ TEST_F(Wakeboard, BackJustAfterAFallIsNotOvertakenByTheNextRun) {
     Play("wait 0.7 \n tap Back \n until scene WakeboardSelectScene 2");
 }
 
+TEST_F(Wakeboard, NeitherTheTapOnStartNorAFingerHeldFromBeforeMakesKiroJump) {
+    Start("WakeboardSelectScene");
+    Choose("StartTraining");
+    const Object& kiro = The<WakeboardPlayerControler>().Owner();
+    const float standing = kiro.Position().y;
+    const auto jumps = [&] { return kiro.Position().y > standing + 0.1f; };
+    driver->Tap("StartRun");
+    driver->Down(3, {300, 650});
+    driver->Until("the run", [&] { return kiro.Position().x > 2; });
+    EXPECT_FALSE(jumps());
+    driver->Up(3);
+    // A finger on a control is not one for jumping either.
+    driver->Tap("NewTrack");
+    driver->Wait(0.3f);
+    EXPECT_FALSE(jumps());
+}
+
 TEST_F(Wakeboard, TwoPlayersMustBothJump) {
     Start("WakeboardSelectScene");
     Choose("StartMultiplayerTraining");

@@ -54,6 +54,8 @@ TEST_F(AudioCatalogue, DerivesTheLetter) {
 
 TEST_F(AudioCatalogue, ReadsOneFormOfDate) {
     EXPECT_EQ(Item("<pubDate>Tue, 05 Mar 2019 10:00:00 +0100</pubDate>").PubDate(), sys_days{2019y / 3 / 5});
+    EXPECT_EQ(Item("<pubDate>\n    Tue, 05 Mar 2019 10:00:00 +0100\n  </pubDate>").PubDate(),
+              sys_days{2019y / 3 / 5});
     for (const std::string odd :
          {"Mon, 1 Jan 2019 10:00:00", "Sat, 30 Feb 2019 10:00", "Die, 05 Mär 2019 1", ""}) {
         EXPECT_EQ(Item("<pubDate>" + odd + "</pubDate>").PubDate(), sys_days{1990y / 1 / 1}) << odd;

@@ -15,12 +15,5 @@ TEST(AudioTexts, DurationsAndTimes) {
     EXPECT_EQ(DateText(std::chrono::year{2009} / 3 / 5), "05.03.09");
 }
 
-TEST(AudioTexts, ADescriptionLosesItsHtmlAndNothingElse) {
-    EXPECT_EQ(DescriptionText("<p>B&auml;r &amp; <a href=\"x\">Igel</a></p><p>&#8222;Ha&#x21;<br/>Ho</p>"),
-              "Bär & Igel\n„Ha!\nHo");
-    const std::string plain = "1 < 2 & 3 > 2; &nichts; &#; <";
-    EXPECT_EQ(DescriptionText(plain), plain);
-}
-
 }  // namespace
 }  // namespace kiro::media

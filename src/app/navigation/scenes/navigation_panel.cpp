@@ -77,9 +77,13 @@ void AddCornerControls(Object& canvas, MainMenu& menu) {
     menu.CloseImage = AddIcon(FaceOf(burger), "close", tone::CORAL.symbol, menu.BurgerImage->Owner().size.x);
     menu.CloseImage->SetEnabled(false);
 
+    // Beside the menu, not below it: the corner's band stays narrow, and the world's tall landmarks (the
+    // clock tower's face, the plane's banner) pass beneath it.
+    constexpr float MUTE = 100;
     const auto addMute = [&](const char* icon, Tone tone) -> Object& {
-        Button& button = AddRoundButton(canvas, "ToggleAudio", icon, tone, anchor::TOP_RIGHT,
-                                        {-CORNER_INSET, -CORNER_INSET - 150}, 100);
+        Button& button =
+            AddRoundButton(canvas, "ToggleAudio", icon, tone, anchor::TOP_RIGHT,
+                           {-CORNER_INSET - (MAIN_CONTROL + MUTE) / 2 - 30, -CORNER_INSET}, MUTE);
         button.clicked += Bind(menu, &MainMenu::ToggleAudio);
         return button.Owner();
     };

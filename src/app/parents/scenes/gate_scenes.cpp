@@ -18,16 +18,29 @@ struct GateLook {
 void AddNumberPad(Object& canvas, NumberGate& gate) {
     constexpr float KEY = 170;
     Object& card = AddCard(canvas, "Pad", anchor::CENTRE, {440, -10}, {760, 940});
+    gate.pad = card;
     AddImage(card, "app/parents/lock", anchor::TOP_LEFT, {92, -92}, 0.5f);
     AddText(card, "Bitte diese Zahlen der Reihe nach antippen:",
             {.size = 42, .color = palette::INK, .alignment = anchor::LEFT}, anchor::TOP, {60, -92},
             {540, 120});
 
-    Object& strip = AddBox(card, "Code", anchor::TOP, {0, -228}, {680, 110});
+    Object& strip = AddBox(card, "Code", anchor::TOP, {0, -206}, {680, 110});
     strip.Add<Panel>(palette::SUN_TINT, Panel::ROUND);
     // The words begin with blanks, for which the right margin makes up.
     gate.codeText = AddFill(strip, "Text", {.right = 30})
                         .Add<Label>("", TextStyle{.size = 58, .color = palette::INK, .bold = true});
+
+    // A place for each number, which a right tap fills.
+    constexpr float MARK = 44;
+    Object& row = AddBox(card, "Marks", anchor::TOP, {0, -300}, {0, 0});
+    for (int place = 0; place < 3; ++place) {
+        Object& slot = AddBox(row, "Place", anchor::CENTRE, {(place - 1) * 2.f * MARK, 0}, Vec2{MARK});
+        slot.Add<Panel>(palette::PAPER_SHADE, Panel::ROUND);
+        Object& mark = AddFill(slot, "Mark");
+        mark.Add<Panel>(palette::FOREST, Panel::ROUND);
+        AddIcon(mark, "check", palette::PAPER, MARK * 0.8f);
+        gate.marks.emplace_back(mark);
+    }
 
     Object& keys = AddBox(card, "Keys", anchor::BOTTOM, {0, 330}, {0, 0});
     keys.Add<Grid>(3, Vec2{KEY}, Vec2{40, 28});

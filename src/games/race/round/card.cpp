@@ -45,13 +45,20 @@ void Card::Place() {
     startPos = Owner().localPosition;
     startScale = Owner().localScale;
     SetHolder(lg->GetNextHolderFor(orientation));
+    StartRoutine(MoveIntoHolder());
+}
+
+Routine Card::MoveIntoHolder() {
     const Object& place = holder->Owner();
-    StartRoutine(AnimateMoveAndScale(place.localPosition, place.localScale * PLACED_SCALE, MOVE_SECONDS));
+    Routine move = AnimateMoveAndScale(place.localPosition, place.localScale * PLACED_SCALE, MOVE_SECONDS);
+    co_await move;
+    lg->CardLanded(orientation);
 }
 
 void Card::Deactivate() {
     lg->PushBackHolderFor(orientation);
     ResetHolder();
+    MarkWrong(false);
     StartRoutine(AnimateMoveAndScale(startPos, startScale, MOVE_SECONDS));
 }
 
@@ -65,7 +72,7 @@ Routine Card::AnimateMoveAndScale(Vec3 to, Vec3 toScale, float duration) {
             Owner().localScale = Lerp(fromScale, toScale, t);
         });
     co_await move;
-    col->SetEnabled(!lg->CheckHolder());
+    col->SetEnabled(!lg->IsDecided());
 }
 
 }  // namespace kiro::race

@@ -36,6 +36,8 @@ public:
     Ref<Image> picture;
     /// Off while the card cannot be tapped.
     Ref<TouchArea> col;
+    /// Shown while the card lies in a holder that wants another.
+    Ref<Object> wrongMark;
 
     void Activate();
     void Deactivate();
@@ -46,12 +48,14 @@ public:
     int GetCardID() const { return cardID; }
     void SetCardID(int id) { cardID = id; }
     void SetLevelGenerator(LevelGenerator& generator);
+    void MarkWrong(bool wrong) { wrongMark->SetActive(wrong); }
 
     /// Moves it within its parent; until it has arrived it takes no taps.
     Routine AnimateMoveAndScale(Vec3 to, Vec3 toScale, float duration);
 
 private:
     void Place();
+    Routine MoveIntoHolder();
 
     int cardID = 0;
     Ref<Holder> holder;

@@ -30,6 +30,8 @@ public:
     void SetWinnerTop() { ShowVerdict(TOP); }
     void SetWinnerBottom() { ShowVerdict(BOTTOM); }
     void SetBothLooser() { ShowVerdict(std::nullopt); }
+    /// Puts the line that fits their round on the panel of a player who did not win.
+    void TellLoser(Orientation player, std::string line) { halves[player].text->text = std::move(line); }
     /// Resets the score, and leaves for the start screen, which shows the winner.
     void ShowWinnerText(bool winnerIsTop);
     /// Counts down unseen to a new match. The reload after a verdict comes first, and ends it.

@@ -112,34 +112,65 @@ Routine LevelGenerator::FlyIn(Card& card, Orientation from) {
 
 Holder& LevelGenerator::GetNextHolderFor(Orientation player) {
     ++rows[player].placedCards;
-    if (CheckHolder()) {
-        InputController::Get().LockCards();
-        StartRoutine(LevelFinishedValidation(JUDGEMENT_DELAY));
-    }
     return **std::ranges::find_if(rows[player].holders,
                                   [](const auto& holder) { return !holder->GetCard(); });
 }
 
-bool LevelGenerator::JudgeRow(Orientation player) const {
-    const bool correct = std::ranges::all_of(rows[player].holders, [](const auto& holder) {
-        return holder->GetCard()->GetCardID() == holder->GetID();
-    });
-    if (!correct) Log("{}", player == TOP ? "Top loose" : "Bottom loose");
-    return correct;
+void LevelGenerator::CardLanded(Orientation player) {
+    const auto moving = [](const auto& card) { return !card->col->Enabled(); };
+    if (decided || !IsFull(player) || std::ranges::any_of(rows[player].cards, moving)) return;
+    const Orientation other = player == TOP ? BOTTOM : TOP;
+    if (IsDone(player)) {
+        // Both rows may have come right in the same frame: then the faster one wins, and the top one in a
+        // tie.
+        const bool otherWasFaster = IsDone(other) && (other == BOTTOM ? rows[BOTTOM].time < rows[TOP].time
+                                                                      : rows[TOP].time <= rows[BOTTOM].time);
+        StartRoutine(LevelFinishedValidation(otherWasFaster ? other : player, JUDGEMENT_DELAY));
+        return;
+    }
+    Log("{}", player == TOP ? "Top loose" : "Bottom loose");
+    MarkWrongCards(player);
+    if (IsFull(other) && !IsDone(other)) StartRoutine(LevelFinishedValidation(std::nullopt, JUDGEMENT_DELAY));
 }
 
-Routine LevelGenerator::LevelFinishedValidation(float delay) {
-    co_await Seconds{delay / 2};
-    const bool bottomCorrect = JudgeRow(BOTTOM);
-    const bool topCorrect = JudgeRow(TOP);
-    if (bottomCorrect && (!topCorrect || rows[BOTTOM].time < rows[TOP].time)) {
+bool LevelGenerator::JudgeRow(Orientation player) const {
+    return std::ranges::all_of(rows[player].holders, [](const auto& holder) {
+        return holder->GetCard() && holder->GetCard()->GetCardID() == holder->GetID();
+    });
+}
+
+void LevelGenerator::MarkWrongCards(Orientation player) {
+    for (const auto& holder : rows[player].holders) {
+        if (Card* card = holder->GetCard()) card->MarkWrong(card->GetCardID() != holder->GetID());
+    }
+}
+
+std::string LevelGenerator::LoserLine(Orientation player) const {
+    const Row& row = rows[player];
+    const bool mixedUp = std::ranges::any_of(row.holders, [](const auto& holder) {
+        return holder->GetCard() && holder->GetCard()->GetCardID() != holder->GetID();
+    });
+    if (mixedUp) return "Nicht ganz!";
+    return cardsPerRow - row.placedCards <= 1 ? "Das war knapp!" : "Gleich nochmal!";
+}
+
+Routine LevelGenerator::LevelFinishedValidation(std::optional<Orientation> winner, float delay) {
+    decided = true;
+    InputController::Get().LockCards();
+    GUIMenu& gui = GUIMenu::Get();
+    if (winner == BOTTOM) {
         ProgressManager::Get().BottomWin();
-        GUIMenu::Get().SetWinnerBottom();
-    } else if (topCorrect) {
+        gui.SetWinnerBottom();
+    } else if (winner == TOP) {
         ProgressManager::Get().TopWin();
-        GUIMenu::Get().SetWinnerTop();
+        gui.SetWinnerTop();
     } else {
-        GUIMenu::Get().SetBothLooser();
+        gui.SetBothLooser();
+    }
+    for (Orientation player : BOTH_PLAYERS) {
+        if (player == winner) continue;
+        MarkWrongCards(player);
+        gui.TellLoser(player, LoserLine(player));
     }
     co_await Seconds{delay};
     Stage::Get().Reload();

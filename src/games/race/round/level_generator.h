@@ -18,6 +18,11 @@ public:
     void PushBackHolderFor(Orientation player) { --rows[player].placedCards; }
     /// Whether both rows are full.
     bool CheckHolder() const { return IsFull(BOTTOM) && IsFull(TOP); }
+    /// A card has come to rest in its holder. A row in the right order wins at once; a full row in the
+    /// wrong order shows its wrong cards.
+    void CardLanded(Orientation player);
+    /// Whether the round has its verdict, after which no card moves.
+    bool IsDecided() const { return decided; }
 
 private:
     struct Row {
@@ -42,11 +47,17 @@ private:
     static Routine FlyIn(Card& card, Orientation from);
 
     bool IsFull(Orientation player) const { return rows[player].placedCards == cardsPerRow; }
+    /// Whether every holder holds the card of its own number.
     bool JudgeRow(Orientation player) const;
-    Routine LevelFinishedValidation(float delay);
+    bool IsDone(Orientation player) const { return IsFull(player) && JudgeRow(player); }
+    void MarkWrongCards(Orientation player);
+    /// What the player who did not win is told, from what lies in their row.
+    std::string LoserLine(Orientation player) const;
+    Routine LevelFinishedValidation(std::optional<Orientation> winner, float delay);
 
     int cardsPerRow = 0;
     PerPlayer<Row> rows;
+    bool decided = false;
 };
 
 }  // namespace kiro::race

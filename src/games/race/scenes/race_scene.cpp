@@ -33,6 +33,9 @@ void BuildCard(Object& object) {
     card.picture = AddBox(object, "Picture", anchor::CENTRE, {0, 0}, PICTURE).Add<Image>();
     AddSprite(object, "race/table/card");
     card.col = object.Add<TouchArea>(Rect::Around({0, 0}, CARD));
+    card.wrongMark = object.AddChild("Wrong", Vec3{0.72f, 0.72f, 0});
+    AddSprite(*card.wrongMark, "race/table/wrong");
+    card.wrongMark->SetActive(false);
 }
 
 void BuildHolder(Object& object) {

@@ -70,6 +70,8 @@ Routine SensoGameManager::ShowChain(float delay) {
 }
 
 void SensoGameManager::AsteroidTouch(int index) {
+    // Between games an asteroid answers a tap with its light and tone, and nothing counts.
+    if (currentState == GameState::FINISHED && !resultShown) return asteroids[index]->Blink(TAPPED_BLINK);
     if (currentState != GameState::PLAYING) return;
     if (index != asteroidChain[currentAsteroidIndex]) return UpdateState(GameState::FINISHED);
 
@@ -81,6 +83,7 @@ void SensoGameManager::AsteroidTouch(int index) {
 }
 
 void SensoGameManager::ShowResult() {
+    resultShown = true;
     for (const Ref<Asteroid>& asteroid : asteroids) asteroid->Blink(FINAL_BLINK);
 
     Preferences& preferences = Preferences::Get();
@@ -104,6 +107,7 @@ void SensoGameManager::Restart() {
     sternenbild->SetTrigger("Aus");
     StartRoutine(EnableStartButton(1.5f));
     restartBtn->SetActive(false);
+    resultShown = false;
 }
 
 Routine SensoGameManager::EnableStartButton(float delay) {

@@ -17,7 +17,7 @@ public:
     enum class GameState { STARTING, SHOWING, PLAYING, FINISHED };
 
     /// Seconds of the scene's opening, after which a game can start.
-    static constexpr float OPENING = 6;
+    static constexpr float OPENING = 2.5f;
 
     /// By id.
     std::array<Ref<Asteroid>, 5> asteroids;
@@ -51,6 +51,8 @@ private:
     /// Where in the chain the next tap is expected.
     std::size_t currentAsteroidIndex = 0;
     std::vector<int> randomAsteroidPool;
+    /// From a game's end until the restart button brings the asteroids back.
+    bool resultShown = false;
 };
 
 }  // namespace kiro::small

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/net/http.h"
+#include "engine/storage/html.h"
 #include "engine/storage/xml.h"
 
 namespace kiro::small {
@@ -29,7 +30,7 @@ Result<std::vector<Game>> ParseStDXML(std::string_view xmlString) {
             ._imageAUrl = ChildNodeValueAsString(node, "imageA"),
             ._imageBUrl = ChildNodeValueAsString(node, "imageB"),
             ._mask = ChildNodeValueAsString(node, "mask"),
-            ._theme = ChildNodeValueAsString(node, "theme"),
+            ._theme = OneLineText(ChildNodeValueAsString(node, "theme")),
             ._count = ParseInt(ChildNodeValueAsString(node, "count")).value_or(0),
         });
     }
@@ -52,7 +53,7 @@ Routine DownloadGamesList(std::string listUrl, std::function<void(Result<std::st
     WebRequest request = Http::Get().Fetch(listUrl + "?t=" + getUTCTime());
     while (!request.Done()) co_await NextFrame{};
     if (request.Failed()) co_return done(Failure{request.Error()});
-    done(request.TakeBody());
+    done(request.Text());
 }
 
 }  // namespace kiro::small

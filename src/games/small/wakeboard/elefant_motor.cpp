@@ -15,7 +15,8 @@ void ElefantMotor::OnStart() {
 }
 
 void ElefantMotor::OnFrame() {
-    if (_isMultiplayer && _gameStarted && IsTouched(Half::RIGHT)) RequestJump();
+    const bool touched = IsTouched(Half::RIGHT);
+    if (_isMultiplayer && _gameStarted && touched) RequestJump();
 }
 
 void ElefantMotor::SetCanMove(bool val) {

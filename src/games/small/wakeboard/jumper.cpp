@@ -2,6 +2,7 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/input/touch_map.h"
 #include "engine/scene/object.h"
 #include "games/small/wakeboard/wakeboard_game_sound_manager.h"
 #include "games/small/wakeboard/wakeboard_settings.h"
@@ -15,12 +16,25 @@ void Jumper::OnStart() {
     _isMultiplayer = WakeboardSettings::_isMultiplayer;
 }
 
-bool Jumper::IsTouched(Half half) {
+bool Jumper::IsTouched(std::optional<Half> half) {
     const int middle = Screen::Get().Width() / 2;
-    return std::ranges::any_of(Input::Get().Touches(), [&](const Touch& touch) {
+    std::optional<TouchMap> controls;
+    bool touched = false;
+    for (const Touch& touch : Input::Get().Touches()) {
+        if (touch.phase == TouchPhase::BEGAN) {
+            if (!controls) controls.emplace();
+            ignoredFingers.erase(touch.finger);
+            if (!canMove || controls->At(touch.position).area) ignoredFingers.insert(touch.finger);
+        }
+        if (touch.phase == TouchPhase::ENDED) {
+            ignoredFingers.erase(touch.finger);
+            continue;
+        }
         const float x = touch.position.x;
-        return touch.phase != TouchPhase::ENDED && (half == Half::LEFT ? x < middle : x > middle);
-    });
+        const bool onItsHalf = !half || (*half == Half::LEFT ? x < middle : x > middle);
+        touched = touched || (onItsHalf && !ignoredFingers.contains(touch.finger));
+    }
+    return touched;
 }
 
 void Jumper::RequestJump() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <set>
+
 #include "engine/physics/rigidbody.h"
 
 namespace kiro::small {
@@ -25,8 +28,10 @@ protected:
 
     void OnStart() override;
 
-    /// Whether a finger rests on that half of the screen.
-    static bool IsTouched(Half half);
+    /// Whether a finger that may jump rests on the screen, or on that half of it. One counts only if it came
+    /// down while the body could move, and not on a control: the tap on Start makes nobody jump. Called
+    /// once a frame, so that it sees every finger come down.
+    bool IsTouched(std::optional<Half> half = std::nullopt);
     /// Asks for a jump in the next physics step, if one is armed.
     void RequestJump();
     /// One physics step.
@@ -36,6 +41,7 @@ protected:
 
 private:
     engine::Ref<engine::Rigidbody> rb;
+    std::set<int> ignoredFingers;
     bool jump = false;
     bool canJump = false;
     bool canMove = false;

@@ -1,7 +1,6 @@
 #include "games/small/wakeboard/wakeboard_player_controler.h"
 
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
 #include "games/small/wakeboard/rope.h"
 #include "games/small/wakeboard/wakeboard_progress_bar.h"
 
@@ -10,7 +9,8 @@ namespace kiro::small {
 using namespace engine;
 
 void WakeboardPlayerControler::OnFrame() {
-    if (IsRiding() && (_isMultiplayer ? IsTouched(Half::LEFT) : Input::Get().PointerHeld())) RequestJump();
+    const bool touched = _isMultiplayer ? IsTouched(Half::LEFT) : IsTouched();
+    if (IsRiding() && touched) RequestJump();
 }
 
 void WakeboardPlayerControler::OnFixedStep() {

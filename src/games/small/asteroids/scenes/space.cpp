@@ -77,9 +77,10 @@ void AddSky(Object& scene) {
 
 /// Kiro flies ahead of the camera through the opening, and then watches.
 void AddSaucer(Object& scene) {
+    constexpr float OPENING = SensoGameManager::OPENING;
     Object& flight = scene.AddChild("Flight", Vec3{6, 4.8f, 4}).SetOrder(PLANETS);
     flight.Add<Animator>(
-        Clip{5.5f}.Move3D(flight, {{0, {-30, -6, -42}}, {2, {-11, -4, -26}}, {5.5f, {0, 0, 0}}}));
+        Clip{OPENING}.Move3D(flight, {{0, {-30, -6, -42}}, {0.9f, {-11, -4, -26}}, {OPENING, {0, 0, 0}}}));
     Object& saucer = AddFar(flight, "saucer_kiro", {}, 0.62f);
     saucer.Add<Animator>(Clip{4}
                              .Loop()

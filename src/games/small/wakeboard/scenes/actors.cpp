@@ -135,10 +135,12 @@ Object& DressRider(WakeboardPlayerControler& rider) {
     return deck.AddChild("Hand", Vec2{0.84f, 1.02f});
 }
 
-/// With one player the boat weaves further out on the lake, where it hides no obstacle.
+/// With one player the boat weaves further out on the lake, where its hull rides above the obstacles'
+/// tops: neither hides the other.
 Animator& AddWeaving(Object& course) {
     constexpr float LIFT = RIDER_LANE.waterLine - ELEPHANT_LANE.waterLine;
-    const Vec3 near{0, LIFT, 3.4f}, far{0.5f, LIFT, 5.4f};
+    constexpr float FURTHER_OUT = 1.3f;
+    const Vec3 near{0, LIFT + FURTHER_OUT, 3.4f}, far{0.5f, LIFT + FURTHER_OUT, 5.4f};
     return course.Add<Animator>()
         .AddState("Straight")
         .AddState("Weave", Clip{6}.Loop().Move3D(course, {{0, near}, {3, far}, {6, near}}))
