@@ -18,13 +18,13 @@ constexpr float LONGEST_WAIT = 10;
 void HolodeckManager::DownloadXML() {
     DownloadManager::Create().DownloadFileFromURL(HolodeckUrl,
                                                   Bind(*this, &HolodeckManager::DownloadCallback),
-                                                  Bind(*this, &HolodeckManager::ExceptionCallback));
+                                                  Bind(*this, &HolodeckManager::IndexFailed));
 }
 
 void HolodeckManager::DownloadCallback(const std::string& text, Ref<DownloadManager> download) {
     std::vector<HolodeckThemaData> alleThemen;
     const auto parsed = HolodeckXMLParser::Parse(text, alleThemen);
-    if (!parsed) return ExceptionCallback(parsed.Error(), download);
+    if (!parsed) return IndexFailed(parsed.Error(), download);
     download->Owner().Destroy();
 
     const std::size_t tiles = std::min(alleThemen.size(), spawnPos.size());
@@ -41,9 +41,9 @@ void HolodeckManager::DownloadCallback(const std::string& text, Ref<DownloadMana
     CallLater(LONGEST_WAIT, [this] { FadeBlende(); });
 }
 
-void HolodeckManager::ExceptionCallback(const std::string& error, Ref<DownloadManager> download) {
+void HolodeckManager::Fail(const std::string& error, Ref<DownloadManager> download, Action tryAgain) {
     Log("Download fehlgeschlagen: {}", error);
-    if (preloader) preloader->ShowNoInternet(error);
+    if (preloader) preloader->ShowNoInternet(error, std::move(tryAgain));
     download->Owner().Destroy();
 }
 

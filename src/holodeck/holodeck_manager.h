@@ -30,13 +30,20 @@ public:
     /// Gives a tile that starts over at the far end the theme that has waited longest, if any waits.
     void NextTheme(HoloTheme& tile);
     void IncreaseLoadedImages();
-    /// Ends a download that failed, with the connection pop-up.
-    void ExceptionCallback(const std::string& error, Ref<DownloadManager> download);
+    /// Ends a download that failed, with the connection pop-up; a theme is tapped again.
+    void ExceptionCallback(const std::string& error, Ref<DownloadManager> download) {
+        Fail(error, download, {});
+    }
 
 private:
     void OnStart() override { DownloadXML(); }
     void DownloadXML();
     void DownloadCallback(const std::string& text, Ref<DownloadManager> download);
+    /// The index is fetched again.
+    void IndexFailed(const std::string& error, Ref<DownloadManager> download) {
+        Fail(error, download, Bind(*this, &HolodeckManager::DownloadXML));
+    }
+    void Fail(const std::string& error, Ref<DownloadManager> download, Action tryAgain);
     void FadeBlende();
     void FetchUpcoming();
 

@@ -33,7 +33,7 @@ void ShowEra(Object& group, int era) {
 
 void ZQ_MainController::StartScreen() {
     DefaultMenu::StartScreen();
-    StartRoutine(GetRequest(addresses->contentHost + "/_kiroapp/" + TABLE_NAME));
+    FetchTable();
     videoplayer->ended += Bind(*this, &ZQ_MainController::EndReached);
     SetWarping(true);
     WebtrekkManager::Get().TrackZeitmaschineStartseite();
@@ -43,6 +43,10 @@ void ZQ_MainController::OnFrame() {
     DefaultMenu::OnFrame();
     ShowProgress();
     FollowLever();
+}
+
+void ZQ_MainController::FetchTable() {
+    StartRoutine(GetRequest(addresses->contentHost + "/_kiroapp/" + TABLE_NAME));
 }
 
 Routine ZQ_MainController::GetRequest(std::string url) {
@@ -61,7 +65,7 @@ Routine ZQ_MainController::GetRequest(std::string url) {
     co_await fetch;
     if (error.empty()) co_return;
     Log("{}: Error: {}", TABLE_NAME, error);
-    m_preloader->ShowNoInternet(error);
+    m_preloader->ShowNoInternet(error, Bind(*this, &ZQ_MainController::FetchTable));
 }
 
 void ZQ_MainController::Travel(int link) {
@@ -71,7 +75,12 @@ void ZQ_MainController::Travel(int link) {
 }
 
 void ZQ_MainController::TravelToYear(int year) {
-    if (ZQ_ContentData* clip = clips.FirstOfYear(year); clip && !IsTraveling()) Depart(*clip);
+    ZQ_ContentData* clip = clips.FirstOfYear(year);
+    if (!clip || helpOpen) return;
+    if (!travel.Running()) return Depart(*clip);
+    // Another year on the way there: the trip lands on the latest.
+    destination = clip;
+    SlideToYear(clip->year);
 }
 
 void ZQ_MainController::Depart(ZQ_ContentData& clip) {
@@ -79,18 +88,20 @@ void ZQ_MainController::Depart(ZQ_ContentData& clip) {
     SetWarping(true);
     HideControlsForTravel();
     warmUp.Stop();
-    travel = StartRoutine(TravelSequence(&clip));
+    destination = &clip;
+    travel = StartRoutine(TravelSequence());
 }
 
-Routine ZQ_MainController::TravelSequence(ZQ_ContentData* clip) {
+Routine ZQ_MainController::TravelSequence() {
     soundEffects->PlayReiseEffect();
     SetShaking(true);
-    SlideToYear(clip->year);
+    SlideToYear(destination->year);
     co_await Seconds{1.5f};
     wolken->NewRandomPos();
-    ShowScenery(clip->year);
+    ShowScenery(destination->year);
     co_await Seconds{1};
-    TravelToContent(*clip);
+    ShowScenery(destination->year);
+    TravelToContent(*destination);
 }
 
 void ZQ_MainController::SlideToYear(int year) {
@@ -129,6 +140,10 @@ void ZQ_MainController::TravelToContent(ZQ_ContentData& clip) {
     // Should this clip have no stream, the last one's must not show under its title.
     videoplayer->Stop();
     videoContentRawImage->sprite = {};
+    LoadStream(clip);
+}
+
+void ZQ_MainController::LoadStream(ZQ_ContentData& clip) {
     if (clip.streamUrl.empty()) {
         StartRoutine(DownloadJSON(&clip));
     } else {
@@ -169,7 +184,21 @@ Routine ZQ_MainController::DownloadJSON(ZQ_ContentData* clip) {
 void ZQ_MainController::DownloadJSONERROR(const ZQ_ContentData& clip, const std::string& error) {
     Log("the description of clip {}: {}", clip.ID, error);
     // Only the clip on screen waits for its stream; a clip left behind tries again on its next visit.
-    if (&clip == clips.Current() && !travel.Running()) m_preloader->ShowNoInternet(error);
+    if (&clip != clips.Current() || travel.Running()) return;
+    // The trip has ended, if without a picture: the clip's own stands still under its title.
+    SetShaking(false);
+    SetWarping(false);
+    thumbnail->Owner().SetActive(true);
+    if (zoomedIn) {
+        ZoomedIn.UI->SetShown(true);
+    } else {
+        ShowCockpitControls(true);
+    }
+    m_preloader->ShowNoInternet(error, Bind(*this, &ZQ_MainController::LoadCurrentStream));
+}
+
+void ZQ_MainController::LoadCurrentStream() {
+    if (ZQ_ContentData* clip = clips.Current(); clip && !IsResting()) LoadStream(*clip);
 }
 
 Result<> ZQ_MainController::DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description) {

@@ -90,6 +90,8 @@ public:
     void ShowHideZoomedInUI();
 
     void ShowHideHilfe(bool show);
+    /// A tap on the lever: it rocks to both sides and back, as a drag would move it.
+    void HintLever();
     void MyBack();
     void RestartScene() { Stage::Get().Reload(); }
 
@@ -101,20 +103,25 @@ public:
 private:
     void StartScreen() override;
     void OnFrame() override;
-    void OnBackKey() override { MyBack(); }
+    /// In full screen it leads back to the cockpit.
+    void OnBackKey() override { zoomedIn ? HideTimeMachine() : MyBack(); }
     bool IsTraveling() const { return travel.Running() || helpOpen; }
     bool IsResting() const { return isDragging || IsTraveling(); }
 
     // main_controller.cpp: from the table to a playing clip
+    void FetchTable();
     Routine GetRequest(std::string url);
     void Depart(ZQ_ContentData& clip);
-    Routine TravelSequence(ZQ_ContentData* clip);
+    Routine TravelSequence();
     void SlideToYear(int year);
     Routine AnimateYearLabel(int year, float duration);
     void ShowScenery(int year);
     void TravelToContent(ZQ_ContentData& clip);
     void InitTravelButtons(const ZQ_ContentData& clip);
     void LoadThumbnail(const ZQ_ContentData& clip);
+    /// Its description if need be, and then its stream, which plays once it runs.
+    void LoadStream(ZQ_ContentData& clip);
+    void LoadCurrentStream();
     Routine DownloadJSON(ZQ_ContentData* clip);
     Result<> DownloadJSONComplete(ZQ_ContentData& clip, const media::MTFilmJSON& description);
     /// Logs why, and tells the child when the clip is the one on screen.
@@ -134,6 +141,7 @@ private:
     void CancelLeverTravel();
     void ResetIsDragging();
     void ShowLever(const Ref<Object>& pose);
+    Routine RockLever();
 
     // main_controller_views.cpp
     void ShowProgress();
@@ -148,8 +156,10 @@ private:
     void FadeBackgroundSound(float volume);
 
     ClipGraph clips;
+    /// Where the trip under way lands.
+    ZQ_ContentData* destination = nullptr;
     std::array<ZQ_ContentData*, ZQ_ContentData::NEIGHBORS> buttonToID{};
-    RoutineHandle travel, warmUp, yearCount, thumbnailLoad, musicFade, controlsFade, helpFade;
+    RoutineHandle travel, warmUp, leverHint, yearCount, thumbnailLoad, musicFade, controlsFade, helpFade;
     /// Where the press began that may become a drag, in pixels.
     std::optional<Vec2> startDrag;
     bool isDragging = false;

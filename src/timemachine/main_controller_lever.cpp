@@ -91,6 +91,22 @@ void ZQ_MainController::ResetIsDragging() {
     ShowLever(HebelMitte);
 }
 
+void ZQ_MainController::HintLever() {
+    if (IsResting() || leverHint.Running()) return;
+    soundEffects->PlayHebelEffect();
+    leverHint = StartRoutine(RockLever());
+}
+
+Routine ZQ_MainController::RockLever() {
+    constexpr float POSE_SECONDS = 0.14f;
+    const std::array poses{HebelZukunft, HebelMitte, HebelVergangenheit, HebelMitte};
+    for (const Ref<Object>& pose : poses) {
+        co_await Seconds{POSE_SECONDS};
+        if (isDragging) co_return;
+        ShowLever(pose);
+    }
+}
+
 void ZQ_MainController::ShowLever(const Ref<Object>& pose) {
     for (const auto& each : {HebelVergangenheit, HebelMitte, HebelZukunft}) each->SetActive(each == pose);
 }

@@ -130,7 +130,16 @@ TEST_F(TimeMachine, ATableThatDoesNotComeIsToldAndTheCockpitWaits) {
     for (const auto& [prepare, told] : cases) {
         SCOPED_TRACE(told);
         Board(prepare);
-        Play(fmt::format("until text \"{}\" 20\n wait 0.5\n tap Hide\n wait 0.3\n tap PlayVideo", told));
+        const std::string closeIt =
+            fmt::format("until text \"{}\" 20\n wait 0.5\n tap Hide\n wait 0.3\n", told);
+        // Closed with a network at hand, the pop-up has the table fetched once more.
+        const bool online = Network::Get().Online();
+        Play(closeIt);
+        if (online) {
+            Play(closeIt);
+            EXPECT_THAT(Host().Requests("*zq_data.xml"), testing::SizeIs(2));
+        }
+        Play("tap PlayVideo");
         EXPECT_TRUE(IsWarping());
         EXPECT_FALSE(Machine().CurrentClip());
         Play("drag 500 250 800 250 0.2\n tap Back\n until scene MediathekSelectScene");
@@ -146,7 +155,12 @@ TEST_F(TimeMachine, AClipWhoseStreamCannotBeFoundIsTold) {
     for (const auto& [answer, told] : cases) {
         SCOPED_TRACE(told);
         Board([&] { Host().Override("*.js", answer); });
-        Play(fmt::format("until text \"{}\" 20\n wait 0.5\n tap Hide", told));
+        // Closing it tries once more.
+        Play(fmt::format(
+            "until text \"{0}\" 20\n wait 0.5\n tap Hide\n until text \"{0}\" 20\n wait 0.5\n tap Hide",
+            told));
+        // The warp has ended, with the clip's picture under its title.
+        EXPECT_FALSE(IsWarping());
         EXPECT_EQ(Machine().CurrentClip()->ID, 0);
         EXPECT_TRUE(driver->Shows("Willkommen an Bord"));
         // The travel buttons still lead on, and Back out.
@@ -182,7 +196,7 @@ TEST_F(TimeMachine, OnlyTheClipOnScreenStartsThePlayer) {
 
     EXPECT_THAT(late.streamUrl, testing::EndsWith("/zeitmaschine/clips/start_web.mp4"));
     EXPECT_EQ(Title(), "No stream");
-    EXPECT_TRUE(IsWarping());
+    EXPECT_FALSE(IsWarping());
     EXPECT_FALSE(Machine().videoplayer->IsPlaying());
     EXPECT_TRUE(driver->Shows("Keine Verbindung"));
 }

@@ -44,7 +44,7 @@ const Activity ACTIVITIES[]{
      "Hide\nwait 1\n",
      "downloadedAudio.gd", "audio"},
     {"Wins", "PipeGameScene", "",
-     "until target PipeGameToolbarItem\nwait 2\ndrag 1109 113 501 472 0.1\nuntil target Next\nback\nuntil "
+     "until target PipeGameToolbarItem\nwait 2\ndrag 1109 113 563 410 0.1\nuntil target Next\nback\nuntil "
      "target StartLevel\nwait 1\ntap StartLevel\n",
      "PipeGameSave.gd"},
     {"Selfies", "AktuelleSendungScene", "wait 1\ndrag 500 690 900 690 0.1 1.6\nuntil target DeviceCam\n",

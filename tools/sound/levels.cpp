@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "figures.h"
 #include "recipe.h"
 
 namespace sound {
@@ -13,12 +14,18 @@ Kind ReadKind(std::istringstream& line) {
     std::string loudness;
     line >> kind.name >> loudness;
     const auto number = ToNumber(loudness);
-    if (kind.name.empty() || !number) throw std::runtime_error("write \"kind NAME LUFS [answers-press]\"");
+    if (kind.name.empty() || !number)
+        throw std::runtime_error("write \"kind NAME LUFS [answers-press] [FIGURE LOW..HIGH...]\"");
     kind.loudness = *number;
+    Words ranges;
     for (std::string word; line >> word;) {
-        if (word != "answers-press") throw std::runtime_error("a kind has no property \"" + word + "\"");
-        kind.answersPress = true;
+        if (word == "answers-press") {
+            kind.answersPress = true;
+        } else {
+            ranges.push_back(word);
+        }
     }
+    if (!ranges.empty()) kind.middle = ReadTargets(ranges);
     return kind;
 }
 

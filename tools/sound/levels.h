@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "recipe.h"
+
 namespace sound {
 
 /// A kind of clip, such as the clicks of buttons or the rewards of games, and how loud its clips are.
@@ -12,6 +14,8 @@ struct Kind {
     double loudness = 0;  ///< LUFS
     /// Whether its clips answer a touch, and so must be heard at once.
     bool answersPress = false;
+    /// The ranges that the middle of its clips' figures lie within, such as their share above 2 kHz.
+    Targets middle;
 };
 
 /// The table of the kinds of clip, and of the kind that each bank's clips, or one clip, are of. Its format is

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "figures.h"
 #include "levels.h"
 #include "measure.h"
 #include "mixer.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* usage = R"(usage:
   kiro-sound make LEVELS BANK FOLDER  makes a WAV file in the folder for each clip of the bank, as loud
                                       as its kind in the table of levels
-  kiro-sound measure WAV...           prints each clip's loudness, true peak, offset, onset and spectrum
+  kiro-sound measure WAV...           prints each clip's loudness, true peak, offset, onset, spectrum and shape
   kiro-sound compare WAV WAV          prints how far apart two clips are in the shape of their spectra
   kiro-sound sheet FOLDER PNG         draws the spectrograms of the folder's clips on one sheet
 )";
@@ -36,7 +37,13 @@ void MakeBank(const std::filesystem::path& table, const std::filesystem::path& b
     for (const sound::Recipe& recipe : sound::ReadBank(text)) {
         try {
             const double loudness = levels.KindOf(name + "/" + recipe.name).loudness;
-            sound::WriteWave(sound::MakeClip(recipe, loudness), folder / (recipe.name + ".wav"));
+            const sound::Samples clip = sound::MakeClip(recipe, loudness);
+            const auto misses = sound::Misses(recipe.targets, sound::MeasureFigures(clip));
+            if (!misses.empty()) {
+                throw std::runtime_error(
+                    fmt::format("it is not shaped like its thing: {}", fmt::join(misses, "; ")));
+            }
+            sound::WriteWave(clip, folder / (recipe.name + ".wav"));
         } catch (const std::runtime_error& error) {
             throw std::runtime_error("line " + std::to_string(recipe.line) + ": clip \"" + recipe.name +
                                      "\": " + error.what());
@@ -52,16 +59,24 @@ std::string ClipName(const std::filesystem::path& file) {
 
 void Measure(const std::vector<std::string>& files) {
     using namespace sound::measure;
-    fmt::print("{:<34} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>7} {:>6}\n", "clip", "LUFS", "dBTP",
-               "DC%", "<30Hz", "<150Hz", ">300Hz", "onset", "centre", "s");
+    // Loudness, peak, offset and onset first; then the spectrum, and how the clip is shaped in time.
+    fmt::print(
+        "{:<30} {:>5} {:>5} {:>5} {:>5} {:>5} {:>5} {:>4} {:>5} {:>5} {:>6} {:>5} {:>5} {:>5} {:>3} "
+        "{:>5} {:>3} {:>5}\n",
+        "clip", "LUFS", "dBTP", "DC%", "<30Hz", "<150", ">300", "on", "s", "centr", "band", ">2k%", "flat",
+        "pitch", "gl", "activ", "ons", "every");
     for (const std::string& file : files) {
         const sound::Samples samples = sound::ReadWave(file);
         const Spectrum spectrum(samples);
-        fmt::print("{:<34} {:6.1f} {:6.1f} {:6.2f} {:5.1f}% {:5.1f}% {:5.1f}% {:4.0f}ms {:5.0f}Hz {:6.2f}\n",
-                   ClipName(file), Loudness(samples), TruePeak(samples), 100 * Offset(samples),
-                   100 * spectrum.ShareBelow(30), 100 * spectrum.ShareBelow(150),
-                   100 * spectrum.ShareAbove(300), 1000 * Onset(samples), spectrum.Centroid(),
-                   static_cast<double>(samples.size()) / sound::sampleRate);
+        const sound::Figures figures = sound::MeasureFigures(samples);
+        fmt::print(
+            "{:<30} {:5.1f} {:5.1f} {:5.2f} {:4.1f}% {:4.0f}% {:4.0f}% {:2.0f}ms {:5.2f} {:5.0f} {:6.0f} "
+            "{:5.1f} {:5.3f} {:5.0f} {:3.1f} {:5.2f} {:3.0f} {:5.2f}\n",
+            ClipName(file), Loudness(samples), TruePeak(samples), 100 * Offset(samples),
+            100 * spectrum.ShareBelow(30), 100 * spectrum.ShareBelow(150), 100 * spectrum.ShareAbove(300),
+            1000 * Onset(samples), static_cast<double>(samples.size()) / sound::sampleRate, figures.centre,
+            figures.band, figures.bright, figures.flatness, figures.pitch, figures.glide, figures.length,
+            figures.onsets, figures.spacing);
     }
 }
 

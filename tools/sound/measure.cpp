@@ -43,6 +43,8 @@ double MeanSquare(const Samples& samples, std::size_t from, std::size_t count) {
     return sum / static_cast<double>(count);
 }
 
+}  // namespace
+
 void Transform(std::vector<std::complex<double>>& values) {
     const std::size_t size = values.size();
     for (std::size_t i = 1, j = 0; i < size; ++i) {
@@ -65,8 +67,6 @@ void Transform(std::vector<std::complex<double>>& values) {
         }
     }
 }
-
-}  // namespace
 
 double Loudness(const Samples& samples) {
     const Samples weighted = KWeighted(samples);
@@ -134,15 +134,24 @@ double Onset(const Samples& samples) {
     return static_cast<double>(first - levels.begin()) * window / sampleRate;
 }
 
+std::vector<double> FramePower(const Samples& samples, std::size_t from, std::size_t size, bool windowed) {
+    std::vector<std::complex<double>> values(size);
+    for (std::size_t i = 0; i < size && from + i < samples.size(); ++i) {
+        const double window =
+            windowed ? 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / size) : 1;
+        values[i] = samples[from + i] * window;
+    }
+    Transform(values);
+    std::vector<double> power(size / 2 + 1);
+    for (std::size_t bin = 0; bin < power.size(); ++bin) power[bin] = std::norm(values[bin]);
+    return power;
+}
+
 Spectrum::Spectrum(const Samples& samples) {
     std::size_t size = 1;
     while (size < samples.size()) size <<= 1;
-    std::vector<std::complex<double>> values(samples.begin(), samples.end());
-    values.resize(size);
-    Transform(values);
     binWidth = static_cast<double>(sampleRate) / static_cast<double>(size);
-    power.resize(size / 2 + 1);
-    for (std::size_t bin = 0; bin < power.size(); ++bin) power[bin] = std::norm(values[bin]);
+    power = FramePower(samples, 0, size, false);
 }
 
 double Spectrum::ShareBelow(double hertz) const {
@@ -180,6 +189,11 @@ std::vector<double> Spectrum::Shape() const {
     const double mean = std::accumulate(levels.begin(), levels.end(), 0.0) / bands;
     for (double& level : levels) level -= mean;
     return levels;
+}
+
+double Spectrum::LoudestBand() const {
+    const auto levels = Shape();
+    return 100 * std::exp2(static_cast<double>(std::ranges::max_element(levels) - levels.begin()) / 3);
 }
 
 double ShapeDistance(const Spectrum& a, const Spectrum& b) {

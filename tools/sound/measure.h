@@ -1,5 +1,6 @@
 #pragma once
 
+#include <complex>
 #include <vector>
 
 #include "samples.h"
@@ -20,6 +21,13 @@ double Offset(const Samples& samples);
 /// The seconds until the clip is first audible: within 20 dB of its loudest millisecond.
 double Onset(const Samples& samples);
 
+/// The discrete Fourier transform in place; the size is a power of two.
+void Transform(std::vector<std::complex<double>>& values);
+
+/// The power in each bin of the transform of `size` samples (a power of two) from `from`, zero past the
+/// clip's end, and shaped by a Hann window if `windowed`: from 0 hertz to half the sample rate.
+std::vector<double> FramePower(const Samples& samples, std::size_t from, std::size_t size, bool windowed);
+
 /// The power spectrum of the whole clip.
 class Spectrum {
 public:
@@ -33,6 +41,8 @@ public:
     /// The level of each third-octave band from 100 Hz to 10 kHz, in dB from the mean of all, none more
     /// than 60 dB under the loudest: the shape of the spectrum, whatever the clip's loudness.
     std::vector<double> Shape() const;
+    /// The centre of the loudest of those bands, in hertz.
+    double LoudestBand() const;
 
 private:
     double binWidth;

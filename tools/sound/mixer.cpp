@@ -95,7 +95,11 @@ Samples MakeClip(const Recipe& recipe, double loudness) {
     for (const Layer& layer : recipe.layers) {
         Samples samples = FillsLoop(layer, recipe) ? SteadySound(layer, *recipe.loop) : SingleSound(layer);
         SetPeak(samples, layer.level);
-        for (double offset : layer.offsets) MixInto(clip, samples, SampleCount(offset));
+        for (std::size_t i = 0; i < layer.offsets.size(); ++i) {
+            Samples copy = samples;
+            Amplify(copy, FromDecibels(layer.gains[i]));
+            MixInto(clip, copy, SampleCount(layer.offsets[i]));
+        }
     }
 
     if (recipe.loop) {

@@ -1,10 +1,14 @@
 #include "recipe.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include "figures.h"
 
 namespace sound {
 namespace {
@@ -66,11 +70,27 @@ Recipe ReadHeading(Line line, int number) {
     return recipe;
 }
 
+/// Irregular times within a span, each with a level that falls by up to 14 dB, the later the softer on
+/// the whole: grains of sand, droplets after a splash, the pops of popcorn. The same in every run.
+std::vector<std::pair<double, double>> Scatter(int count, double span) {
+    // The engine's draws are fixed by the standard, so every build scatters alike; nearby seeds draw apart.
+    std::mt19937 draws(static_cast<std::uint32_t>(count) * 1000003u + static_cast<std::uint32_t>(span * 1e6));
+    const auto chance = [&] { return static_cast<double>(draws()) / 4294967296.0; };
+    std::vector<std::pair<double, double>> moments;
+    for (int i = 0; i < count; ++i) {
+        const double at = i == 0 ? 0 : span * chance();
+        moments.emplace_back(at, -8 * at / span - 6 * chance());
+    }
+    std::ranges::sort(moments);
+    return moments;
+}
+
 Layer ReadLayer(Line line, double tempo) {
     Layer layer{.tempo = tempo, .effects = line.effects};
     std::vector<double> starts;
     double times = 1;
     double interval = 0;
+    std::vector<std::pair<double, double>> moments = {{0, 0}};
     while (layer.source.empty()) {
         if (line.Accept("at")) {
             do starts.push_back(line.TakeNumber());
@@ -79,6 +99,10 @@ Layer ReadLayer(Line line, double tempo) {
             times = line.TakePositive();
             if (!line.Accept("every")) throw std::runtime_error("write \"times COUNT every SECONDS\"");
             interval = line.TakePositive();
+        } else if (line.Accept("scatter")) {
+            const double count = line.TakePositive();
+            if (!line.Accept("over")) throw std::runtime_error("write \"scatter COUNT over SECONDS\"");
+            moments = Scatter(static_cast<int>(count), line.TakePositive());
         } else if (line.Accept("level")) {
             layer.level = line.TakeNumber();
         } else if (line.Accept("tempo")) {
@@ -92,7 +116,12 @@ Layer ReadLayer(Line line, double tempo) {
     if (starts.empty()) starts.push_back(0);
     for (double start : starts) {
         if (start < 0) throw std::runtime_error("a layer cannot start before its clip");
-        for (int i = 0; i < times; ++i) layer.offsets.push_back(start + i * interval);
+        for (int i = 0; i < times; ++i) {
+            for (const auto& [at, gain] : moments) {
+                layer.offsets.push_back(start + i * interval + at);
+                layer.gains.push_back(gain);
+            }
+        }
     }
     return layer;
 }
@@ -101,7 +130,13 @@ void AddLine(std::vector<Recipe>& bank, const std::string& text, int number) {
     const Line line(text);
     if (line.words.empty()) return;
     if (text.starts_with(' ') && !bank.empty()) {
-        bank.back().layers.push_back(ReadLayer(line, bank.back().tempo));
+        Recipe& recipe = bank.back();
+        if (line.words.front() == "expect") {
+            if (!recipe.targets.empty()) throw std::runtime_error("a clip has one line \"expect\"");
+            recipe.targets = ReadTargets({line.words.begin() + 1, line.words.end()});
+        } else {
+            recipe.layers.push_back(ReadLayer(line, recipe.tempo));
+        }
         return;
     }
     const Recipe recipe = ReadHeading(line, number);

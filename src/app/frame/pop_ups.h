@@ -18,6 +18,8 @@ public:
     void InitNoInternet();
     void InitSlowInternet();
     void Hide();
+    /// Goes without a sound, and without `closed`: what it said is no longer so.
+    void Dismiss() { Owner().Destroy(); }
 };
 
 /// A pop-up that says why a video or a download does not start. It stays until its button is pressed.

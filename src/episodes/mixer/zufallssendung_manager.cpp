@@ -55,7 +55,7 @@ Result<> ZufallssendungManager::DownloadCallback(const std::string& list) {
 
 void ZufallssendungManager::ExceptionCallback(const std::string& error) {
     Log("Download fehlgeschlagen: {}", error);
-    Preloader::Find()->ShowNoInternet(error);
+    Preloader::Find()->ShowNoInternet(error, Bind(*this, &ZufallssendungManager::DownloadXML));
 }
 
 void ZufallssendungManager::GenerateRandomVideos() {

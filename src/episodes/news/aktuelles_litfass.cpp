@@ -12,6 +12,10 @@ using enum NewsSource::DataType;
 
 void AktuellesLitfass::OnStart() {
     InitID(dataType);
+    Fetch();
+}
+
+void AktuellesLitfass::Fetch() {
     if (AktuellesInitManager::instance && AktuellesInitManager::isInitialized()) {
         Log("OFFLINE DATA USED");
         if (DownloadCallback(AktuellesInitManager::GetData())) return;
@@ -60,7 +64,7 @@ void AktuellesLitfass::DownloadJSONCallback(const std::string& stream, const std
 }
 
 void AktuellesLitfass::ExceptionCallback(const std::string& error) {
-    Preloader::Find()->ShowNoInternet(error);
+    Preloader::Find()->ShowNoInternet(error, Bind(*this, &AktuellesLitfass::Fetch));
     if (DynamicImage) billboard.picture.LoadLast(*this, Bind(*this, &AktuellesLitfass::ShowImage));
 }
 

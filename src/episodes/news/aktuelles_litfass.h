@@ -28,6 +28,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Its entry, and then its picture or film.
+    void Fetch();
     void InitID(NewsSource::DataType type) { billboard = Billboard::Of(type); }
     Result<> DownloadCallback(const std::string& text);
     void FillWall();

@@ -34,7 +34,7 @@ Result<> AktuellesManager::DownloadCallback(const std::string& text) {
 
 void AktuellesManager::ExceptionCallback(const std::string& error) {
     Log("Download fehlgeschlagen: {}", error);
-    Preloader::Find()->ShowNoInternet(error);
+    Preloader::Find()->ShowNoInternet(error, Bind(*this, &AktuellesManager::DownloadXML));
 }
 
 void AktuellesManager::GenerateUI(const std::vector<Aktuelles>& allAktuelles) {

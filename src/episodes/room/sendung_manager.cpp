@@ -13,7 +13,7 @@ constexpr int DESELECTED_ORDER = 54;
 constexpr float FADE_IN_SECONDS = 0.5f;
 }  // namespace
 
-void SendungManager::OnStart() {
+void SendungManager::DownloadList() {
     const std::string sendungUrl = addresses->contentHost + "/_kiroapp/filmdata.php5?p=1";
     DownloadDocument(
         *this, sendungUrl, [this](const std::string& list) { return DownloadCallbackAktuell(list); },
@@ -42,7 +42,7 @@ void SendungManager::DownloadJSONCallback(const std::string& normal, const std::
 }
 
 void SendungManager::ExceptionCallback(const std::string& error) {
-    Preloader::Find()->ShowNoInternet(error);
+    Preloader::Find()->ShowNoInternet(error, Bind(*this, &SendungManager::DownloadList));
     Still().LoadLast(*this, Bind(*this, &SendungManager::ShowStill));
 }
 

@@ -28,7 +28,8 @@ public:
     std::string GetTitle(bool signLanguage) const;
 
 private:
-    void OnStart() override;
+    void OnStart() override { DownloadList(); }
+    void DownloadList();
     Result<> DownloadCallbackAktuell(const std::string& list);
     void DownloadJSONCallback(const std::string& normal, const std::string& signLanguage);
     void ExceptionCallback(const std::string& error);

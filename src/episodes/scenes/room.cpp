@@ -16,13 +16,19 @@ namespace {
 
 using Menu = AktuelleSendungMenu;
 
-/// Keeps the camera that follows Kiro from looking past the ends of the room.
+/// Keeps the camera that follows Kiro from looking past the ends of the room, and on a view wide enough for
+/// the whole stage, from cutting off any of it.
 class RoomCamera : public Component {
     void OnLateFrame() override {
-        const float halfWidth = std::min(Owner().Get<Camera>().VisibleRect().Size().x, EXTENT.Length()) / 2;
+        const float width = Owner().Get<Camera>().VisibleRect().Size().x;
+        const float halfWidth = std::min(width, EXTENT.Length()) / 2;
+        float west = EXTENT.west + halfWidth, east = EXTENT.east - halfWidth;
+        if (width >= STAGE.Length()) {
+            west = std::max(west, STAGE.east - width / 2);
+            east = std::min(east, STAGE.west + width / 2);
+        }
         const float followed = Owner().Parent()->Position().x;
-        Owner().localPosition.x =
-            std::min(std::max(followed, EXTENT.west + halfWidth), EXTENT.east - halfWidth) - followed;
+        Owner().localPosition.x = std::clamp(followed, west, std::max(west, east)) - followed;
     }
 };
 
@@ -33,6 +39,7 @@ void AddWalker(Object& scene, Menu& menu) {
     kiro.controller.SetUpdateInitPos(false);
     kiro.sounds.SetWalkMode(world::WALKMODE::STEG);
     kiro.camera.background = palette::NIGHT;
+    kiro.camera.minAspect = NARROWEST_VIEW;
     kiro.camera.Owner().Add<RoomCamera>();
     menu.DefaultKiro = kiro.controller;
 
@@ -69,7 +76,7 @@ void AddRadio(Object& furniture, Menu& menu) {
 }
 
 void AddMixer(Object& furniture, Menu& menu) {
-    Object& table = AddSprite(furniture, "episodes/room/table", {-8.8f, FLOOR_Y + 0.12f});
+    Object& table = AddSprite(furniture, "episodes/room/table", {MIXER_X, FLOOR_Y + 0.12f});
     Object& mixer = AddSprite(table, "episodes/room/mixer", {0, 1.25f});
     mixer.name = "OpenZufallssendung";
     Button& button = AddTap(mixer);
@@ -137,8 +144,9 @@ void Build(Object& scene) {
     AddRadio(props, menu);
     AddMixer(props, menu);
     AddProjector(props, menu);
-    photo::AddPictureWall(scene, PICTURE_WALL, order::FURNITURE).clicked +=
-        Bind(menu, &Menu::TrackBilderrahmenKlick);
+    Button& photos = photo::AddPictureWall(scene, PICTURE_WALL, order::FURNITURE);
+    photos.clicked += Bind(menu, &Menu::TrackBilderrahmenKlick);
+    photos.Owner().Parent()->SetScale(PICTURE_WALL_SCALE / ART_PER_WORLD_UNIT);
 
     menu.BackBtn = AddBackButton(AddCanvas(scene));
     menu.BackBtn->clicked += Bind(menu, &Menu::PlayButtonSound);

@@ -11,8 +11,17 @@ inline constexpr float FLOOR_Y = world::layout::SURFACE_Y;
 inline constexpr float DOOR_X = -12.4f;
 inline constexpr float ARMCHAIR_X = -5.7f;
 inline constexpr float PROJECTOR_X = 5.8f;
-/// The middle of the picture frames.
-inline constexpr Vec2 PICTURE_WALL{12.2f, 2.1f};
+inline constexpr float MIXER_X = -8.5f;
+/// The middle of the picture frames, and their size.
+inline constexpr Vec2 PICTURE_WALL{11.4f, 2.1f};
+inline constexpr float PICTURE_WALL_SCALE = 0.8f;
+/// From the mixer to the picture frames: a view at least as wide shows all of it. Any view shows at least
+/// as much as this ratio does, from the door to the mixer and past the projector, and more above and below
+/// on a narrower screen.
+inline constexpr world::layout::Stretch STAGE{-9.7f, 14.2f};
+inline constexpr float NARROWEST_VIEW = 1.85f;
+/// Above and below the view of a wide screen, what a narrow one shows too.
+inline constexpr float TALLEST_VIEW_HALF = 5.4f * NARROWEST_VIEW * 3 / 4;
 
 /// Drawing orders. Kiro is at 0, and the stills on the screen at 54 and 55.
 namespace order {

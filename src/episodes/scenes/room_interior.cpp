@@ -29,7 +29,9 @@ void AddWall(Object& wall) {
     AddBand(wall, SKIRTING_Y, DADO_Y, palette::BERRY_SHADE);
     AddBand(wall, DADO_Y - 0.06f, DADO_Y + 0.06f, palette::AMBER);
     AddBand(wall, FLOOR_Y - 0.9f, SKIRTING_Y, palette::CORAL_SHADE);
-    AddBand(wall, -TOP, FLOOR_Y - 0.9f, palette::INK, palette::NIGHT);
+    AddBand(wall, -TALLEST_VIEW_HALF, FLOOR_Y - 0.9f, palette::INK, palette::NIGHT);
+    // Over the swags, the pelmet that they hang from.
+    AddBand(wall, TOP, TALLEST_VIEW_HALF, palette::CORAL_SHADE);
     AddBand(wall, FLOOR_Y - 0.95f, FLOOR_Y - 0.83f, palette::SUN);
     AddBand(wall, SKIRTING_Y - 0.05f, SKIRTING_Y + 0.12f, palette::EARTH_SHADE);
     AlongTheRoom(0.8f, [&](int i, float x) {
@@ -39,7 +41,7 @@ void AddWall(Object& wall) {
                 .SetScale(0.6f);
         }
     });
-    for (float x : {-8.8f, -11.2f}) {
+    for (float x : {MIXER_X, -11.2f}) {
         Object& lamp = AddSprite(wall, "episodes/room/sconce", {x, 3.1f});
         lamp.Add<Animator>(Clip{3}.Loop().Scale(lamp, {{0, 1}, {1.5f, 1.06f}, {3, 1}}));
     }

@@ -166,7 +166,8 @@ void AddPullingKiro(Object& scene, Menu& menu) {
 }  // namespace
 
 void AddScreenAndStills(Object& scene, AktuelleSendungMenu& menu) {
-    constexpr float ROW_RISE = 300;
+    // From below the view of the narrowest screen.
+    constexpr float ROW_RISE = 460;
     AddPoster(scene, menu);
     Object& cloth = AddCloth(scene, menu);
     Object& row =

@@ -50,7 +50,8 @@ void AudioMediathekManager::DownloadCallback(const std::string& feed, Ref<Downlo
 
 void AudioMediathekManager::ExceptionCallback(const std::string& error, Ref<DownloadManager>) {
     Log("Download fehlgeschlagen: {}", error);
-    downloads::Records().empty() ? ShowFailure(error) : ShowDownloads();
+    downloads::Records().empty() ? ShowFailure(error, Bind(*this, &AudioMediathekManager::DownloadXML))
+                                 : ShowDownloads();
 }
 
 void AudioMediathekManager::ShowDownloads() {
@@ -71,6 +72,7 @@ void AudioMediathekManager::ProcessData() {
     } else if (AudioMTFilter::Get().Type() == FilterState::FAVOURITES) {
         std::erase_if(allAudiobooks, std::not_fn(&Audiobook::IsFav));
     }
+    ListArrived();
     FilterMenu->Init();
     GenerateUI(0);
     OpenCurtain();

@@ -25,7 +25,7 @@ void Video360Menu::OnStart() {
     HasGyro = Device::Get().HasGyroscope();
     WebtrekkManager::Get().TrackKiroKino();
     canvasGroup = Owner().Get<CanvasGroup>();
-    videoPlayer->ended += Bind(*this, &Video360Menu::ShowPlaying, false);
+    videoPlayer->ended += Bind(*this, &Video360Menu::FilmEnded);
     DownloadXML();
 }
 
@@ -60,7 +60,8 @@ void Video360Menu::ExceptionCallback(const std::string& exception, Ref<DownloadM
 }
 
 void Video360Menu::ShowFailure(const std::string& error) {
-    if (const auto preloader = Preloader::Find()) preloader->ShowNoInternet(error);
+    if (const auto preloader = Preloader::Find())
+        preloader->ShowNoInternet(error, Bind(*this, &Video360Menu::DownloadXML));
 }
 
 void Video360Menu::OnFrame() {
@@ -72,11 +73,20 @@ void Video360Menu::OnFrame() {
 }
 
 void Video360Menu::ShowOrHideControls() {
-    if (Input::Get().PointerDown() && (canvasGroup->alpha < 1 || IsFading()))
-        StartDelayedFade(*canvasGroup, 1);
-    if (HasBeenLeftAlone(SECONDS_UNTIL_CONTROLS_HIDE) && canvasGroup->alpha == 1 && !IsFading()) {
-        StartDelayedFade(*canvasGroup, 0);
+    // Drawn once over both eyes' views, they would show in neither; the viewer has its own way out.
+    if (Viewer().IsInitialised() || Viewer().IsInitialising()) {
+        if (canvasGroup->alpha > 0 && !(IsFading() && fadingTo == 0)) FadeControls(0);
+        return;
     }
+    if (Input::Get().PointerDown() && (canvasGroup->alpha < 1 || IsFading())) FadeControls(1);
+    if (HasBeenLeftAlone(SECONDS_UNTIL_CONTROLS_HIDE) && canvasGroup->alpha == 1 && !IsFading()) {
+        FadeControls(0);
+    }
+}
+
+void Video360Menu::FadeControls(float toAlpha) {
+    fadingTo = toAlpha;
+    StartDelayedFade(*canvasGroup, toAlpha);
 }
 
 double Video360Menu::CalculatePlayedFraction() const {
@@ -100,6 +110,14 @@ void Video360Menu::TogglePlayStop() {
 void Video360Menu::ShowPlaying(bool playing) {
     StopImage->SetActive(playing);
     PlayImage->SetActive(!playing);
+}
+
+void Video360Menu::FilmEnded() {
+    ShowPlaying(false);
+    // As the films do at their end: back to where it was chosen, from the viewer too.
+    if (Viewer().IsInitialised()) StopVR();
+    if (const auto curtain = Preloader::Find()) curtain->FadeInBlende(Preloader::BLEND);
+    CallLater(2 * Preloader::BLEND, [] { Stage::Get().Load(Video360SelectScreen::SCENE); });
 }
 
 void Video360Menu::BackVR() {

@@ -63,11 +63,15 @@ private:
     void ShowFailure(const std::string& error);
     void ShowPlaying(bool playing);
     void ShowOrHideControls();
+    void FadeControls(float toAlpha);
+    /// Back to the choice of films.
+    void FilmEnded();
     static Routine StartXRSequence();
 
     Ref<CanvasGroup> canvasGroup;
     bool HasGyro = false;
     bool describing = false;
+    float fadingTo = 0;
 };
 
 /// The 360 player's playhead. A finger on it does not turn the view.

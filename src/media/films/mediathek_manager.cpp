@@ -35,6 +35,7 @@ void MediathekManager::DownloadCallback(const std::string& list, Ref<DownloadMan
         return ExceptionCallback(parsed.Error(), download);
     }
     allFilms = MTFilter::Get().Filter(unfilteredFilms);
+    ListArrived();
     FilterMenu->Init();
     CalcSlideCount();
     GenerateUI();
@@ -50,7 +51,7 @@ void MediathekManager::DownloadCallback(const std::string& list, Ref<DownloadMan
 
 void MediathekManager::ExceptionCallback(const std::string& error, Ref<DownloadManager>) {
     Log("Download fehlgeschlagen: {}", error);
-    ShowFailure(error);
+    ShowFailure(error, Bind(*this, &MediathekManager::DownloadXML));
 }
 
 void MediathekManager::GenerateUI() {

@@ -34,8 +34,8 @@ void LibraryWall::OpenCurtain() {
     if (const auto preloader = Preloader::Find()) preloader->FadeOutBlende(Preloader::BLEND);
 }
 
-void LibraryWall::ShowFailure(const std::string& error) {
-    if (const auto preloader = Preloader::Find()) preloader->ShowNoInternet(error);
+void LibraryWall::ShowFailure(const std::string& error, Action tryAgain) {
+    if (const auto preloader = Preloader::Find()) preloader->ShowNoInternet(error, std::move(tryAgain));
     FilterButton->interactable = false;
     OpenCurtain();
 }

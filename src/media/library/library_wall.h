@@ -41,8 +41,10 @@ protected:
     /// The falling sound and "MoveIn", after half a second.
     Routine IntroAnimationDelayed();
     static void OpenCurtain();
-    /// Raises the connection pop-up over a wall that stays empty.
-    void ShowFailure(const std::string& error);
+    /// Raises the connection pop-up over a wall that stays empty until `tryAgain` has brought what failed.
+    void ShowFailure(const std::string& error, Action tryAgain);
+    /// The list has come: the wall can be searched.
+    void ListArrived() { FilterButton->interactable = true; }
 
 private:
     void Recycle(Object& tile) override { tile.Get<MediaTile>().thumbnail->sprite = DefaultThumbnail; }

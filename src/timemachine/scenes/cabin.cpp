@@ -94,6 +94,12 @@ void AddLever(Object& cockpit, ZQ_MainController& controller) {
     controller.HebelVergangenheit->SetActive(false);
     controller.HebelZukunft->SetActive(false);
     AddPart(cockpit, "socket", joint, 0.72f);
+
+    // It looks like a button, so a tap shows how it moves.
+    auto& tap =
+        AddBox(cockpit, "HintLever", anchor::CENTRE, joint + Vec2{0, 100}, {200, 250}).Add<TouchArea>();
+    tap.clicked += Bind(controller, &ZQ_MainController::HintLever);
+    LeaveDragsToLever(tap);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ Button& AddTagButton(Object& parent, ZQ_MainController& controller, int link, Ve
     button.interactable = false;
     button.clicked += Bind(controller, &ZQ_MainController::Travel, link);
 
-    AddImage(FaceOf(button), "timemachine/cockpit/travel", {0.5f, 0.67f}, {0, 0}, size.y / 220);
+    AddImage(FaceOf(button), fmt::format("timemachine/cockpit/travel_{}", link), {0.5f, 0.67f}, {0, 0},
+             size.y / 220);
     FaceOf(button)
         .AddChild("Tag")
         .Stretch({{0, 0}, {1, 0.44f}}, {.left = 20, .right = 20})

@@ -18,6 +18,8 @@ constexpr float WHEEL_Y = DEPTH + 4.9f;
 constexpr float TRAVEL_SECONDS = 3;
 /// How far from the shaft Kiro's coming fetches the lift.
 constexpr float CALLING_DISTANCE = 14;
+/// Within the cabin's walls, wherever Kiro stands, the lift is his.
+constexpr float CABIN_HALF_WIDTH = 1.3f;
 
 void AddShaft(Object& lift) {
     constexpr int SECTIONS = 5;
@@ -55,9 +57,9 @@ Animator& AddMovement(Object& lift, Object& cabin, Object& rope, Object& wheel) 
 
 void AddLift(Object& scene) {
     Object& object = scene.AddChild("AufzugUnderground", Vec2{LIFT_X, LOWER_Y}).SetOrder(order::RIDE_BACK);
-    AddTriggerArea(object, {{-0.9f, 0}, {0.9f, DEPTH + 1}});
+    AddTriggerArea(object, {{-CABIN_HALF_WIDTH, 0}, {CABIN_HALF_WIDTH, DEPTH + 1}});
     // The dead end behind it counts too, should a long frame carry Kiro past the shaft.
-    AddTriggerArea(object, {{0.9f, 0}, {4, 1}});
+    AddTriggerArea(object, {{CABIN_HALF_WIDTH, 0}, {4, 1}});
     AddShaft(object);
     Object& rope = AddRope(object);
     Object& cabin = AddSprite(object, "world/rides/cabin");

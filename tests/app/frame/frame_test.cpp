@@ -54,12 +54,45 @@ TEST_F(FrameTest, ThereIsOneConnectionPopUpAndItSaysWhatIsWrong) {
     EXPECT_THAT(closed, IsEmpty());
     Play("until text langsam 0\n tap Hide\n network none");
     EXPECT_FALSE(driver->Has("Hide"));
-    // Each that asked learns once that the child has closed it.
+    // Closed with a network at hand, each that failed tries once more.
     EXPECT_THAT(closed, testing::ElementsAre("list", "picture"));
 
     curtain.ShowNoInternet("");
     Play("until text \"nicht im Internet\" 1\n tap Hide");
     EXPECT_THAT(closed, SizeIs(2));
+}
+
+TEST_F(FrameTest, WhatFailedIsFetchedAgainWhenThePopUpIsClosedOrTheNetworkReturns) {
+    Start("HelpScene");
+    Preloader& curtain = The<Preloader>();
+    int tries = 0;
+    const auto again = [&tries] { ++tries; };
+
+    // Offline, closing it waits for the network, whose return is enough.
+    Play("network none");
+    curtain.ShowNoInternet(Network::OFFLINE, again);
+    Play("until target Hide 1\n tap Hide\n wait 2");
+    EXPECT_EQ(tries, 0);
+    Play("network wifi\n wait 0.1");
+    EXPECT_EQ(tries, 1);
+
+    // A host that keeps failing gets one try from the pop-up, and then Back is free.
+    curtain.ShowNoInternet("500", again);
+    Play("until target Hide 1\n tap Hide");
+    EXPECT_EQ(tries, 2);
+    curtain.ShowNoInternet("500", again);
+    Play("until target Hide 1\n tap Hide\n wait 1\n until target Back 0");
+    EXPECT_EQ(tries, 2);
+
+    // A pop-up that is still up when the network returns goes by itself, and the host's failure that
+    // waited tries too.
+    Play("network none\n wait 0.1");
+    curtain.ShowNoInternet(Network::OFFLINE, again);
+    Play("until target Hide 1\n network wifi\n wait 0.1");
+    EXPECT_EQ(tries, 4);
+    EXPECT_FALSE(driver->Has("Hide"));
+    Play("wait 1");
+    EXPECT_EQ(tries, 4);
 }
 
 TEST_F(FrameTest, TheStatusIconsFollowTheNetworkAndTheVolume) {

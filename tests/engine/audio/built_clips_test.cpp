@@ -8,8 +8,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_clip.h"
+#include "sound/figures.h"
 #include "sound/levels.h"
 #include "sound/measure.h"
+#include "sound/recipe.h"
 
 namespace engine {
 namespace {
@@ -30,21 +32,28 @@ sound::Levels TableOfLevels() {
     return sound::Levels(text);
 }
 
-/// Every clip that the build makes of the banks, and whether it loops.
-std::map<std::string, bool> BuiltClips() {
-    const std::regex heading(R"(^([^\s#:]+):( .*loop )?)");
-    std::map<std::string, bool> clips;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("../assets")) {
-        const auto& bank = entry.path();
-        if (bank.parent_path().filename() != "sounds") continue;
-        const auto name = bank.parent_path().parent_path().filename() / bank.stem();
-        std::ifstream text(bank);
-        std::smatch match;
-        for (std::string line; std::getline(text, line);) {
-            if (std::regex_search(line, match, heading)) clips[name / match.str(1)] = match[2].matched;
+/// Every clip that the build makes of the banks, and its recipe.
+const std::map<std::string, sound::Recipe>& BuiltClips() {
+    static const auto clips = [] {
+        std::map<std::string, sound::Recipe> read;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator("../assets")) {
+            const auto& bank = entry.path();
+            if (bank.parent_path().filename() != "sounds") continue;
+            const auto name = bank.parent_path().parent_path().filename() / bank.stem();
+            std::ifstream text(bank);
+            for (sound::Recipe& recipe : sound::ReadBank(text)) read[name / recipe.name] = std::move(recipe);
         }
-    }
+        return read;
+    }();
     return clips;
+}
+
+/// The figures of a built clip, measured once for all the tests.
+const sound::Figures& FiguresOf(const std::string& clip) {
+    static std::map<std::string, sound::Figures> measured;
+    auto found = measured.find(clip);
+    if (found == measured.end()) found = measured.emplace(clip, sound::MeasureFigures(SamplesOf(clip))).first;
+    return found->second;
 }
 
 void ExpectNoClickAtItsSeam(const std::string& clip, const sound::Samples& samples) {
@@ -61,7 +70,7 @@ void ExpectNoClickAtItsSeam(const std::string& clip, const sound::Samples& sampl
 TEST(BuiltClips, AreCleanAudibleAndAsLoudAsTheirKind) {
     const sound::Levels levels = TableOfLevels();
     const auto clips = BuiltClips();
-    for (const auto& [clip, loops] : clips) {
+    for (const auto& [clip, recipe] : clips) {
         const sound::Samples samples = SamplesOf(clip);
         const sound::Kind& kind = levels.KindOf(clip);
         const Spectrum spectrum(samples);
@@ -72,9 +81,51 @@ TEST(BuiltClips, AreCleanAudibleAndAsLoudAsTheirKind) {
         if (kind.answersPress) {
             EXPECT_LE(Onset(samples), 0.010) << clip << " answers a press late";
         }
-        if (loops) ExpectNoClickAtItsSeam(clip, samples);
+        if (recipe.loop) ExpectNoClickAtItsSeam(clip, samples);
     }
     EXPECT_GT(clips.size(), 50);
+}
+
+TEST(BuiltClips, AreShapedLikeTheirThings) {
+    // The build holds each clip to the ranges its recipe expects; this holds what it wrote.
+    int expecting = 0;
+    for (const auto& [clip, recipe] : BuiltClips()) {
+        if (recipe.targets.empty()) continue;
+        ++expecting;
+        for (const std::string& miss : sound::Misses(recipe.targets, FiguresOf(clip))) {
+            ADD_FAILURE() << clip << ": " << miss;
+        }
+    }
+    EXPECT_GE(expecting, 30);
+}
+
+TEST(BuiltClips, AreAsBrightAsRealRecordingsOfTheirKind) {
+    const sound::Levels levels = TableOfLevels();
+    std::map<std::string, std::vector<sound::Figures>> byKind;
+    for (const auto& [clip, recipe] : BuiltClips()) {
+        const sound::Figures& figures = FiguresOf(clip);
+        const std::string& kind = levels.KindOf(clip).name;
+        byKind[kind].push_back(figures);
+        if (kind == "click") {
+            // A press answers with a broadband tick, which a small speaker plays, not a low tonal blip.
+            EXPECT_GT(figures.centre, 1000) << clip;
+            EXPECT_GE(figures.bright, 5) << clip;
+            EXPECT_GE(figures.flatness, 0.02) << clip;
+        }
+    }
+    for (const auto& [name, kind] : levels.Kinds()) {
+        for (const auto& [figure, range] : kind.middle) {
+            std::vector<double> values;
+            for (const sound::Figures& figures : byKind[name])
+                values.push_back(sound::FigureNamed(figures, figure));
+            ASSERT_FALSE(values.empty()) << name;
+            std::ranges::sort(values);
+            const double middle = values.size() % 2
+                                      ? values[values.size() / 2]
+                                      : (values[values.size() / 2 - 1] + values[values.size() / 2]) / 2;
+            EXPECT_TRUE(range.Holds(middle)) << "the " << name << "s' middle " << figure << " is " << middle;
+        }
+    }
 }
 
 TEST(BuiltClips, StandInAnOrderOfLoudness) {
@@ -84,7 +135,7 @@ TEST(BuiltClips, StandInAnOrderOfLoudness) {
 
     // All the world's beds play on one source at one volume, so they are heard as they were made.
     std::vector<double> beds;
-    for (const auto& [clip, loops] : BuiltClips()) {
+    for (const auto& [clip, recipe] : BuiltClips()) {
         if (clip.starts_with("world/ambient/")) beds.push_back(Loudness(SamplesOf(clip)));
     }
     ASSERT_EQ(beds.size(), 9);
@@ -145,10 +196,61 @@ TEST(SoundMeasures, AgreeWithTheStandardsFigures) {
     EXPECT_NEAR(Offset(late), 0.5 * 4410 / late.size(), 1e-6);
 }
 
+TEST(SoundFigures, TellPitchNoiseAndTimePattern) {
+    // A tone that glides up an octave: pitched, with a glide of most of that octave, and no noise.
+    sound::Samples glide(sound::sampleRate);
+    double phase = 0;
+    for (std::size_t i = 0; i < glide.size(); ++i) {
+        phase +=
+            2 * std::numbers::pi * 300 * std::exp2(static_cast<double>(i) / glide.size()) / sound::sampleRate;
+        glide[i] = static_cast<float>(0.5 * std::sin(phase));
+    }
+    const sound::Figures tone = sound::MeasureFigures(glide);
+    EXPECT_NEAR(tone.pitch, 300 * std::sqrt(2), 25);
+    EXPECT_NEAR(tone.glide, 0.8 * 12, 1);
+    EXPECT_LT(tone.flatness, 0.01);
+    EXPECT_LT(tone.bright, 0.1);
+    EXPECT_NEAR(tone.length, 1, 0.02);
+
+    // Five bursts of noise, 0.2 s apart, after a silence: unpitched, flat and broad, five onsets.
+    sound::Samples bursts(sound::sampleRate / 10);
+    std::uint32_t state = 1;
+    for (int burst = 0; burst < 5; ++burst) {
+        for (int i = 0; i < sound::sampleRate / 5; ++i) {
+            state = state * 1664525 + 1013904223;
+            const double noise = static_cast<double>(state) / 4294967296.0 - 0.5;
+            bursts.push_back(static_cast<float>(noise * std::exp(-i / 400.0)));
+        }
+    }
+    const sound::Figures crackle = sound::MeasureFigures(bursts);
+    EXPECT_EQ(crackle.pitch, 0);
+    EXPECT_GT(crackle.flatness, 0.3);
+    EXPECT_GT(crackle.bright, 70);
+    EXPECT_EQ(crackle.onsets, 5);
+    EXPECT_NEAR(crackle.spacing, 0.2, 0.006);
+    EXPECT_NEAR(crackle.length, 0.85, 0.03);
+}
+
+TEST(SoundFigures, AreExpectedInRangesThatARecipeStates) {
+    std::istringstream bank("sheep:\n    synth 1 sawtooth 160\n    expect pitch 140..200 length 1..1.6\n");
+    const auto recipe = sound::ReadBank(bank).at(0);
+    ASSERT_EQ(recipe.layers.size(), 1);
+    EXPECT_TRUE(sound::Misses(recipe.targets, {.pitch = 160, .length = 1.3}).empty());
+    const auto misses = sound::Misses(recipe.targets, {.pitch = 450, .length = 0.54});
+    EXPECT_THAT(misses,
+                testing::ElementsAre("length 0.54 lies outside 1..1.6", "pitch 450 lies outside 140..200"));
+
+    for (const char* fault : {"expect", "expect pitch", "expect pitch 200..140", "expect height 1..2",
+                              "expect pitch 1..2 pitch 3..4", "expect pitch 1-2"}) {
+        std::istringstream faulty(std::string("a:\n    synth 1 sine 300\n    ") + fault + "\n");
+        EXPECT_THROW(sound::ReadBank(faulty), std::runtime_error) << fault;
+    }
+}
+
 TEST(SoundLevels, GiveAClipItsOwnKindElseItsBanks) {
     std::istringstream text(R"(
 kind click -31 answers-press   # a comment
-kind reward -18
+kind reward -18 bright 18..28
 world/animals         click
 world/animals/cheer   reward
 )");
@@ -156,10 +258,11 @@ world/animals/cheer   reward
     EXPECT_EQ(levels.KindOf("world/animals/moo").name, "click");
     EXPECT_TRUE(levels.KindOf("world/animals/moo").answersPress);
     EXPECT_EQ(levels.KindOf("world/animals/cheer").loudness, -18);
+    EXPECT_EQ(levels.KindOf("world/animals/cheer").middle.at("bright").high, 28);
     EXPECT_THROW(levels.KindOf("world/plants/rustle"), std::runtime_error);
 
-    for (const char* fault :
-         {"kind click", "kind click -31 loud", "a/b music", "a/b", "kind a -1\nkind a -2"}) {
+    for (const char* fault : {"kind click", "kind click -31 loud", "kind click -31 bright 9", "a/b music",
+                              "a/b", "kind a -1\nkind a -2"}) {
         std::istringstream faulty(fault);
         EXPECT_THROW(sound::Levels{faulty}, std::runtime_error) << fault;
     }

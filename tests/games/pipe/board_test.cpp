@@ -49,6 +49,19 @@ TEST_F(PipeBoard, TwoPiecesSwapAndOneFromTheToolbarSendsTheOtherBack) {
     EXPECT_EQ(Count(BEND), "1");
 }
 
+TEST_F(PipeBoard, APieceLandsInTheCellUnderTheFingerThatLetsGo) {
+    Open({SOURCE, TARGET, STRAIGHT, BEND});
+    // Nearly a half cell from the middle, towards each corner.
+    const Vec2 half = (On({5, 5}) - On({4, 4})) * 0.45f;
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", corner.x, corner.y));
+        Carry(PixelOf(CounterOf(STRAIGHT).Owner().Position()), On({4, 4}) + half * corner);
+        EXPECT_EQ(TypeAt({4, 4}), "LINE");
+        Carry(On({4, 4}), PixelOf(CounterOf(BEND).Owner().Position()));
+        EXPECT_EQ(Count(STRAIGHT), "1");
+    }
+}
+
 TEST_F(PipeBoard, APieceThatCannotStayGoesBack) {
     Open({SOURCE,
           TARGET,

@@ -51,6 +51,12 @@ TEST_F(PipeLevelSelect, AWinOpensTheNextLevelAlsoAfterARestart) {
 
     Start("PipeGameLevelSelectScene");
     EXPECT_THAT(OpenLevels(), ElementsAre("001", "002"));
+    // The solved one wears its star; the one to play next does not.
+    std::vector<std::string> solved;
+    for (const LevelUI* sign : Stage::Get().Scene().FindAllBelow<LevelUI>()) {
+        if (sign->IsActive() && sign->SolvedMark->Active()) solved.push_back(sign->NumberUnlocked->text);
+    }
+    EXPECT_THAT(solved, ElementsAre("001"));
 }
 
 TEST_F(PipeLevelSelect, TheNumberPadReplacesTheProgress) {

@@ -3,6 +3,7 @@
 #include "analytics/tracking_keys.h"
 #include "engine/storage/preferences.h"
 #include "games/pipe/data/pipe_game_save.h"
+#include "games/pipe/menus/pipe_game_menu.h"
 #include "games/pipe/pipe_test.h"
 
 namespace kiro::pipe {
@@ -19,6 +20,10 @@ TEST_F(PipeLevels, AllAreSolvedByDraggingAndTheLastLeadsToTheFirst) {
         driver->UntilText(fmt::format("{:03}", number));
         ASSERT_FALSE(PipeGameSave::Get().IsLevelFinished(number));
         ASSERT_NO_FATAL_FAILURE(Solve());
+        // The last level is celebrated as the whole cave.
+        EXPECT_EQ(The<PipeGameMenu>().allDone->Active(), number == 108);
+
+        EXPECT_EQ(The<PipeGameMenu>().levelDone->Active(), number < 108);
         driver->Tap("Next");
     }
     driver->UntilText("001");

@@ -70,7 +70,7 @@ TEST_F(Differences, TheThreeGamesOfAThemeAreWonInARow) {
     Play("back \n until scene SpotTheDifferenceSelect \n until target StartGame");
 }
 
-TEST_F(Differences, AFoundDifferenceIsAMissOnBothPicturesAndOnlyTheRightTapsKeepTheirMarkers) {
+TEST_F(Differences, AFindIsMarkedInBothPicturesItsTwinIsNoMissAndOnlyFindsKeepTheirMarkers) {
     Start("SpotTheDifferenceSpiel");
     driver->UntilTarget("StDImageTouchHandler");
     TapPicture(0, {0, 0});
@@ -78,13 +78,22 @@ TEST_F(Differences, AFoundDifferenceIsAMissOnBothPicturesAndOnlyTheRightTapsKeep
 
     UntilPlaying();
     const auto spots = Spots();
-    for (int side : {0, 0, 1}) TapPicture(side, spots.front());
+    const auto activeMarkers = [](const StDGameManager::Side& side) {
+        return std::ranges::count_if(side.touchHandler->Owner().FindAllBelow<StDSelection>(),
+                                     &Component::IsActive);
+    };
+    TapPicture(0, spots.front());
+    driver->Wait(0.5f);
+    EXPECT_EQ(activeMarkers(Round().sides[0]), 1);
+    EXPECT_EQ(activeMarkers(Round().sides[1]), 1);
+
+    // Again, on either picture: not another try, and no cross.
+    for (int side : {0, 1}) TapPicture(side, spots.front());
     TapPicture(1, {-295, 395});
     driver->Wait(1.5f);
-    EXPECT_EQ(Round()._trysLabel->text, "4");
+    EXPECT_EQ(Round()._trysLabel->text, "2");
     EXPECT_EQ(Round()._foundsLabel->text, std::to_string(spots.size() - 1));
-    EXPECT_EQ(std::ranges::count_if(Stage::Get().Scene().FindAllBelow<StDSelection>(), &Component::IsActive),
-              1);
+    for (const auto& side : Round().sides) EXPECT_EQ(activeMarkers(side), 1);
     EXPECT_EQ(StDGameManager::ConvertTimeToString(75300), "01:15");
 }
 
@@ -137,11 +146,13 @@ TEST_F(Differences, EveryThemeGetsAButtonAndAFailedListNone) {
 
 TEST_F(Differences, AListThatFailsIsToldAndClosingThePopUpFetchesItAgain) {
     Start("SpotTheDifferenceSelect", [&] { Play("network none"); });
-    Play("until text \"Keine Verbindung\"\nwait 0.4\ntap Hide\nwait 0.4\nuntil text \"Keine Verbindung\"");
+    // Closed offline, it waits for the network and leaves Back free.
+    Play("until text \"Keine Verbindung\"\nwait 0.4\ntap Hide\nwait 1\nuntil target Back 0");
     EXPECT_FALSE(driver->Has("StartGame"));
 
+    // The network's return fetches it.
     Host().Override(LIST, {.status = 500});
-    Play("network wifi\ntap Hide\nuntil text \"Kiro kann gerade nichts laden\"");
+    Play("network wifi\nuntil text \"Kiro kann gerade nichts laden\"");
     EXPECT_EQ(Host().Requests(LIST).size(), 1u);
 
     Host().ClearOverrides();

@@ -47,7 +47,11 @@ TEST_F(Cinema360, AFilmThatDoesNotComeIsToldAndBackLeadsOut) {
     for (const auto& [prepare, told] : cases) {
         SCOPED_TRACE(told);
         Start("360VideoScene", prepare);
-        Play(fmt::format("until text \"{}\" 20\n wait 0.5\n tap Hide\n wait 0.3", told));
+        const std::string closeIt =
+            fmt::format("until text \"{}\" 20\n wait 0.5\n tap Hide\n wait 0.3", told);
+        Play(closeIt);
+        // With a network at hand, closing it has the film looked up once more.
+        if (Network::Get().Online()) Play(closeIt);
         EXPECT_FALSE(The<VideoPlayer>().IsPlaying());
         EXPECT_FALSE(The<Video360Menu>().loadingIcon->Active());
         Play("tap Back\n until scene 360VideoSelectScene");
@@ -110,7 +114,28 @@ TEST_F(Cinema360, TheViewerShowsEachEyeItsOwnPictureAndEndsWithTheScene) {
         "tap 640 300\nuntil target ToggleVR\ntap ToggleVR\nuntil target CardboardXBtn\ntap "
         "CardboardXBtn\nwait 0.1");
     EXPECT_FALSE(Viewer().IsRunning());
-    Play("tap ToggleVR\nuntil target CardboardXBtn\ntap Back\nuntil scene 360VideoSelectScene");
+    Play(
+        "tap 640 300\nuntil target ToggleVR\ntap ToggleVR\nuntil target CardboardXBtn\ntap Back\nuntil scene "
+        "360VideoSelectScene");
+    EXPECT_FALSE(Viewer().IsInitialised());
+}
+
+TEST_F(Cinema360, InTheViewerTheControlsHideAndAtItsEndTheFilmLeadsBackToTheChoice) {
+    Watch("StartZeppelin", [this] {
+        const std::string clip = Host().Url("/clips/beach.mp4");
+        Host().Override("/_kiroapp/zeppelin360.xml",
+                        {.body = "<content><item><stream3d>" + clip + "</stream3d></item></content>"});
+    });
+    Play(
+        "tap 640 300\nuntil target ToggleVR\ntap ToggleVR\nuntil target CardboardXBtn\nwait 1\ntap 640 "
+        "400\nwait 1");
+    // Only the way out of the viewer, and the one out of the cinema, are left.
+    for (const char* control : {"TogglePlayStop", "ToggleVR", "VideoProgressMarker"}) {
+        EXPECT_FALSE(driver->Has(control)) << control;
+    }
+    EXPECT_TRUE(The<VideoPlayer>().IsPlaying());
+
+    Play("until scene 360VideoSelectScene 30");
     EXPECT_FALSE(Viewer().IsInitialised());
 }
 

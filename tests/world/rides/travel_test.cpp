@@ -94,6 +94,18 @@ TEST_F(Travel, DownTheLiftThroughTheSeaUpInTheBubbleAndAcrossByBoat) {
     EXPECT_EQ(Where(), Vec3(EAST_LANDING_X, SURFACE_Y, 0));
 }
 
+TEST_F(Travel, TheLiftsSwitchWorksFromAnywhereInTheCabinAndNowhereElse) {
+    const std::pair<float, bool> cases[]{{-2.4f, false}, {-1.2f, true}, {-0.6f, true}, {0, true},
+                                         {0.6f, true},   {1.2f, true},  {4.5f, false}};
+    for (const auto& [offset, rides] : cases) {
+        SCOPED_TRACE(offset);
+        StartAt(LIFT_X + offset);
+        driver->Wait(1);
+        driver->Tap("Activate");
+        EXPECT_NE(kiro->IsFree(), rides);
+    }
+}
+
 TEST_F(Travel, ASwipeOverTheOpenPanelDoesNotSteerTheBoat) {
     StartAt(WEST_LANDING_X - 2);
     Go(EAST, "the boat", [&] { return !kiro->IsFree(); });

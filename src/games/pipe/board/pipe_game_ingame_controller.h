@@ -10,8 +10,8 @@ namespace kiro::pipe {
 /// Carries a piece along with the finger that took it, and decides what becomes of it when it is dropped.
 class PipeGameIngameController : public engine::SceneSingleton<PipeGameIngameController> {
 public:
-    /// Keeps the piece out from under the finger.
-    engine::Vec3 DragOffset{1.25f, 1.25f, 0};
+    /// Nothing: a piece lies under the finger that carries it, and lands in the cell under it.
+    engine::Vec3 DragOffset{};
     /// Shown while a piece is dragged.
     engine::Ref<engine::Object> GridHolder;
 

@@ -126,9 +126,11 @@ void PipeLevelManager::FinishLevel() {
     level->SetDone(true);
     PipeGameSave::Get().AddFinishedLevel(level->Number());
     PipeGameSave::flush();
-    ContinueWith(LevelStore::GetNextLevel(level->Number()));
+    const LevelPointer next = LevelStore::GetNextLevel(level->Number());
+    ContinueWith(next);
 
-    menu->ShowGeschafft();
+    // From the last level the game starts again at the first.
+    menu->ShowGeschafft(next && next->Number() <= level->Number());
     PipeGameSoundManager::Get().Play(Sound::Win);
     KiroAnim->SetTrigger("Win");
     PipeGameSoundManager::Get().Play(Sound::FREUDENSPRUNG);

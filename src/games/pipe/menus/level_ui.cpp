@@ -32,6 +32,7 @@ void LevelUI::SetNumber(int number) {
 
 void LevelUI::SetDone(bool done) {
     LockedImage->SetActive(!done);
+    SolvedMark->SetActive(done);
     if (!done) Log("Level {} wurde noch nicht freigeschaltet", m_data->Number());
 }
 

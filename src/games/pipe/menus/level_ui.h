@@ -14,6 +14,8 @@ public:
     Ref<Object> LockedImage;
     Ref<Button> PlayButton;
     Ref<Object> LastPlayedFlag;
+    /// Worn by a solved level's sign.
+    Ref<Object> SolvedMark;
     /// Degrees.
     float m_maxSwingAmplitude = 3;
 

@@ -39,9 +39,18 @@ Routine PipeGameMenu::ReloadWithDelay(float delay, float duration) {
     Stage::Get().Reload();
 }
 
-void PipeGameMenu::ShowGeschafft() {
+void PipeGameMenu::ShowGeschafft(bool lastLevel) {
+    levelDone->SetActive(!lastLevel);
+    allDone->SetActive(lastLevel);
     geschafftcg->SetTouchable(true);
     StartRoutine(CanvasGroupAnimations::Fade(geschafftcg, geschafftcg->alpha, 1, PANEL_IN));
+    finished();
+    if (lastLevel) StartRoutine(CelebrateAgain());
+}
+
+Routine PipeGameMenu::CelebrateAgain() {
+    constexpr float PAUSE = 1.2f;
+    co_await Seconds{PAUSE};
     finished();
 }
 

@@ -18,15 +18,20 @@ public:
 
     Ref<Label> level;
     Ref<CanvasGroup> geschafftcg;
+    /// What the done panel shows after a level, and after the last one instead.
+    Ref<Object> levelDone, allDone;
+    /// Once after each level; once more after the last.
     Event<> finished;
 
     void Reload(float delay);
     void Next(float delay);
-    void ShowGeschafft();
+    /// The done panel; after the last level, with the cup for the whole cave.
+    void ShowGeschafft(bool lastLevel = false);
 
 private:
     void StartScreen() override;
     Routine ReloadWithDelay(float delay, float duration);
+    Routine CelebrateAgain();
 };
 
 }  // namespace kiro::pipe

@@ -116,14 +116,25 @@ CanvasGroup& AddDonePanel(Object& canvas, PipeGameMenu& menu) {
     constexpr float NEXT_DELAY = 0.1f;
     Object& panel = AddCard(canvas, "Geschafft", anchor::CENTRE, SHELF_CENTRE, SHELF - Vec2{0, 10});
     panel.Add<Blocker>();
+    Object& level = AddFill(panel, "LevelDone");
     for (const float side : {-1.f, 1.f, 0.f}) {
-        Object& star = AddImage(panel, "app/scenery/white_star", anchor::CENTRE,
+        Object& star = AddImage(level, "app/scenery/white_star", anchor::CENTRE,
                                 {side * 98, 290 - 60 * std::abs(side)}, side == 0 ? 1.25f : 0.85f);
         star.Get<Image>().color = side == 0 ? palette::SUN : palette::AMBER;
         star.Add<Animator>(Clip{2}.Loop().Turn(star, {{0, -8}, {1, 8}, {2, -8}})).startTime = (side + 1) / 2;
     }
-    AddText(panel, "Geschafft!", {.size = 54, .color = palette::INK, .bold = true}, anchor::CENTRE, {0, 60},
+    AddText(level, "Geschafft!", {.size = 54, .color = palette::INK, .bold = true}, anchor::CENTRE, {0, 60},
             {320, 90});
+    menu.levelDone = level;
+
+    Object& all = AddFill(panel, "AllDone");
+    Object& cup = AddImage(all, "pipe/cave/trophy", anchor::CENTRE, {0, 250}, 0.95f);
+    cup.Add<Animator>(Clip{1.6f}.Loop().Scale(cup, {{0, 1}, {0.8f, 1.08f}, {1.6f, 1}}));
+    AddText(all, "Alle Level geschafft!", {.size = 46, .color = palette::INK, .bold = true}, anchor::CENTRE,
+            {0, 40}, {320, 130});
+    all.SetActive(false);
+    menu.allDone = all;
+
     Button& next =
         AddRoundButton(panel, "Next", "arrow_forward", tone::FOREST, anchor::CENTRE, {0, -200}, 240);
     next.clicked += Bind(menu, &PipeGameMenu::Next, NEXT_DELAY);

@@ -28,6 +28,7 @@ void BuildLevelSign(Object& tile) {
     level.LockedImage->Add<Image>("pipe/cave/sign_locked");
     level.NumberLocked = AddNumber(*level.LockedImage, palette::STONE_TINT);
     level.LastPlayedFlag = AddImage(sign, "app/cast/kiro_face", anchor::TOP, {0, -72}, 0.74f);
+    level.SolvedMark = AddImage(sign, "pipe/cave/solved", anchor::TOP_LEFT, {46, -112}, 0.8f);
     level.PlayButton = sign.Add<Button>();
     level.PlayButton->restingAlpha = 1;
     level.PlayButton->clicked += Bind(level, &LevelUI::StartLevel);
