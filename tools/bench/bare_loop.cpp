@@ -1,5 +1,6 @@
 // The yardstick: SDL and OpenGL alone, drawing 200 blended quads from one texture with fourfold overdraw.
-// It prints its resident megabytes at its first picture, and then the milliseconds of a typical frame.
+// It prints its resident megabytes at its first picture, then the milliseconds of a typical frame, and then
+// the processor cores that it keeps busy drawing 60 frames a second.
 
 #include <chrono>
 #include <cmath>
@@ -81,5 +82,8 @@ int main() {
     std::vector<double> frames;
     while (frames.size() < FRAMES) frames.push_back(TimeFrame());
     std::cout << drive::Percentile(frames, 50) << std::endl;
+    constexpr double REST_SECONDS = 2, FRAME_RATE = 60;
+    std::cout << drive::CoresUsedBy([] { drive::Paced(REST_SECONDS, FRAME_RATE, [] { TimeFrame(); }); })
+              << std::endl;
     SDL_Quit();
 }

@@ -89,10 +89,27 @@ struct Worst {
 };
 
 struct SceneFigures {
-    Worst building, drawing, logic, longestFrame, nextLongestFrame;
+    Worst building, drawing, logic, longestFrame, nextLongestFrame, resting;
+    double restingWorld = 0;
 };
 
+/// The cores that the scene keeps busy 10 s after it opened, untouched, with a frame every 1/60 s drawn as
+/// the app's own loop draws it.
+double CoresAtRest(const std::string& scene) {
+    constexpr float SETTLING = 10, RESTING = 3;
+    FreshApp fresh{scene};
+    fresh.app.Open();
+    fresh.driver.drawsEveryFrame = false;
+    fresh.driver.Wait(SETTLING);
+    fresh.driver.drawsEveryFrame = true;
+    fresh.driver.Frames();
+    return drive::CoresUsedBy(
+        [&] { drive::Paced(RESTING, 1 / fresh.driver.frameTime, [&] { fresh.driver.Frames(); }); });
+}
+
 void MeasureScene(const std::string& scene, SceneFigures& worst) {
+    // One app runs at a time.
+    const double resting = CoresAtRest(scene);
     FreshApp fresh{scene};
     drive::Driver& driver = fresh.driver;
     const double building = Milliseconds([&] { fresh.app.Open(); });
@@ -109,8 +126,10 @@ void MeasureScene(const std::string& scene, SceneFigures& worst) {
     std::ranges::sort(all, std::greater{});
 
     const double drawing = Percentile(shown.drawing, 99) * 1000, logic = Percentile(shown.logic, 99) * 1000;
-    fmt::print("{:28}{:9.1f}{:9.1f}{:9.2f}{:9.1f}{:9}\n", scene, building, drawing, logic, all[0] * 1000,
-               shown.mostDrawCalls);
+    fmt::print("{:28}{:9.1f}{:9.1f}{:9.2f}{:9.1f}{:9}{:9.2f}\n", scene, building, drawing, logic,
+               all[0] * 1000, shown.mostDrawCalls, resting);
+    worst.resting.Note(resting, scene);
+    if (scene == "StartScene") worst.restingWorld = resting;
     worst.building.Note(building, scene);
     worst.drawing.Note(drawing, scene);
     worst.logic.Note(logic, scene);
@@ -149,7 +168,9 @@ int main(int argc, char** argv) {
     setenv("KIRO_BIN", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), true);
     const Output bare{"kiro-bare-loop"};
     const double bareMegabytes = std::stod(bare.lines.at(0)), bareFrame = std::stod(bare.lines.at(1));
-    fmt::print("The bare loop: {:.1f} ms a frame, {:.0f} MB\n\n", bareFrame, bareMegabytes);
+    const double bareResting = std::stod(bare.lines.at(2));
+    fmt::print("The bare loop: {:.1f} ms a frame, {:.0f} MB, {:.2f} cores at 60 frames a second\n\n",
+               bareFrame, bareMegabytes, bareResting);
 
     std::vector<std::string> scenes{argv + 1, argv + argc};
     const bool whole = scenes.empty();
@@ -157,8 +178,8 @@ int main(int argc, char** argv) {
         const FreshApp fresh{""};
         for (const SceneEntry& entry : Stage::Get().Catalogue().Entries()) scenes.push_back(entry.name);
     }
-    fmt::print("{:28}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "milliseconds", "building", "drawing", "logic", "longest",
-               "calls");
+    fmt::print("{:28}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "milliseconds; at rest, cores", "building", "drawing",
+               "logic", "longest", "calls", "at rest");
     SceneFigures worst;
     for (const std::string& scene : scenes) MeasureScene(scene, worst);
 
@@ -168,6 +189,9 @@ int main(int argc, char** argv) {
     Report("longest logic (a list, a stream's start)", worst.longestFrame, 100, "ms");
     Report("longest logic of any other frame", worst.nextLongestFrame, 16, "ms");
     Report("building a scene", worst.building, 100, "ms");
+    fmt::print("{:46}{:8.2f} cores, the most {:.2f} ({}); the bare loop {:.2f}\n",
+               "processor at rest in the world", worst.restingWorld, worst.resting.value, worst.resting.scene,
+               bareResting);
     if (!whole) return EXIT_SUCCESS;
     Report("launch to the first picture", {TypicalLaunch("kiro-drive --draw", "wait 0.02\\n")},
            1.5 * TypicalLaunch("kiro-bare-loop"), "ms");

@@ -41,8 +41,10 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (Stage::Get().QuitRequested()) throw std::runtime_error("the app has quit");
         const auto start = std::chrono::steady_clock::now();
+        const int presentedBefore = Screen::Get().Presented();
         const Engine::FrameCost cost = engine.Step(frameTime, drawsEveryFrame);
         record.logic.push_back(cost.logic);
+        record.presented += Screen::Get().Presented() - presentedBefore;
         if (drawsEveryFrame) {
             record.drawing.push_back(cost.drawing);
             record.mostDrawCalls = std::max(record.mostDrawCalls, Screen::Get().DrawCalls());

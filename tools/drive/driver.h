@@ -24,6 +24,8 @@ struct FrameRecord {
     /// Of the frames that were drawn.
     std::vector<double> drawing;
     int mostDrawCalls = 0;
+    /// Frames that showed a new picture.
+    int presented = 0;
 };
 
 /// Plays a running engine by touch, frame by frame. What cannot be done throws, as does a fault in the app.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace drive {
@@ -10,5 +11,9 @@ inline constexpr double MEGABYTE = 1024 * 1024;
 double Percentile(std::vector<double> values, int percent);
 /// The memory that this process occupies.
 double ResidentMegabytes();
+/// The processor cores that this process kept busy, on average, while it did that work: 1 is one core.
+double CoresUsedBy(const std::function<void()>& work);
+/// Calls `frame` at `framesPerSecond` for so many seconds, as a window's loop would.
+void Paced(double seconds, double framesPerSecond, const std::function<void()>& frame);
 
 }  // namespace drive

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         std::optional<engine::TempFolder> scratch;
         if (launch.dataFolder.empty()) launch.dataFolder = scratch.emplace().Root();
         platform.device = std::make_unique<engine::RecordingDevice>(launch.settings.device);
+        platform.screen.startAtOnce = draw;
         kiro::App app{launch, std::move(platform)};
         app.Open();
         drive::Driver driver{app.Engine()};

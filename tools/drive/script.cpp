@@ -105,6 +105,7 @@ Json Stats(Driver& driver) {
             {"logic_ms", Milliseconds(record.logic)},
             {"draw_ms", Milliseconds(record.drawing)},
             {"draw_calls", record.mostDrawCalls},
+            {"presented", record.presented},
             {"objects", objects},
             {"texture_mb", Rounded(Texture::BytesInUse() / MEGABYTE)},
             {"magnification", Rounded(Painter::TakeLargestMagnification())},

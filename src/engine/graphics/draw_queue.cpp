@@ -1,25 +1,62 @@
 #include "engine/graphics/draw_queue.h"
 
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
 
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
 namespace {
 
 constexpr Rect CLIP_SPACE{{-1, -1}, {1, 1}};
+constexpr Rect NOWHERE{Vec2{INFINITY}, Vec2{-INFINITY}};
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
+uniform float flip;
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
 out vec2 uv;
 out vec4 color;
-void main() { gl_Position = position; uv = uvIn; color = colorIn; })";
+void main() { gl_Position = vec4(position.x, position.y * flip, position.zw); uv = uvIn; color = colorIn; })";
+
+/// Moves and lights a mesh as the painter would.
+constexpr const char* MESH_SHADER = R"(#version 300 es
+uniform float flip;
+uniform mat4 localToClip;
+uniform mat3 normalMatrix;
+uniform vec3 lightDirection;
+uniform vec3 direct;
+uniform vec3 ambient;
+uniform vec4 tint;
+uniform vec4 uvArea;
+uniform float glow;
+uniform float opacity;
+uniform float additive;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colorIn;
+layout(location = 3) in vec2 uvIn;
+out vec2 uv;
+out vec4 color;
+void main() {
+    vec4 clip = localToClip * vec4(position, 1.0);
+    gl_Position = vec4(clip.x, clip.y * flip, clip.zw);
+    vec3 turned = normalMatrix * normal;
+    float length = length(turned);
+    if (length > 0.0) turned /= length;
+    vec3 light = mix(ambient + direct * max(-dot(turned, lightDirection), 0.0), vec3(1.0), glow);
+    vec4 lit = colorIn * tint * vec4(light, 1.0);
+    float seen = clamp(lit.a * opacity, 0.0, 1.0);
+    color = vec4(clamp(lit.rgb, 0.0, 1.0) * seen, seen * (1.0 - additive));
+    uv = uvArea.xy + uvIn * uvArea.zw;
+})";
 
 constexpr const char* FLAT_SHADER = R"(#version 300 es
 precision highp float;
@@ -35,10 +72,27 @@ in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv) * color; })";
 
-unsigned Link(const char* fragmentShader) {
+enum MeshUniform {
+    FLIP,
+    LOCAL_TO_CLIP,
+    NORMAL_MATRIX,
+    LIGHT_DIRECTION,
+    DIRECT,
+    AMBIENT,
+    TINT,
+    UV_AREA,
+    GLOW,
+    OPACITY,
+    ADDITIVE
+};
+constexpr const char* MESH_UNIFORMS[]{"flip",   "localToClip", "normalMatrix", "lightDirection",
+                                      "direct", "ambient",     "tint",         "uvArea",
+                                      "glow",   "opacity",     "additive"};
+
+unsigned Link(const char* vertexShader, const char* fragmentShader) {
     const unsigned program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, VERTEX_SHADER}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const unsigned shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -56,74 +110,236 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
-void SetAttribute(unsigned location, int count, GLenum type, std::size_t offset) {
+void SetAttribute(unsigned location, int count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawQueue::Vertex),
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset));
 }
 
-/// The part of clip space that the vertices can touch.
-Rect BoundsOf(std::span<const DrawQueue::Vertex> vertices) {
-    Rect bounds{Vec2{INFINITY}, Vec2{-INFINITY}};
+/// The part of clip space that points can touch.
+Rect BoundsOf(std::span<const Vec4> points) {
+    Rect bounds = NOWHERE;
     std::size_t behind = 0;
-    for (const DrawQueue::Vertex& vertex : vertices) {
-        const Vec2 point = Vec2{vertex.clip} / vertex.clip.w;
-        behind += vertex.clip.w <= 0;
+    for (const Vec4& clip : points) {
+        const Vec2 point = Vec2{clip} / clip.w;
+        behind += clip.w <= 0;
         bounds = bounds.Union({point, point});
     }
-    if (behind > 0) return behind == vertices.size() ? Rect{} : CLIP_SPACE;
+    if (behind > 0) return behind == points.size() ? Rect{} : CLIP_SPACE;
     return bounds.Intersection(CLIP_SPACE);
+}
+
+template <class Item>
+bool SameBytes(std::span<const Item> one, std::span<const Item> other) {
+    return one.size() == other.size() &&
+           (one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0);
 }
 
 }  // namespace
 
-DrawQueue::DrawQueue() : flatProgram(Link(FLAT_SHADER)), texturedProgram(Link(TEXTURED_SHADER)) {
+DrawQueue::DrawQueue() : texturedProgram{Link(VERTEX_SHADER, TEXTURED_SHADER), {}} {
+    texturedProgram.uniforms = {glGetUniformLocation(texturedProgram.name, "flip")};
+
+    // Until there is a program for flat things, they are drawn from one white texel.
+    constexpr std::array<std::uint8_t, 4> WHITE_TEXEL{255, 255, 255, 255};
+    glGenTextures(1, &whiteTexel);
+    glBindTexture(GL_TEXTURE_2D, whiteTexel);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, WHITE_TEXEL.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers.data());
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    SetAttribute(0, 4, GL_FLOAT, offsetof(Vertex, clip));
-    SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    SetAttribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, clip));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     glBindVertexArray(0);
+}
+
+void DrawQueue::PrepareFlatProgram() {
+    if (flatProgram) return;
+    flatProgram.emplace(Program{Link(VERTEX_SHADER, FLAT_SHADER), {}});
+    flatProgram->uniforms = {glGetUniformLocation(flatProgram->name, "flip")};
+}
+
+DrawQueue::~DrawQueue() {
+    for (auto& [key, mesh] : meshes) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(2, mesh.buffers.data());
+    }
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers.data());
+    glDeleteTextures(1, &whiteTexel);
+    glDeleteProgram(texturedProgram.name);
+    for (const auto& program : {flatProgram, meshProgram}) {
+        if (program) glDeleteProgram(program->name);
+    }
 }
 
 void DrawQueue::Add(const Material& material, std::span<const Vertex> added,
                     std::span<const std::uint32_t> triangles) {
-    const Rect bounds = BoundsOf(added);
+    std::vector<Vec4> corners(added.size());
+    std::ranges::transform(added, corners.begin(), &Vertex::clip);
+    const Rect bounds = BoundsOf(corners);
     if (bounds.Empty()) return;
-    Batch& batch = BatchFor(material, bounds);
-    batch.bounds = batch.bounds.Union(bounds);
-    batch.places.push_back(bounds);
-    const auto base = static_cast<std::uint32_t>(vertices.size());
-    for (const std::uint32_t index : triangles) batch.indices.push_back(base + index);
-    vertices.insert(vertices.end(), added.begin(), added.end());
+    adding.draws.push_back({.material = material,
+                            .version = material.texture ? material.texture->Version() : 0,
+                            .bounds = bounds,
+                            .firstVertex = static_cast<std::uint32_t>(adding.vertices.size()),
+                            .vertexCount = static_cast<std::uint32_t>(added.size()),
+                            .firstIndex = static_cast<std::uint32_t>(adding.indices.size()),
+                            .indexCount = static_cast<std::uint32_t>(triangles.size())});
+    adding.vertices.insert(adding.vertices.end(), added.begin(), added.end());
+    adding.indices.insert(adding.indices.end(), triangles.begin(), triangles.end());
 }
 
-bool DrawQueue::Batch::Overlaps(const Rect& other) const {
-    return bounds.Overlaps(other) &&
-           std::ranges::any_of(places, [&](const Rect& place) { return place.Overlaps(other); });
-}
-
-DrawQueue::Batch& DrawQueue::BatchFor(const Material& material, Rect bounds) {
-    // It may join an earlier batch as long as nothing drawn since then lies where it does.
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->material == material) return *batch;
-        const bool bothSolid = material.depth == Depth::SOLID && batch->material.depth == Depth::SOLID;
-        if (!bothSolid && batch->Overlaps(bounds)) break;
+void DrawQueue::Add(const Material& material, PlacedMesh placed) {
+    const CardMesh& onCard = OnCard(placed.mesh);
+    if (onCard.indexCount == 0) return;
+    std::array<Vec4, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 corner{onCard.box[i & 1].x, onCard.box[i >> 1 & 1].y, onCard.box[i >> 2 & 1].z};
+        corners[i] = placed.localToClip * Vec4{corner, 1};
     }
-    return batches.emplace_back(Batch{material, bounds});
+    const Rect bounds = BoundsOf(corners);
+    if (bounds.Empty()) return;
+    adding.draws.push_back({.material = material,
+                            .version = material.texture ? material.texture->Version() : 0,
+                            .bounds = bounds,
+                            .placed = std::move(placed)});
 }
 
-int DrawQueue::Flush(unsigned framebuffer, int height, Rect viewport, bool upsideDown) {
+DrawQueue::Contents DrawQueue::Take() {
+    return std::exchange(adding, {});
+}
+
+const DrawQueue::CardMesh& DrawQueue::OnCard(const std::shared_ptr<const Mesh>& mesh) {
+    CardMesh& onCard = meshes[mesh.get()];
+    if (onCard.mesh.lock() == mesh) return onCard;
+
+    // A new mesh, or a new one where a gone one was.
+    std::erase_if(meshes, [&](auto& entry) {
+        if (!entry.second.mesh.expired() || entry.first == mesh.get()) return false;
+        glDeleteVertexArrays(1, &entry.second.vertexArray);
+        glDeleteBuffers(2, entry.second.buffers.data());
+        return true;
+    });
+    if (!onCard.vertexArray) {
+        glGenVertexArrays(1, &onCard.vertexArray);
+        glGenBuffers(2, onCard.buffers.data());
+    }
+    onCard.mesh = mesh;
+    onCard.indexCount = static_cast<int>(mesh->indices.size());
+    onCard.box = {Vec3{INFINITY}, Vec3{-INFINITY}};
+    for (const Mesh::Vertex& vertex : mesh->vertices) {
+        onCard.box[0] = glm::min(onCard.box[0], vertex.position);
+        onCard.box[1] = glm::max(onCard.box[1], vertex.position);
+    }
+
+    glBindVertexArray(onCard.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, onCard.buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, onCard.buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, std::span{mesh->vertices}.size_bytes(), mesh->vertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{mesh->indices}.size_bytes(), mesh->indices.data(),
+                 GL_STATIC_DRAW);
+    using MeshVertex = Mesh::Vertex;
+    SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetAttribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    SetAttribute(3, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    ++meshUploads;
+    return onCard;
+}
+
+bool DrawQueue::Contents::Same(const Draw& draw, const Contents& before, const Draw& then) const {
+    if (!(draw.material == then.material) || draw.version != then.version || draw.placed != then.placed)
+        return false;
+    return SameBytes(std::span{vertices}.subspan(draw.firstVertex, draw.vertexCount),
+                     std::span{before.vertices}.subspan(then.firstVertex, then.vertexCount)) &&
+           SameBytes(std::span{indices}.subspan(draw.firstIndex, draw.indexCount),
+                     std::span{before.indices}.subspan(then.firstIndex, then.indexCount));
+}
+
+std::vector<Rect> DrawQueue::Contents::Differences(const Contents& before, Rect viewport) const {
+    // What is the same at the start and at the end draws the same pixels in the same order wherever nothing
+    // between them draws.
+    const std::size_t now = draws.size(), then = before.draws.size();
+    std::size_t head = 0, tail = 0;
+    while (head < std::min(now, then) && Same(draws[head], before, before.draws[head])) ++head;
+    while (tail < std::min(now, then) - head &&
+           Same(draws[now - 1 - tail], before, before.draws[then - 1 - tail])) {
+        ++tail;
+    }
+
+    std::vector<Rect> changed;
+    const auto note = [&](const Draw& draw) {
+        const Rect seen = PixelsOf(draw, viewport);
+        if (!seen.Empty()) changed.push_back(seen);
+    };
+    for (std::size_t i = head; i < now - tail; ++i) {
+        // Where as many are drawn as before, one that is the same as its counterpart changes nothing.
+        if (now == then && Same(draws[i], before, before.draws[i])) continue;
+        note(draws[i]);
+        if (now == then) note(before.draws[i]);
+    }
+    for (std::size_t i = head; now != then && i < then - tail; ++i) note(before.draws[i]);
+    return changed;
+}
+
+Rect DrawQueue::Contents::PixelsOf(const Draw& draw, Rect viewport) {
+    const Rect pixels{viewport.At((draw.bounds.min + 1.f) / 2.f), viewport.At((draw.bounds.max + 1.f) / 2.f)};
+    return pixels.Intersection(draw.material.scissor);
+}
+
+int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport,
+                     bool upsideDown, std::span<const Rect> within) {
+    struct Batch {
+        const Contents::Draw* first;
+        /// Of all that is in it, and of each thing.
+        Rect bounds;
+        /// Where it can draw.
+        Rect pixels;
+        std::vector<Rect> places;
+        std::vector<std::uint32_t> indices;
+
+        bool Overlaps(const Rect& other) const {
+            return bounds.Overlaps(other) &&
+                   std::ranges::any_of(places, [&](const Rect& place) { return place.Overlaps(other); });
+        }
+    };
+    std::vector<Batch> batches;
+    for (const Contents::Draw& draw : contents.draws) {
+        // It may join an earlier batch as long as nothing drawn since then lies where it does.
+        Batch* joined = nullptr;
+        for (auto batch = batches.rbegin(); !draw.placed && batch != batches.rend(); ++batch) {
+            if (!batch->first->placed && batch->first->material == draw.material) {
+                joined = &*batch;
+                break;
+            }
+            const bool bothSolid =
+                draw.material.depth == Depth::SOLID && batch->first->material.depth == Depth::SOLID;
+            if (!bothSolid && batch->Overlaps(draw.bounds)) break;
+        }
+        if (!joined)
+            joined = &batches.emplace_back(Batch{&draw, draw.bounds, Contents::PixelsOf(draw, viewport)});
+        joined->bounds = joined->bounds.Union(draw.bounds);
+        joined->pixels = joined->pixels.Union(Contents::PixelsOf(draw, viewport));
+        joined->places.push_back(draw.bounds);
+        for (std::uint32_t i = 0; i < draw.indexCount; ++i)
+            joined->indices.push_back(draw.firstVertex + contents.indices[draw.firstIndex + i]);
+    }
+
     const auto apply = [&](void (*set)(GLint, GLint, GLsizei, GLsizei), Rect pixels) {
         const IVec2 min{glm::round(pixels.min)}, max{glm::round(pixels.max)};
-        set(min.x, upsideDown ? height - max.y : min.y, max.x - min.x, max.y - min.y);
+        set(min.x, upsideDown ? height - max.y : min.y, std::max(max.x - min.x, 0),
+            std::max(max.y - min.y, 0));
     };
-    if (upsideDown) {
-        for (Vertex& vertex : vertices) vertex.clip.y = -vertex.clip.y;
-    }
     std::vector<std::uint32_t> indices;
     for (const Batch& batch : batches)
         indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
@@ -132,27 +348,47 @@ int DrawQueue::Flush(unsigned framebuffer, int height, Rect viewport, bool upsid
     apply(glViewport, viewport);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, std::span{vertices}.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{indices}.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    if (!indices.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, std::span{contents.vertices}.size_bytes(), contents.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{indices}.size_bytes(), indices.data(),
+                     GL_STREAM_DRAW);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(upsideDown ? GL_CCW : GL_CW);
     glEnable(GL_SCISSOR_TEST);
 
     std::size_t offset = 0;
+    int calls = 0;
     for (const Batch& batch : batches) {
-        const Material& material = batch.material;
-        glUseProgram(material.texture ? texturedProgram : flatProgram);
-        if (material.texture) glBindTexture(GL_TEXTURE_2D, material.texture->Handle());
-        apply(glScissor, material.scissor);
+        const Material& material = batch.first->material;
+        const std::size_t count = batch.indices.size(),
+                          first = std::exchange(offset, offset + count * sizeof(std::uint32_t));
+        const auto draw = [&](Rect scissor) {
+            ++calls;
+            apply(glScissor, scissor);
+            if (batch.first->placed) return DrawPlaced(*batch.first->placed, upsideDown);
+            const Program& program = !material.texture && flatProgram ? *flatProgram : texturedProgram;
+            glUseProgram(program.name);
+            glUniform1f(program.uniforms[0], upsideDown ? -1 : 1);
+            glFrontFace(upsideDown ? GL_CCW : GL_CW);
+            glBindVertexArray(vertexArray);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first));
+        };
+        const auto touches = [&](const Rect& area) { return batch.pixels.Overlaps(area); };
+        if (!within.empty() && std::ranges::none_of(within, touches)) continue;
+
+        glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->Handle() : whiteTexel);
         Switch(GL_BLEND, material.depth != Depth::SOLID);
         Switch(GL_DEPTH_TEST, material.depth != Depth::IGNORE);
         Switch(GL_CULL_FACE, material.oneSided);
         glDepthMask(material.depth == Depth::SOLID);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
-        offset += std::span{batch.indices}.size_bytes();
+        if (within.empty()) draw(material.scissor);
+        for (const Rect& area : within) {
+            if (touches(area)) draw(material.scissor.Intersection(area));
+        }
     }
 
     // The video player shares the context and expects it as it was made.
@@ -161,9 +397,35 @@ int DrawQueue::Flush(unsigned framebuffer, int height, Rect viewport, bool upsid
     glDepthMask(true);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return calls;
+}
 
-    vertices.clear();
-    return static_cast<int>(std::exchange(batches, {}).size());
+void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown) {
+    if (!meshProgram) {
+        // Made on first need, so that a scene without meshes waits for one program only.
+        meshProgram.emplace(Program{Link(MESH_SHADER, TEXTURED_SHADER), {}});
+        for (const char* name : MESH_UNIFORMS)
+            meshProgram->uniforms.push_back(glGetUniformLocation(meshProgram->name, name));
+    }
+    const std::vector<int>& at = meshProgram->uniforms;
+    const auto color = [](int location, Color value) { glUniform3f(location, value.r, value.g, value.b); };
+    glUseProgram(meshProgram->name);
+    glUniform1f(at[FLIP], upsideDown ? -1 : 1);
+    glUniformMatrix4fv(at[LOCAL_TO_CLIP], 1, GL_FALSE, glm::value_ptr(placed.localToClip));
+    glUniformMatrix3fv(at[NORMAL_MATRIX], 1, GL_FALSE, glm::value_ptr(placed.normalMatrix));
+    glUniform3fv(at[LIGHT_DIRECTION], 1, glm::value_ptr(placed.lightDirection));
+    color(at[DIRECT], placed.direct);
+    color(at[AMBIENT], placed.ambient);
+    glUniform4f(at[TINT], placed.tint.r, placed.tint.g, placed.tint.b, placed.tint.a);
+    glUniform4f(at[UV_AREA], placed.uv.min.x, placed.uv.min.y, placed.uv.Size().x, placed.uv.Size().y);
+    glUniform1f(at[GLOW], placed.glow);
+    glUniform1f(at[OPACITY], placed.opacity);
+    glUniform1f(at[ADDITIVE], placed.additive ? 1 : 0);
+    glFrontFace(upsideDown != placed.mirrored ? GL_CCW : GL_CW);
+
+    const CardMesh& onCard = meshes.at(placed.mesh.get());
+    glBindVertexArray(onCard.vertexArray);
+    glDrawElements(GL_TRIANGLES, onCard.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace engine

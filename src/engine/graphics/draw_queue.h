@@ -3,16 +3,21 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
 class Texture;
+struct Mesh;
 
-/// Gathers triangles into as few OpenGL draw calls as their order allows.
+/// Gathers triangles into as few OpenGL draw calls as their order allows, and keeps meshes on the graphics
+/// card.
 class DrawQueue {
 public:
     struct Vertex {
@@ -34,35 +39,109 @@ public:
         bool operator==(const Material&) const = default;
     };
 
+    /// A mesh as it is placed and lit. Its vertices stay on the card, which moves and lights them.
+    struct PlacedMesh {
+        std::shared_ptr<const Mesh> mesh;
+        Mat4 localToClip{1};
+        /// Turns the mesh's normals into the world's.
+        glm::mat3 normalMatrix{1};
+        Vec3 lightDirection{0, 0, 1};
+        Color direct;
+        Color ambient;
+        Color tint;
+        /// Where the picture lies, in fractions of its texture.
+        Rect uv{{0, 0}, {1, 1}};
+        float glow = 0;
+        float opacity = 1;
+        bool additive = false;
+        /// Mirrored, so that its triangles run the other way round.
+        bool mirrored = false;
+
+        bool operator==(const PlacedMesh&) const = default;
+    };
+
+    /// All that was added between two `Take`s, in order.
+    class Contents {
+    public:
+        /// The pixels of `viewport` where these draw otherwise than `before` did; none where they draw the
+        /// same.
+        std::vector<Rect> Differences(const Contents& before, Rect viewport) const;
+
+    private:
+        friend class DrawQueue;
+
+        struct Draw {
+            Material material;
+            /// Of the texture, when it was added.
+            std::uint64_t version = 0;
+            /// In clip space.
+            Rect bounds;
+            std::uint32_t firstVertex = 0, vertexCount = 0;
+            std::uint32_t firstIndex = 0, indexCount = 0;
+            std::optional<PlacedMesh> placed;
+        };
+
+        bool Same(const Draw& draw, const Contents& before, const Draw& then) const;
+        static Rect PixelsOf(const Draw& draw, Rect viewport);
+
+        std::vector<Vertex> vertices;
+        /// Each draw's own, counted from its first vertex.
+        std::vector<std::uint32_t> indices;
+        std::vector<Draw> draws;
+    };
+
     DrawQueue();
+    ~DrawQueue();
+    DrawQueue(const DrawQueue&) = delete;
+    DrawQueue& operator=(const DrawQueue&) = delete;
 
     /// Drops what lies outside the view.
     void Add(const Material& material, std::span<const Vertex> added,
              std::span<const std::uint32_t> triangles);
-    /// Draws all into the viewport of a framebuffer, and returns the number of draw calls. Textures have
-    /// their top row first, so into them it draws `upsideDown`.
-    int Flush(unsigned framebuffer, int height, Rect viewport, bool upsideDown);
+    void Add(const Material& material, PlacedMesh placed);
+    /// What has been added since the last time.
+    Contents Take();
+    /// Draws into the viewport of a framebuffer, only `within` those pixels where any are given, and returns
+    /// the number of draw calls. Textures have their top row first, so into them it draws `upsideDown`.
+    int Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport, bool upsideDown,
+              std::span<const Rect> within = {});
+
+    /// Flat things are drawn faster with a program of their own, which is left out of the first picture so
+    /// that it comes sooner.
+    void PrepareFlatProgram();
+    /// How many meshes went to the graphics card so far.
+    int MeshUploads() const { return meshUploads; }
 
 private:
-    struct Batch {
-        Material material;
-        /// Of all that is in it, and of each thing.
-        Rect bounds;
-        std::vector<Rect> places;
-        std::vector<std::uint32_t> indices;
-
-        bool Overlaps(const Rect& other) const;
+    /// A mesh's vertices on the card.
+    struct CardMesh {
+        std::weak_ptr<const Mesh> mesh;
+        unsigned vertexArray = 0;
+        std::array<unsigned, 2> buffers{};
+        int indexCount = 0;
+        /// Around all its vertices, in its own space.
+        std::array<Vec3, 2> box{};
     };
 
-    Batch& BatchFor(const Material& material, Rect bounds);
+    /// A linked program and where its uniforms are.
+    struct Program {
+        unsigned name = 0;
+        std::vector<int> uniforms;
+    };
 
-    std::vector<Vertex> vertices;
-    std::vector<Batch> batches;
+    const CardMesh& OnCard(const std::shared_ptr<const Mesh>& mesh);
+    void DrawPlaced(const PlacedMesh& placed, bool upsideDown);
+
+    Contents adding;
     // These go with the OpenGL context.
-    unsigned flatProgram;
-    unsigned texturedProgram;
+    Program texturedProgram;
+    std::optional<Program> flatProgram;
+    std::optional<Program> meshProgram;
+    unsigned whiteTexel = 0;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
+    std::unordered_map<const Mesh*, CardMesh> meshes;
+    int meshUploads = 0;
 };
 
 }  // namespace engine

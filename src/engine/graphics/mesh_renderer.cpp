@@ -5,7 +5,7 @@
 namespace engine {
 
 void MeshRenderer::Paint(Painter& painter) const {
-    if (mesh) painter.Solid(*mesh, color, picture, glow, twoSided);
+    if (mesh) painter.Solid(mesh, color, picture, glow, twoSided);
 }
 
 Object& AddMesh(Object& parent, Mesh mesh, Vec3 position) {

@@ -92,9 +92,15 @@ void Painter::Measure(const std::shared_ptr<Texture>& measured) const {
     }
 }
 
-void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) {
+DrawQueue::Material Painter::MaterialOf(const std::shared_ptr<Texture>& texture, bool solid,
+                                        bool oneSided) const {
     using enum DrawQueue::Depth;
-    queue.Add({texture, scissor, !depthTest ? IGNORE : solid ? SOLID : TEST, oneSided}, vertices, indices);
+    return {texture, scissor, !depthTest ? IGNORE : solid ? SOLID : TEST, oneSided};
+}
+
+void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) {
+    if (texture) texture->Painted();
+    queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices);
     vertices.clear();
     indices.clear();
 }
@@ -225,6 +231,35 @@ void Painter::Solid(const Mesh& mesh, Color color, const Sprite& picture, float 
     if (determinant < 0) std::ranges::reverse(indices);
     Measure(picture.texture);
     Submit(picture.texture, color.a * alpha >= 1 && !additive, !twoSided);
+}
+
+void Painter::Solid(const std::shared_ptr<const Mesh>& mesh, Color color, const Sprite& picture, float glow,
+                    bool twoSided) {
+    const glm::mat3 turn{matrix};
+    const float determinant = glm::determinant(turn);
+    if (determinant == 0) return;
+    if (measureMagnification && picture.texture) {
+        for (const Mesh::Vertex& vertex : mesh->vertices)
+            Put(localToClip * Vec4{vertex.position, 1}, picture.uv.At(vertex.uv), WHITE);
+        indices = mesh->indices;
+        Measure(picture.texture);
+        vertices.clear();
+        indices.clear();
+    }
+    if (picture.texture) picture.texture->Painted();
+    queue.Add(MaterialOf(picture.texture, color.a * alpha >= 1 && !additive, !twoSided),
+              {.mesh = mesh,
+               .localToClip = localToClip,
+               .normalMatrix = glm::transpose(glm::inverse(turn)),
+               .lightDirection = lighting.direction,
+               .direct = lighting.direct,
+               .ambient = lighting.ambient,
+               .tint = color,
+               .uv = picture.uv,
+               .glow = glow,
+               .opacity = alpha,
+               .additive = additive,
+               .mirrored = determinant < 0});
 }
 
 }  // namespace engine

@@ -53,6 +53,9 @@ public:
     void Stroke(std::span<const StrokePoint> points);
     /// `glow` is how much of its colour shows whatever the light.
     void Solid(const Mesh& mesh, Color color, const Sprite& picture, float glow, bool twoSided);
+    /// The same for a mesh that does not change: it stays on the graphics card, which moves and lights it.
+    void Solid(const std::shared_ptr<const Mesh>& mesh, Color color, const Sprite& picture, float glow,
+               bool twoSided);
 
     /// Whether painting notes how far textures are magnified; it costs a little time.
     static inline bool measureMagnification = false;
@@ -63,6 +66,7 @@ public:
 private:
     void Put(Vec4 clip, Vec2 uv, Color color);
     void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    DrawQueue::Material MaterialOf(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) const;
     void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);
     /// Notes how far the texture of the triangles to be submitted is magnified, if that is measured.
     void Measure(const std::shared_ptr<Texture>& texture) const;

@@ -15,6 +15,56 @@
 namespace engine {
 namespace {
 
+/// Beyond this many pieces, the changed pixels are drawn in fewer and larger ones.
+constexpr std::size_t MOST_AREAS = 16;
+
+float AreaOf(const Rect& rect) {
+    return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+/// Puts an area among others that do not overlap, joining it with those that it overlaps or that lie so
+/// close that joining costs few pixels more.
+void Join(std::vector<Rect>& areas, Rect area) {
+    constexpr float SPARE_PIXELS = 32 * 32;
+    for (auto other = areas.begin(); other != areas.end();) {
+        const Rect both = area.Union(*other);
+        if (area.Overlaps(*other) || AreaOf(both) <= AreaOf(area) + AreaOf(*other) + SPARE_PIXELS) {
+            area = both;
+            areas.erase(other);
+            other = areas.begin();
+        } else {
+            ++other;
+        }
+    }
+    areas.push_back(area);
+}
+
+/// The pieces of the picture that are drawn again for the changed pixels: whole pixels, with one more all
+/// round for what reaches into its neighbours. No two overlap, for what is drawn twice is blended twice.
+std::vector<Rect> Areas(const std::vector<Rect>& changed, IVec2 size) {
+    std::vector<Rect> areas;
+    for (const Rect& rect : changed) {
+        const Rect area =
+            Rect{glm::floor(rect.min) - 1.f, glm::ceil(rect.max) + 1.f}.Intersection({{0, 0}, size});
+        if (!area.Empty()) Join(areas, area);
+    }
+    while (areas.size() > MOST_AREAS) {
+        std::pair<std::size_t, std::size_t> cheapest{0, 1};
+        float least = INFINITY;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const float cost = AreaOf(areas[i].Union(areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+                if (cost < least) std::tie(least, cheapest) = std::pair{cost, std::pair{i, j}};
+            }
+        }
+        const Rect both = areas[cheapest.first].Union(areas[cheapest.second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+        Join(areas, both);
+    }
+    return areas;
+}
+
 void Clear(unsigned framebuffer, Color color, std::optional<Rect> pixels = {}) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (pixels) {
@@ -79,60 +129,167 @@ Renderer::DepthSurface::~DepthSurface() {
     glDeleteRenderbuffers(2, buffers.data());
 }
 
-int Renderer::DrawScene(unsigned windowFramebuffer) {
-    drawCalls = 0;
-    windowTarget = windowFramebuffer;
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &canvas.framebuffer);
+    glDeleteRenderbuffers(2, canvas.buffers.data());
+}
+
+void Renderer::PrepareCanvas(IVec2 size) {
+    if (canvas.size == size) return;
+    glDeleteFramebuffers(1, &canvas.framebuffer);
+    glDeleteRenderbuffers(2, canvas.buffers.data());
+    canvas.size = size;
+    glGenFramebuffers(1, &canvas.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+    glGenRenderbuffers(2, canvas.buffers.data());
+    for (const auto& [buffer, format, attachment] :
+         {std::tuple{canvas.buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0},
+          {canvas.buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+    whole = true;
+}
+
+bool Renderer::DrawScene(IVec2 size) {
+    if (!before.empty()) queue.PrepareFlatProgram();
     for (const auto& surface : surfaces) surface->used = false;
     Texture::UploadOneAhead();
     MatchArtToScreen();
-    Clear(windowTarget, BLACK);
-    const DisplayList list;
-    for (const DisplayList::Pass& pass : list.passes) {
-        if (!pass.view.pixels.Empty()) DrawPass(pass);
-    }
-    std::erase_if(surfaces, [](const auto& surface) { return !surface->used; });
-    return drawCalls;
-}
-
-void Renderer::DrawPass(const DisplayList::Pass& pass) {
-    Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
-    const unsigned framebuffer = target ? target->Framebuffer() : windowTarget;
-    const Rect pixels = pass.view.pixels;
-    if (pass.camera && pass.camera->background) {
-        Clear(framebuffer, *pass.camera->background, target ? std::nullopt : std::optional{pixels});
-    }
-
-    // The window has depth of its own, but only one sample a pixel.
-    if (pass.hasSolids && (target || Samples() > 0)) {
-        const Sprite drawn = DrawWithDepth(pass);
-        Painter painter{queue, View{.pixels = pixels}, false};
-        painter.Begin(Mat4{1}, 1, pixels, false);
-        painter.Picture(drawn, {{-1, -1}, {1, 1}}, WHITE);
-    } else {
-        if (pass.hasSolids) ClearDepth(framebuffer);
-        QueueItems(pass, {});
-    }
-    drawCalls += queue.Flush(framebuffer, target ? target->Size().y : 0, pixels, target != nullptr);
-}
-
-std::shared_ptr<Texture> Renderer::DrawWithDepth(const DisplayList::Pass& pass) {
-    const IVec2 size{pass.view.pixels.Size()};
+    PrepareCanvas(size);
     const int samples = Samples();
+    const DisplayList list;
+
+    std::vector<PassDrawing> now;
+    std::vector<Rect> changed;
+    int targetCalls = 0;
+    for (const DisplayList::Pass& pass : list.passes) {
+        if (pass.view.pixels.Empty()) continue;
+        PassDrawing& drawing = now.emplace_back(Queued(pass, samples));
+        Texture* target = drawing.target;
+        const bool withDepth = drawing.withDepth;
+
+        const PassDrawing* then = now.size() <= before.size() ? &before[now.size() - 1] : nullptr;
+        const bool sameFrame = then && then->SameFrame(drawing);
+        const Rect viewport = withDepth ? Rect{{0, 0}, drawing.pixels.Size()} : drawing.pixels;
+        const std::vector<Rect> differences =
+            sameFrame ? drawing.contents.Differences(then->contents, viewport) : std::vector<Rect>{};
+        const bool same = sameFrame && differences.empty();
+        if (target) {
+            // Drawn now, so that what shows the target sees that it changed.
+            drawing.targetVersion = then ? then->targetVersion : 0;
+            if (same && target->Version() == drawing.targetVersion) continue;
+            targetCalls += DrawPass(drawing, {}, canvas.framebuffer);
+            drawing.targetVersion = target->Version();
+        } else if (!sameFrame) {
+            whole = true;
+        } else if (withDepth && !same) {
+            changed.push_back(drawing.pixels);
+        } else {
+            changed.insert(changed.end(), differences.begin(), differences.end());
+        }
+    }
+    if (now.size() != before.size()) whole = true;
+
+    const std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
+    if (!areas.empty()) {
+        drawCalls = targetCalls;
+        for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area);
+        for (const PassDrawing& drawing : now) {
+            if (!drawing.target) drawCalls += DrawPass(drawing, areas, canvas.framebuffer);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::erase_if(surfaces, [](const auto& surface) { return !surface->used; });
+    before = std::move(now);
+    whole = false;
+    return !areas.empty();
+}
+
+void Renderer::Show() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, canvas.size.x, canvas.size.y, 0, 0, canvas.size.x, canvas.size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+int Renderer::DrawWhole(unsigned framebuffer) {
+    const int samples = Samples();
+    const DisplayList list;
+    Clear(framebuffer, BLACK);
+    int calls = 0;
+    for (const DisplayList::Pass& pass : list.passes) {
+        if (!pass.view.pixels.Empty()) calls += DrawPass(Queued(pass, samples), {}, framebuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return calls;
+}
+
+Renderer::PassDrawing Renderer::Queued(const DisplayList::Pass& pass, int samples) {
+    Texture* target = pass.camera ? pass.camera->target.get() : nullptr;
+    // The window has depth of its own, but only one sample a pixel.
+    const bool withDepth = pass.hasSolids && (target || samples > 0);
+    if (withDepth) SurfaceFor(IVec2{pass.view.pixels.Size()}, samples);
+    QueueItems(pass, withDepth ? -pass.view.pixels.min : Vec2{});
+    return {.camera = pass.camera,
+            .target = target,
+            .pixels = pass.view.pixels,
+            .background = pass.camera ? pass.camera->background : std::nullopt,
+            .hasSolids = pass.hasSolids,
+            .withDepth = withDepth,
+            .samples = samples,
+            .contents = queue.Take()};
+}
+
+Renderer::DepthSurface& Renderer::SurfaceFor(IVec2 size, int samples) {
     auto found = std::ranges::find_if(
         surfaces, [&](const auto& each) { return each->size == size && each->samples == samples; });
     DepthSurface& surface = found != surfaces.end()
                                 ? **found
                                 : *surfaces.emplace_back(std::make_unique<DepthSurface>(size, samples));
     surface.used = true;
+    return surface;
+}
 
-    Clear(surface.framebuffer, CLEAR);
-    ClearDepth(surface.framebuffer);
-    QueueItems(pass, -pass.view.pixels.min);
-    drawCalls += queue.Flush(surface.framebuffer, size.y, {{0, 0}, size}, true);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.resolved->Framebuffer());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    return surface.resolved;
+int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window) {
+    Texture* target = drawing.target;
+    const auto touches = [&](const Rect& area) { return area.Overlaps(drawing.pixels); };
+    if (!within.empty() && std::ranges::none_of(within, touches)) return 0;
+    const unsigned framebuffer = target ? target->Framebuffer() : window;
+    if (drawing.background && target) Clear(framebuffer, *drawing.background);
+    for (const Rect& area : within) {
+        if (drawing.background) Clear(framebuffer, *drawing.background, drawing.pixels.Intersection(area));
+    }
+    if (drawing.background && !target && within.empty())
+        Clear(framebuffer, *drawing.background, drawing.pixels);
+
+    int calls = 0;
+    const DrawQueue::Contents* shown = &drawing.contents;
+    DrawQueue::Contents composite;
+    if (drawing.withDepth) {
+        const IVec2 size{drawing.pixels.Size()};
+        DepthSurface& surface = SurfaceFor(size, drawing.samples);
+        Clear(surface.framebuffer, CLEAR);
+        ClearDepth(surface.framebuffer);
+        calls += queue.Flush(drawing.contents, surface.framebuffer, size.y, {{0, 0}, size}, true);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.resolved->Framebuffer());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
+        Painter painter{queue, View{.pixels = drawing.pixels}, false};
+        painter.Begin(Mat4{1}, 1, drawing.pixels, false);
+        painter.Picture(surface.resolved, {{-1, -1}, {1, 1}}, WHITE);
+        composite = queue.Take();
+        shown = &composite;
+    } else if (drawing.hasSolids) {
+        ClearDepth(framebuffer);
+    }
+    return calls + queue.Flush(*shown, framebuffer, target ? target->Size().y : 0, drawing.pixels,
+                               target != nullptr, within);
 }
 
 void Renderer::QueueItems(const DisplayList::Pass& pass, Vec2 shift) {

@@ -5,12 +5,29 @@
 
 namespace engine {
 
-/// Turns the display list into pixels.
+/// Turns the display list into pixels. It keeps the picture in a framebuffer of its own, and draws again only
+/// the pixels where something shows otherwise than last time.
 class Renderer {
 public:
-    /// Draws into the window, or into the framebuffer that stands in for it, and returns the number of draw
-    /// calls.
-    int DrawScene(unsigned windowFramebuffer = 0);
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Brings the picture of that size up to date, and returns whether it changed.
+    bool DrawScene(IVec2 size);
+    /// Draws all into another framebuffer, which stands in for the window, and returns the number of draw
+    /// calls. The picture is left as it is.
+    int DrawWhole(unsigned framebuffer);
+    /// Copies the picture into the window's framebuffer.
+    void Show() const;
+    /// The framebuffer that holds the picture.
+    unsigned Picture() const { return canvas.framebuffer; }
+    /// Of the last drawing.
+    int DrawCalls() const { return drawCalls; }
+    /// Draws the whole picture again next time, as after the window was uncovered.
+    void Invalidate() { whole = true; }
+    int MeshUploads() const { return queue.MeshUploads(); }
 
 private:
     /// Where a pass with solids is drawn: it has depth, and several samples a pixel.
@@ -26,13 +43,48 @@ private:
         bool used = false;
     };
 
-    void DrawPass(const DisplayList::Pass& pass);
-    std::shared_ptr<Texture> DrawWithDepth(const DisplayList::Pass& pass);
+    /// The picture's colour and depth.
+    struct Canvas {
+        IVec2 size{0};
+        unsigned framebuffer = 0;
+        std::array<unsigned, 2> buffers{};
+    };
+
+    /// What a pass drew, to be compared with the next time.
+    struct PassDrawing {
+        const Camera* camera;
+        Texture* target;
+        Rect pixels;
+        std::optional<Color> background;
+        bool hasSolids;
+        /// Drawn apart, into a surface with depth, and then laid into its framebuffer.
+        bool withDepth;
+        int samples;
+        DrawQueue::Contents contents;
+        /// Of the target, once drawn into it.
+        std::uint64_t targetVersion = 0;
+
+        bool SameFrame(const PassDrawing& other) const {
+            return camera == other.camera && target == other.target && pixels == other.pixels &&
+                   background == other.background && hasSolids == other.hasSolids &&
+                   withDepth == other.withDepth && samples == other.samples;
+        }
+    };
+
+    void PrepareCanvas(IVec2 size);
+    /// Paints the pass into the queue, and takes what it queued.
+    PassDrawing Queued(const DisplayList::Pass& pass, int samples);
+    /// Draws into its target, or else into `window`; only `within` those pixels where any are given. Returns
+    /// the number of draw calls.
+    int DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window);
+    DepthSurface& SurfaceFor(IVec2 size, int samples);
     void QueueItems(const DisplayList::Pass& pass, Vec2 shift);
 
     DrawQueue queue;
+    Canvas canvas;
     std::vector<std::unique_ptr<DepthSurface>> surfaces;
-    unsigned windowTarget = 0;
+    std::vector<PassDrawing> before;
+    bool whole = true;
     int drawCalls = 0;
 };
 

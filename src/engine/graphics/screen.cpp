@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/guard.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
@@ -49,19 +50,38 @@ struct Screen::Window {
 };
 
 Screen::Screen(ScreenOptions screenOptions) : options(std::move(screenOptions)) {
+    if (options.offscreen && options.startAtOnce) {
+        // Loading the graphics driver and compiling the first program take as long as the rest of the start.
+        starting = std::async(std::launch::async, [this] {
+            auto made = std::make_unique<Window>(options);
+            SDL_GL_MakeCurrent(made->handle, nullptr);
+            // SDL frees what it keeps for a thread only for its own threads.
+            SDL_TLSCleanup();
+            return made;
+        });
+    }
     if (options.offscreen) return;
     RequireGl();
     FollowWindow();
 }
 
-Screen::~Screen() = default;
+Screen::~Screen() {
+    // It goes as one that was made here.
+    if (starting.valid()) Guarded([&] { RequireGl(); });
+}
 
 float Screen::CanvasScale() const {
     return std::min(Width() / REFERENCE_CANVAS.x, Height() / REFERENCE_CANVAS.y);
 }
 
 void Screen::RequireGl() {
-    if (!window) window = std::make_unique<Window>(options);
+    if (window) return;
+    if (starting.valid()) {
+        window = starting.get();
+        SDL_GL_MakeCurrent(window->handle, window->context);
+    } else {
+        window = std::make_unique<Window>(options);
+    }
 }
 
 void* Screen::GlFunction(const char* name) {
@@ -73,18 +93,35 @@ void Screen::FollowWindow() {
     options.size = glm::max(options.size, 1);
 }
 
-void Screen::Draw(unsigned framebuffer) {
+bool Screen::Draw() {
     RequireGl();
-    drawCalls = window->renderer->DrawScene(framebuffer);
+    const bool changed = window->renderer->DrawScene(Size());
+    drawCalls = window->renderer->DrawCalls();
+    return changed;
 }
 
-void Screen::Present() {
-    Draw();
+bool Screen::Present() {
+    const bool changed = Draw();
+    // Only what shows differently is shown anew: the window keeps showing the last picture.
+    if (!changed && !unshown) return false;
+    // Off screen, the picture stays where a shot reads it.
     if (options.offscreen) {
         glFinish();
     } else {
+        window->renderer->Show();
         SDL_GL_SwapWindow(window->handle);
     }
+    unshown = false;
+    ++presented;
+    return true;
+}
+
+void Screen::Invalidate() {
+    if (window) window->renderer->Invalidate();
+}
+
+int Screen::MeshUploads() const {
+    return window ? window->renderer->MeshUploads() : 0;
 }
 
 Picture Screen::Capture() {
@@ -94,8 +131,9 @@ Picture Screen::Capture() {
 Picture Screen::Capture(Rect pixels) {
     pixels = Rect{glm::round(pixels.min), glm::round(pixels.max)}.Intersection({{0, 0}, Size()});
     if (pixels.Empty()) return {};
-    Draw();
-    return Read(0, pixels);
+    // What is drawn for the picture has not been shown yet.
+    unshown |= Draw();
+    return Read(window->renderer->Picture(), pixels);
 }
 
 Picture Screen::Capture(Rect pixels, float scale) {
@@ -113,7 +151,7 @@ Picture Screen::Capture(Rect pixels, float scale) {
     const IVec2 screenSize = options.size;
     const auto larger = Texture::Target(IVec2{glm::round(shown * scale)});
     options.size = larger->Size();
-    Draw(larger->Framebuffer());
+    window->renderer->DrawWhole(larger->Framebuffer());
     options.size = screenSize;
     return Read(larger->Framebuffer(), pixels);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ struct ScreenOptions {
     bool fullscreen = false;
     /// Draw without a window, and start OpenGL only once a picture is needed.
     bool offscreen = true;
+    /// Off screen, start OpenGL at once, beside the rest of the start, for a picture is needed from the first
+    /// frame.
+    bool startAtOnce = false;
 };
 
 /// The window, and the drawing of the running scene into it.
@@ -42,8 +46,14 @@ public:
 
     /// Takes over the window's size, which the user may have changed.
     void FollowWindow();
-    /// Draws the scene and shows it.
-    void Present();
+    /// Draws the scene and shows it, where it shows otherwise than the last time; returns whether it did.
+    bool Present();
+    /// How many pictures were shown so far.
+    int Presented() const { return presented; }
+    /// Draws everything again next time, as when the window was uncovered.
+    void Invalidate();
+    /// How many meshes went to the graphics card so far.
+    int MeshUploads() const;
     /// The scene as it is now, within the part of `pixels` that is on the screen.
     Picture Capture(Rect pixels);
     Picture Capture();
@@ -59,7 +69,7 @@ public:
     static void* GlFunction(const char* name);
 
 private:
-    void Draw(unsigned framebuffer = 0);
+    bool Draw();
     /// Those pixels of a framebuffer, whose rows run from the bottom, as a picture whose rows run from the
     /// top.
     static Picture Read(unsigned framebuffer, Rect pixels);
@@ -67,7 +77,12 @@ private:
     struct Window;
     ScreenOptions options;
     std::unique_ptr<Window> window;
+    /// The window that is being made on another thread.
+    std::future<std::unique_ptr<Window>> starting;
     int drawCalls = 0;
+    int presented = 0;
+    /// A picture was drawn, but not yet shown.
+    bool unshown = false;
 };
 
 }  // namespace engine

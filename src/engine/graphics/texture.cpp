@@ -135,6 +135,7 @@ void Texture::TakeMade() {
     format = made.format;
     Count(true);
     Create(made.texels);
+    ++version;
 }
 
 void Texture::LetGoOfUnused(double seconds) {
@@ -153,6 +154,11 @@ std::size_t Texture::Bytes() const {
 
 std::size_t Texture::BytesInUse() {
     return bytesInUse;
+}
+
+void Texture::Painted() {
+    lastDrawn = Now();
+    if (arriving && arriving->has_value()) TakeMade();
 }
 
 unsigned Texture::Handle() {
@@ -194,6 +200,7 @@ void Texture::Create(const Texels& texels) {
 }
 
 unsigned Texture::Framebuffer() {
+    ++version;
     if (framebuffer) return framebuffer;
     const unsigned texture = Handle();
     glGenFramebuffers(1, &framebuffer);
@@ -204,6 +211,7 @@ unsigned Texture::Framebuffer() {
 
 void Texture::Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels) {
     Handle();
+    ++version;
     Upload(topLeft, extent, texels);
 }
 

@@ -55,15 +55,24 @@ public:
     void MayLetGo(Maker maker);
     /// Makes the texels again with another maker, off the main loop; the old ones are drawn until then.
     void Remake(Maker maker);
+    /// When a frame paints with it, whether or not that part of the screen is drawn again: it is in use, and
+    /// takes the texels that were made for it meanwhile, which changes its version.
+    void Painted();
     /// Whether it holds its texels, or will as soon as it is drawn.
     bool Resident() const { return counted; }
 
     void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
     /// Writes the whole texture when it is next drawn, so that a film's frame that is never shown never
     /// goes to the card. `texels` must last until then or until the next call; an empty span calls it off.
-    void WriteWhenDrawn(std::span<const std::uint8_t> texels) { pending = texels; }
+    void WriteWhenDrawn(std::span<const std::uint8_t> texels) {
+        pending = texels;
+        ++version;
+    }
+    /// Counts the changes of its texels, so that what was drawn from it can tell whether it is out of date.
+    std::uint64_t Version() const { return version; }
 
-    /// The OpenGL names of the texture and of a framebuffer that draws into it.
+    /// The OpenGL names of the texture and of a framebuffer that draws into it. Asking for the framebuffer
+    /// counts as a change.
     unsigned Handle();
     unsigned Framebuffer();
 
@@ -96,6 +105,7 @@ private:
     std::shared_ptr<std::optional<Made>> arriving;
     double lastDrawn = 0;
     bool drawnBefore = false;
+    std::uint64_t version = 0;
 };
 
 }  // namespace engine

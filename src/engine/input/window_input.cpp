@@ -51,6 +51,10 @@ bool WindowInput::Poll() {
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                     Input::Get().FeedBack();
                 break;
+            case SDL_WINDOWEVENT:
+                // What was covered may have lost its picture.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Screen::Get().Invalidate();
+                break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (SDL_GameControllerOpen(event.cdevice.which))
                     gamepad = SDL_JoystickGetDeviceInstanceID(event.cdevice.which);

@@ -1,0 +1,152 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/mesh_shapes.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0};
+
+/// Counts its frames, and the calls that come due.
+class Ticker : public Component {
+public:
+    int frames = 0;
+    int due = 0;
+
+    void OnStart() override { StartRoutine(Tick()); }
+    void OnFrame() override { ++frames; }
+
+private:
+    Routine Tick() {
+        for (;;) {
+            co_await Seconds{0.1f};
+            ++due;
+        }
+    }
+};
+
+Sprite Filled(Color color, int size = 64) {
+    return Texture::FromPicture(Picture::Filled(size, size, color));
+}
+
+class RedrawingTest : public EngineTest {
+protected:
+    RedrawingTest() { driver.drawsEveryFrame = true; }
+
+    /// The frames that showed a new picture.
+    int Presented(int frames) {
+        const int before = Screen::Get().Presented();
+        driver.Frames(frames);
+        return Screen::Get().Presented() - before;
+    }
+
+    /// The picture as it has been brought up to date, beside the one drawn whole.
+    static std::pair<Picture, Picture> UpdatedAndWhole() {
+        Picture updated = Look();
+        Screen::Get().Invalidate();
+        return {std::move(updated), Look()};
+    }
+
+    Camera& camera = Scene().AddChild("Camera", {0, 0, -10}).Add<Camera>();
+};
+
+TEST_F(RedrawingTest, AStillSceneShowsNothingNewWhileItsLogicRuns) {
+    Object& square = AddSprite(Scene(), Filled(RED));
+    auto& ticker = Scene().Add<Ticker>();
+    EXPECT_EQ(Presented(1), 1);
+
+    EXPECT_EQ(Presented(60), 0);
+    EXPECT_EQ(ticker.frames, 61);
+    EXPECT_GE(ticker.due, 9);
+
+    // A move, a tint and a texture that changes are each shown once.
+    square.localPosition.x = 1;
+    EXPECT_EQ(Presented(5), 1);
+    square.Get<SpriteRenderer>().color = GREEN;
+    EXPECT_EQ(Presented(5), 1);
+    const auto film = Texture::Target({4, 4});
+    AddBox(AddCanvas(Scene()), "Film", anchor::TOP_LEFT, {100, -100}, {200, 200}).Add<Image>(film);
+    EXPECT_EQ(Presented(5), 1);
+    const Picture frame = Picture::Filled(4, 4, GREEN);
+    film->WriteWhenDrawn(frame.rgba);
+    EXPECT_EQ(Presented(5), 1);
+    EXPECT_THAT(Look().At(50, 50), IsAbout(GREEN));
+
+    // Uncovered, the window is drawn again.
+    Screen::Get().Invalidate();
+    EXPECT_EQ(Presented(5), 1);
+}
+
+TEST_F(RedrawingTest, WhatIsDrawnAgainInPiecesIsWhatDrawingItWholeGives) {
+    // Things that move over each other, half transparent, far apart and close together, with a text that
+    // changes and a second camera's picture.
+    std::vector<Object*> movers;
+    for (int i = 0; i < 12; ++i) {
+        movers.push_back(&AddSprite(Scene(), Filled(i % 2 ? RED : GREEN, 16 + 8 * i),
+                                    {i - 6.f, (i % 3) - 1.f}, WHITE.WithAlpha(0.6f)));
+    }
+    AddSprite(Scene(), Filled(WHITE, 32), {7, 3}).layer = 3;
+    auto& second = Scene().AddChild("Second", {7, 3, -10}).Add<Camera>();
+    second.layerMask = 1 << 3;
+    second.halfHeight = 1;
+    second.target = Texture::Target({32, 32});
+    camera.layerMask = 1;
+    Object& canvas = AddCanvas(Scene());
+    AddBox(canvas, "Monitor", anchor::TOP_RIGHT, {-50, -50}, {160, 160}).Add<Image>(second.target);
+    auto& label = AddBox(canvas, "Count", anchor::BOTTOM_LEFT, {200, 100}, {400, 100}).Add<Label>("0");
+
+    for (int frame = 1; frame <= 40; ++frame) {
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            // Some every frame, some now and then, and some by less than a pixel.
+            if (frame % (i % 4 + 1) == 0)
+                movers[i]->localPosition += Vec3{0.013f * static_cast<float>(i), 0.05f, 0};
+        }
+        if (frame % 7 == 0) second.Owner().localPosition.x += 0.2f;
+        if (frame % 5 == 0) label.text = std::to_string(frame * 37);
+        driver.Frames();
+        if (frame % 3 != 0) continue;
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
+TEST_F(RedrawingTest, MeshesGoToTheCardOnceAndAreLitThere) {
+    camera.perspective = true;
+    camera.Owner().localPosition.y = 4;
+    camera.Owner().LookAt({0, 0, 0});
+    const auto box = std::make_shared<const Mesh>(BoxMesh(Vec3{1}, RED));
+    for (float x : {-2.f, 0.f, 2.f}) Scene().AddChild("Box", {x, 0, 0}).Add<MeshRenderer>(box);
+    auto& turning = Scene().AddChild("Turning", {0, 0, 3}).Add<MeshRenderer>(BoxMesh(Vec3{1.5f}, GREEN));
+
+    const Picture first = Look();
+    for (int frame = 0; frame < 10; ++frame) {
+        turning.Owner().localRotation = Euler({0, frame * 9.f, 0});
+        Look();
+    }
+    EXPECT_EQ(Screen::Get().MeshUploads(), 2);
+
+    // Lit on the card: the top faces the light more than the front does, and turning changes the light.
+    turning.Owner().localRotation = Euler({0, 0, 0});
+    EXPECT_EQ(Look().rgba, first.rgba);
+    const auto at = [&](const Picture& picture, Vec3 world) {
+        const IVec2 pixel{drive::Driver::Flipped(camera.WorldToScreen(world))};
+        return picture.At(pixel.x, pixel.y);
+    };
+    EXPECT_GT(at(first, {0, 0.5f, 0}).r, at(first, {0, 0.1f, -0.5f}).r + 0.05f);
+    turning.Owner().localRotation = Euler({0, 45, 0});
+    EXPECT_NE(at(Look(), {0.3f, 0.2f, 2.3f}), at(first, {0.3f, 0.2f, 2.3f}));
+
+    // A mesh put in place of another goes to the card; the one that is gone leaves it.
+    turning.mesh = std::make_shared<const Mesh>(BoxMesh(Vec3{1}, GREEN));
+    Look();
+    EXPECT_EQ(Screen::Get().MeshUploads(), 3);
+}
+
+}  // namespace
+}  // namespace engine
