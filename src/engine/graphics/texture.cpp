@@ -29,6 +29,12 @@ double Now() {
 
 // Every living texture that may let go of its texels; only the main loop touches it.
 std::vector<Texture*> letGoers;
+// Drawn frames, counted, and the time from the last to this one.
+std::uint64_t framesDrawn = 0;
+double lastFrameTime = 0;
+double frameGap = 0;
+// Where frames are this far apart, nobody watches them flow: texels are made at once, not in the background.
+constexpr double STILL_GAP = 0.1;
 
 // What a texture shows while its texels are being made again.
 Static<std::shared_ptr<Texture>> transparent;
@@ -140,8 +146,12 @@ void Texture::TakeMade() {
 
 void Texture::LetGoOfUnused(double seconds) {
     const double now = Now();
+    frameGap = now - std::exchange(lastFrameTime, now);
+    ++framesDrawn;
     for (Texture* texture : letGoers) {
-        if (texture->handle && !texture->arriving && now - texture->lastDrawn > seconds) {
+        // Painted in the last drawn frame, it is in use however long ago that was.
+        const bool unused = texture->paintedInFrame + 1 < framesDrawn && now - texture->lastDrawn > seconds;
+        if (texture->handle && !texture->arriving && unused) {
             texture->Destroy();
             texture->Count(false);
         }
@@ -158,15 +168,17 @@ std::size_t Texture::BytesInUse() {
 
 void Texture::Painted() {
     lastDrawn = Now();
+    paintedInFrame = framesDrawn;
     if (arriving && arriving->has_value()) TakeMade();
 }
 
 unsigned Texture::Handle() {
     lastDrawn = Now();
+    paintedInFrame = framesDrawn;
     if (arriving && arriving->has_value()) TakeMade();
     if (!handle && maker && !loadTexels) {
         // What was never on the screen is made at once, like any new texture.
-        if (!arriving) StartMaking(!drawnBefore);
+        if (!arriving) StartMaking(!drawnBefore || frameGap > STILL_GAP);
         if (!arriving->has_value()) return Transparent();
         TakeMade();
     }

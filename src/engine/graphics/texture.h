@@ -104,6 +104,7 @@ private:
     /// Filled on the main loop when the maker is done.
     std::shared_ptr<std::optional<Made>> arriving;
     double lastDrawn = 0;
+    std::uint64_t paintedInFrame = 0;
     bool drawnBefore = false;
     std::uint64_t version = 0;
 };
