@@ -44,6 +44,21 @@ void SendForEver(const Document& document, httplib::Response& response) {
         });
 }
 
+void SendTrailersForEver(const Document& document, httplib::Response& response) {
+    constexpr std::size_t MOST_BYTES = std::size_t{4} << 30;
+    // Written as they stand, since the library's chunks end with no trailers of their own.
+    response.set_header("Transfer-Encoding", "chunked");
+    response.set_content_provider(
+        document.type, [body = document.body](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) {
+                const std::string chunk = fmt::format("{:x}\r\n{}\r\n0\r\n", body.size(), body);
+                return sink.write(chunk.data(), chunk.size());
+            }
+            const std::string trailer = fmt::format("X-Trailer-{}: {}\r\n", offset, std::string(1000, 't'));
+            return offset < MOST_BYTES && sink.write(trailer.data(), trailer.size());
+        });
+}
+
 }  // namespace
 
 class Host::Server {
@@ -133,7 +148,9 @@ private:
         } else if (!document) {
             response.status = IsAnalytics(request.path) ? 204 : 404;
         }
+        for (const auto& [name, value] : answer.headers) response.set_header(name, value);
         if (!document) return;
+        if (answer.endlessTrailers) return SendTrailersForEver(*document, response);
         if (answer.cutOff) return SendHalf(*document, response);
         if (answer.endless) return SendForEver(*document, response);
         response.set_header("Accept-Ranges", "bytes");

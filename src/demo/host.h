@@ -26,6 +26,10 @@ struct Answer {
     bool never = false;
     /// Sends the body again and again, without announcing a length, until the client hangs up.
     bool endless = false;
+    /// Sends the body as one chunk and then trailers, each of another name, until the client hangs up.
+    bool endlessTrailers = false;
+    /// Sent besides those of the document, such as a "Content-Encoding" that nobody asked for.
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 /// The built-in content and analytics server: real HTTPS on a free port of 127.0.0.1, with a certificate that

@@ -2,6 +2,7 @@
 
 #include "analytics/webtrekk_manager.h"
 #include "app/navigation/holodeck_utils.h"
+#include "engine/ui/markup.h"
 #include "holodeck/article_controller.h"
 #include "holodeck/cached_picture.h"
 #include "media/services/stream_lookup.h"
@@ -12,12 +13,14 @@ using Article = HolodeckArticleController;
 
 void HolodeckUI::ShowText() {
     if (!textLabel) return;
+    // The texts come from the host: only the headline's own look is markup.
+    textLabel->style.markup = true;
     if (data.headline.empty()) {
-        textLabel->text = data.text;
+        textLabel->text = EscapeMarkup(data.text);
         return;
     }
-    textLabel->text = "<b><size=56><color=#3C2464ff>" + data.headline + "</color></size></b>";
-    if (!data.text.empty()) textLabel->text += "\n" + data.text;
+    textLabel->text = "<b><size=56><color=#3C2464ff>" + EscapeMarkup(data.headline) + "</color></size></b>";
+    if (!data.text.empty()) textLabel->text += "\n" + EscapeMarkup(data.text);
 }
 
 void HolodeckUI::ShowCaption() {

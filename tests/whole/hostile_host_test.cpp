@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "drive/figures.h"
 #include "engine/core/assets.h"
+#include "engine/core/background.h"
+#include "engine/net/http.h"
 #include "engine/video/streams.h"
 #include "media/audio/audiothek_info_panel.h"
 #include "media/services/film_ui.h"
@@ -10,6 +13,13 @@ namespace kiro {
 namespace {
 
 using namespace engine;
+
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer holds freed memory back for a while: there resident memory tells nothing.
+constexpr bool MEMORY_TELLS = false;
+#else
+constexpr bool MEMORY_TELLS = true;
+#endif
 
 const std::string JSONP = "$mediaObject.jsonpHelper.storeAndPlay(";
 constexpr const char* OPEN_EPISODE = "until target ShowInfo\nwait 1\ntap ShowInfo 1\nuntil target Download\n";
@@ -120,6 +130,69 @@ TEST_F(HostileHost, AnEpisodeThatGrowsBeyondItsLimitLeavesNothing) {
         EXPECT_FALSE(driver->Shows("Löschen"));
         EXPECT_THAT(Downloads(), testing::IsEmpty());
     }
+}
+
+TEST_F(HostileHost, PicturesWithEndlessTrailersEndSoon) {
+    const std::string still = *ReadFile(AssetPath("demo/aktuelles/wand.jpg"));
+    Start("Mediathek", [&] { Host().Override("/stills/*", {.body = still, .endlessTrailers = true}); });
+    driver->UntilTarget("PlayVideo");
+    const double before = drive::ResidentMegabytes();
+    driver->Wait(1);
+    driver->UntilIdle(10);
+    driver->Wait(3);
+    const double grown = drive::ResidentMegabytes() - before;
+    std::printf("Resident memory grew by %.0f MB while the stills were asked for\n", grown);
+    if (MEMORY_TELLS) {
+        EXPECT_LT(grown, 50);
+    }
+    EXPECT_TRUE(!std::filesystem::exists(folder / "mediathek") ||
+                std::filesystem::is_empty(folder / "mediathek"));
+}
+
+TEST_F(HostileHost, PicturesBeyondTheirLimitAreRefused) {
+    const std::string still = *ReadFile(AssetPath("demo/aktuelles/wand.jpg"));
+    for (const std::size_t size : {std::size_t{15} << 20, std::size_t{60} << 20}) {
+        SCOPED_TRACE(size);
+        // A picture, and then bytes that nobody reads.
+        Start("Mediathek", [&] { Host().Override("/stills/*", {.body = still + std::string(size, 'x')}); });
+        driver->UntilTarget("PlayVideo");
+        const double before = drive::ResidentMegabytes();
+        double highest = before;
+        driver->Until(
+            "all pictures",
+            [&] {
+                highest = std::max(highest, drive::ResidentMegabytes());
+                return !Http::Get().Busy() && !Background::Get().Busy();
+            },
+            60);
+        const auto asked = Host().Requests("/stills/*").size();
+        std::printf("%zu pictures of %zu MB: resident memory rose by %.0f MB at most\n", asked, size >> 20,
+                    highest - before);
+        EXPECT_GE(asked, 12);
+        // The host's own copies of its answers count too, so the figure is only printed.
+        // Only those within the limit are kept.
+        app.reset();
+        const bool kept =
+            std::filesystem::exists(folder / "mediathek") && !std::filesystem::is_empty(folder / "mediathek");
+        EXPECT_EQ(kept, size < (std::size_t{16} << 20));
+        std::filesystem::remove_all(folder / "mediathek");
+    }
+}
+
+TEST_F(HostileHost, AFilmLargerThanAnyScreenIsToldAsAFailedOne) {
+    const std::string huge = *ReadFile("engine/video/hostile/8192.mp4");
+    Start("Mediathek", [&] { Host().Override("/clips/*", {.body = huge, .type = "video/mp4"}); });
+    driver->UntilTarget("PlayVideo");
+    driver->Wait(1);
+    driver->UntilIdle();
+    const double before = drive::ResidentMegabytes();
+    driver->Tap("PlayVideo");
+    driver->Until(
+        "the pop-up", [&] { return driver->Has("Hide"); }, 10);
+    std::printf("An 8192 x 8192 film: resident memory %.0f MB before, %.0f MB after\n", before,
+                drive::ResidentMegabytes());
+    EXPECT_FALSE(Streams::Get().Playing());
+    EXPECT_FALSE(driver->Has("FullScreenPlayer"));
 }
 
 TEST_F(HostileHost, APageInPlaceOfAnEpisodeIsNotKept) {

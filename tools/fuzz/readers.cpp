@@ -7,11 +7,13 @@
 #include "app/services/save_codec.h"
 #include "engine/core/encoding.h"
 #include "engine/core/text.h"
+#include "engine/graphics/picture.h"
 #include "engine/net/url.h"
 #include "engine/storage/html.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temp_folder.h"
 #include "engine/ui/text_block.h"
+#include "engine/video/playlists.h"
 #include "episodes/news/aktuelles_xml_parser.h"
 #include "episodes/room/aktuelle_sendung_xml_parser.h"
 #include "games/pipe/data/pipe_game_save.h"
@@ -149,6 +151,17 @@ void Texts(Bytes bytes) {
     EscapeUrl(ToUpper(bytes));
 }
 
+void Playlists(Bytes bytes) {
+    for (const std::string& named :
+         NamedPlaylists(std::string{bytes}, "https://host/films/a/master.m3u8?x=1"))
+        Require(named.find('\n') == std::string::npos);
+}
+
+void Pictures(Bytes bytes) {
+    if (const auto picture = DecodePicture(bytes))
+        Require(picture->rgba.size() == std::size_t(picture->width) * picture->height * 4);
+}
+
 void PreferenceFile(Bytes bytes) {
     // Not through `WriteFile`, which waits for the disk.
     std::ofstream{DataFolder::Get().Resolve("preferences.json"), std::ios::binary} << bytes;
@@ -176,6 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         {"games", GameLists},
         {"texts", Texts},
         {"preferences", PreferenceFile},
+        {"playlists", Playlists},
+        {"pictures", Pictures},
         {"outside-texts", OutsideTexts},
     };
     static const auto read = READERS.at(std::getenv("KIRO_READER"));

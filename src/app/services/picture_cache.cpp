@@ -1,12 +1,29 @@
 #include "app/services/picture_cache.h"
 
 #include "engine/core/background.h"
+#include "engine/core/static.h"
 #include "engine/core/text.h"
 #include "engine/graphics/texture.h"
 #include "engine/net/http.h"
 
 namespace kiro {
 namespace {
+
+/// A real photo of 8 MB is welcome; a larger body is no picture that a child would see.
+constexpr std::size_t LARGEST_PICTURE = 16 << 20;
+/// Pictures on their way, or waiting for a decoder, hold their bytes: so many at once, and the rest wait
+/// before they ask. The web client asks a host six at a time in any case.
+constexpr int MOST_ARRIVING = 6;
+
+engine::Static<int> arriving;
+
+/// A place among the pictures that arrive, held from the request to the end of the decoding.
+class Arrival {
+public:
+    Arrival() { ++*arriving; }
+    Arrival(const Arrival&) = delete;
+    ~Arrival() { --*arriving; }
+};
 
 /// A picture as it is shown, and as it is to be kept when it came from the network.
 struct Decoded {
@@ -81,7 +98,9 @@ Routine LoadPicture(PictureSource source, PictureHandler loaded, ErrorHandler fa
         DeleteFile(source.file);
     }
 
-    WebRequest request = Http::Get().Fetch(source.url);
+    while (*arriving >= MOST_ARRIVING) co_await NextFrame{};
+    const Arrival arrival;
+    WebRequest request = Http::Get().Fetch(source.url, {.largestBody = LARGEST_PICTURE});
     do {
         co_await NextFrame{};
     } while (!request.Done());

@@ -11,7 +11,7 @@ void Load(std::string_view name, const std::function<void(Source&, const Value&)
     const Path path = DataFolder::Get().Resolve(name);
     if (!FileExists(path)) return;
 
-    const auto bytes = ReadFile(path);
+    const auto bytes = ReadFile(path, LARGEST_RECORD);
     if (!bytes) return SetAside(path, bytes.Error());
     const auto graph = nrbf::Read(*bytes);
     if (!graph) return SetAside(path, graph.Error());

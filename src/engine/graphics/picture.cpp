@@ -16,6 +16,11 @@ namespace {
 constexpr int CHANNELS = 4;
 constexpr std::uint64_t LONGEST_SIDE = 16384;
 constexpr std::uint64_t MOST_PIXELS = 8192 * 4096;
+/// A progressive JPEG is decoded scan by scan, each over the whole picture, and the decoder cannot be
+/// stopped. Encoders write about ten scans; more, or more than sixteen scans' worth of the largest picture,
+/// would keep a core busy for seconds.
+constexpr std::uint64_t MOST_SCANS = 64;
+constexpr std::uint64_t MOST_SCANNED_PIXELS = 16 * MOST_PIXELS;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
@@ -58,6 +63,14 @@ std::optional<Size> JpegSize(std::string_view bytes) {
         at += marker == 0xFF ? 1 : 2 + BigEndian(bytes.substr(at + 2, 2));
     }
     return {};
+}
+
+/// How many scans a JPEG file has, or somewhat more: a marker cannot occur in the coded data, but may in a
+/// thumbnail or other metadata.
+std::uint64_t JpegScans(std::string_view bytes) {
+    std::uint64_t scans = 0;
+    for (std::size_t at = 0; (at = bytes.find("\xFF\xDA", at)) != std::string_view::npos; at += 2) ++scans;
+    return scans;
 }
 
 /// A stream that appends to `bytes`. The library's own memory stream cannot grow, and hides that.
@@ -121,6 +134,10 @@ Result<Picture> DecodePicture(std::string_view bytes) {
     if (!size || !std::in_range<int>(bytes.size())) return Failure{"not a whole PNG or JPEG picture"};
     if (std::max(size->width, size->height) > LONGEST_SIDE || size->width * size->height > MOST_PIXELS) {
         return Failure{fmt::format("a picture of {} x {} is too large", size->width, size->height)};
+    }
+    if (const std::uint64_t scans = png ? 1 : JpegScans(bytes);
+        scans > MOST_SCANS || scans * size->width * size->height > MOST_SCANNED_PIXELS) {
+        return Failure{fmt::format("a picture of {} scans would take too long to decode", scans)};
     }
 
     StartCodecs();

@@ -74,6 +74,8 @@ class Http : public Service<Http> {
 public:
     /// The error of an answer beyond `FetchOptions::largestBody`.
     static constexpr const char* TOO_LARGE = "The answer is too large";
+    /// The error of an answer packed in an encoding that was not asked for.
+    static constexpr const char* PACKED = "The answer comes packed, unasked";
 
     Http();
     ~Http();
@@ -103,5 +105,11 @@ private:
 /// as a download would, or at once when `stop` is asked for.
 Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates,
                                     const std::string& userAgent, float timeLimit, std::stop_token stop);
+
+/// A small document fetched as the web client would, and waited for: not for the main loop. It fails past
+/// `largestBody`, or when it comes in an encoding that was not asked for.
+Result<std::string> FetchSmall(std::string url, const std::string& trustedCertificates,
+                               const std::string& userAgent, float timeLimit, std::size_t largestBody,
+                               std::stop_token stop);
 
 }  // namespace engine

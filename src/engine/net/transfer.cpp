@@ -17,6 +17,9 @@ constexpr long MOST_REDIRECTS = 10;
 /// A link that stays silent for this long is given up, whatever time limit the caller set.
 constexpr long SILENCE_SECONDS = 60;
 constexpr int FIRST_ERROR_STATUS = 400;
+/// Bytes of headers, trailers included, beyond which an answer is given up. Real ones take a few kilobytes,
+/// and libcurl keeps them all.
+constexpr std::size_t LARGEST_HEADERS = 256 << 10;
 
 /// The address in the form that a request line needs: lists name their files with blanks now and then.
 std::string WithoutBlanks(std::string url) {
@@ -47,31 +50,97 @@ void Confine(CURL* easy, const std::string& url, const std::string& trustedCerti
     curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
 }
 
+/// A request that the calling thread waits for: bounded, and ended when `stop` is asked for.
+class Waited {
+public:
+    Waited(const std::string& address, const std::string& trustedCertificates, const std::string& userAgent,
+           float timeLimit, std::stop_token asked)
+        : url(WithoutBlanks(Trim(address))),
+          stop(std::move(asked)),
+          easy(curl_easy_init(), curl_easy_cleanup) {
+        if (!easy) return;
+        Confine(easy.get(), url, trustedCertificates, userAgent);
+        curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit * 1000));
+        const curl_xferinfo_callback onProgress = [](void* self, curl_off_t, curl_off_t, curl_off_t,
+                                                     curl_off_t) {
+            return static_cast<const Waited*>(self)->stop.stop_requested() ? 1 : 0;
+        };
+        curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
+        const curl_write_callback onHeader = [](char* bytes, std::size_t, std::size_t size, void* self) {
+            auto& waited = *static_cast<Waited*>(self);
+            waited.headerBytes += size;
+            const std::string_view line{bytes, size};
+            // Each answer of a chain of redirects has its own.
+            if (line.starts_with("HTTP/")) waited.encoding.clear();
+            if (AsciiLower(line).starts_with("content-encoding:")) waited.encoding = Trim(line.substr(17));
+            return waited.headerBytes > LARGEST_HEADERS ? 0 : size;
+        };
+        curl_easy_setopt(easy.get(), CURLOPT_HEADERFUNCTION, onHeader);
+        curl_easy_setopt(easy.get(), CURLOPT_HEADERDATA, this);
+    }
+
+    CURL* Handle() const { return easy.get(); }
+
+    /// The address that it reached.
+    Result<std::string> Perform() {
+        if (!easy) return Failure{"The web client could not start a request"};
+        const CURLcode code = curl_easy_perform(easy.get());
+        if (headerBytes > LARGEST_HEADERS || code == CURLE_FILESIZE_EXCEEDED) return Failure{Http::TOO_LARGE};
+        if (code == CURLE_OPERATION_TIMEDOUT) return Failure{"timeout"};
+        if (code != CURLE_OK) return Failure{curl_easy_strerror(code)};
+        const char* reached = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &reached);
+        return reached ? std::string(reached) : url;
+    }
+
+    const std::string url;
+    const std::stop_token stop;
+    std::size_t headerBytes = 0;
+    std::string encoding;
+
+private:
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy;
+};
+
 }  // namespace
 
 Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates,
                                     const std::string& userAgent, float timeLimit, std::stop_token stop) {
-    url = WithoutBlanks(Trim(url));
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-    if (!easy) return Failure{"The web client could not start a request"};
-    Confine(easy.get(), url, trustedCertificates, userAgent);
-    curl_easy_setopt(easy.get(), CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit * 1000));
-    const curl_xferinfo_callback onProgress = [](void* token, curl_off_t, curl_off_t, curl_off_t,
-                                                 curl_off_t) {
-        return static_cast<const std::stop_token*>(token)->stop_requested() ? 1 : 0;
-    };
-    curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &stop);
-    curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
-
-    const CURLcode code = curl_easy_perform(easy.get());
-    if (code == CURLE_OPERATION_TIMEDOUT) return Failure{"timeout"};
-    if (code != CURLE_OK) return Failure{curl_easy_strerror(code)};
+    Waited request(url, trustedCertificates, userAgent, timeLimit, std::move(stop));
+    if (request.Handle()) curl_easy_setopt(request.Handle(), CURLOPT_NOBODY, 1L);
     // Whether the address itself is to be had is the player's to find out.
-    const char* reached = nullptr;
-    curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &reached);
-    return reached ? std::string(reached) : url;
+    return request.Perform();
+}
+
+Result<std::string> FetchSmall(std::string url, const std::string& trustedCertificates,
+                               const std::string& userAgent, float timeLimit, std::size_t largestBody,
+                               std::stop_token stop) {
+    struct Body {
+        std::string bytes;
+        std::size_t largest;
+        bool tooLarge = false;
+    } body{{}, largestBody};
+    Waited request(url, trustedCertificates, userAgent, timeLimit, std::move(stop));
+    if (request.Handle()) {
+        const curl_write_callback onBody = [](char* bytes, std::size_t, std::size_t size, void* to) {
+            auto& kept = *static_cast<Body*>(to);
+            kept.tooLarge |= kept.bytes.size() + size > kept.largest;
+            if (kept.tooLarge) return std::size_t{0};
+            kept.bytes.append(bytes, size);
+            return size;
+        };
+        curl_easy_setopt(request.Handle(), CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(request.Handle(), CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(request.Handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestBody));
+        curl_easy_setopt(request.Handle(), CURLOPT_FAILONERROR, 1L);
+    }
+    const Result<std::string> reached = request.Perform();
+    if (!reached) return body.tooLarge ? Failure{Http::TOO_LARGE} : reached;
+    // A few kilobytes can unpack into gigabytes.
+    if (!request.encoding.empty() && AsciiLower(request.encoding) != "identity") return Failure{Http::PACKED};
+    return std::move(body.bytes);
 }
 
 Transfer::Transfer(std::string address, FetchOptions wanted, std::string certificates, std::string agent)
@@ -114,8 +183,10 @@ void Transfer::Configure() {
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.largestBody));
 
     const curl_write_callback onHeader = [](char* bytes, std::size_t, std::size_t size, void* self) {
-        static_cast<Transfer*>(self)->ReceiveHeader({bytes, size});
-        return size;
+        auto& transfer = *static_cast<Transfer*>(self);
+        const Result<> kept = transfer.ReceiveHeader({bytes, size});
+        if (!kept) transfer.outcome.error = kept.Error();
+        return kept ? size : 0;
     };
     const curl_write_callback onBody = [](char* bytes, std::size_t, std::size_t size, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
@@ -129,7 +200,10 @@ void Transfer::Configure() {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
 }
 
-void Transfer::ReceiveHeader(std::string_view line) {
+Result<> Transfer::ReceiveHeader(std::string_view line) {
+    // Trailers come this way too, after the body, and could go on for ever.
+    headerBytes += line.size();
+    if (headerBytes > LARGEST_HEADERS) return Failure{Http::TOO_LARGE};
     if (line.starts_with("HTTP/")) {
         // Each answer of a chain of redirects starts anew.
         outcome.headers.clear();
@@ -137,6 +211,7 @@ void Transfer::ReceiveHeader(std::string_view line) {
     } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
         outcome.headers[HeaderKey(Trim(line.substr(0, colon)))] = Trim(line.substr(colon + 1));
     }
+    return {};
 }
 
 Result<> Transfer::ReceiveBody(std::string_view bytes) {

@@ -47,7 +47,7 @@ public:
 
 private:
     void Configure();
-    void ReceiveHeader(std::string_view line);
+    Result<> ReceiveHeader(std::string_view line);
     Result<> ReceiveBody(std::string_view bytes);
 
     const std::string url;
@@ -58,6 +58,8 @@ private:
     void* easy = nullptr;
     std::string statusText;
     std::size_t received = 0;
+    /// Of all the answers of a chain of redirects.
+    std::size_t headerBytes = 0;
     /// Belongs to the transfer thread until `finished` is set.
     Outcome outcome;
     std::atomic<bool> finished = false;

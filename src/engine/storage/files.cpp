@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -56,9 +57,14 @@ bool FileExists(const Path& path) {
 }
 
 Result<std::string> ReadFile(const Path& path) {
+    return ReadFile(path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+Result<std::string> ReadFile(const Path& path, std::uintmax_t largest) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error) return Failure{fmt::format("cannot read {}: {}", path.string(), error.message())};
+    if (size > largest) return Failure{fmt::format("{} bytes are more than such a file can hold", size)};
 
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {

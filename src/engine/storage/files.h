@@ -14,6 +14,12 @@ using Path = std::filesystem::path;
 
 bool FileExists(const Path& path);
 Result<std::string> ReadFile(const Path& path);
+/// The most that a file of settings or of saved progress may hold: a real one holds a few kilobytes, and one
+/// that a full disk or a fault has swollen would take a tablet's memory at every start.
+constexpr std::uintmax_t LARGEST_RECORD = 16 << 20;
+
+/// Refuses a file of more than `largest` bytes without reading it.
+Result<std::string> ReadFile(const Path& path, std::uintmax_t largest);
 /// Writes through an `AtomicFile`.
 Result<> WriteFile(const Path& path, std::string_view bytes);
 /// Whether there was a file, and it is gone.

@@ -15,7 +15,7 @@ Preferences::Preferences() : file(DataFolder::Get().Resolve("preferences.json"))
 }
 
 Result<> Preferences::Load() {
-    const auto text = ReadFile(file);
+    const auto text = ReadFile(file, LARGEST_RECORD);
     if (!text) return Failure{text.Error()};
     const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) return Failure{"not a JSON object"};

@@ -1,6 +1,7 @@
 #include "engine/ui/fonts.h"
 
 #include <map>
+#include <unordered_map>
 
 #include <SDL_ttf.h>
 
@@ -18,6 +19,10 @@ constexpr const char* FILES[]{"Andika-Regular.ttf", "Andika-Bold.ttf", "Andika-I
 constexpr Face FALLBACK{std::size(FILES) - 1};
 constexpr int MEASURING_SIZE = 512;
 constexpr int PAGE_SIZE = 1024;
+
+std::uint64_t AdvanceKey(Face face, char32_t character) {
+    return std::uint64_t{static_cast<std::uint32_t>(face)} << 32 | character;
+}
 
 /// Sizes go up in steps of a quarter octave, so that text that grows or shrinks reuses its pictures.
 int PictureSize(float pixelsPerEm) {
@@ -135,7 +140,8 @@ struct Fonts::Cache {
     std::array<OpenFont, std::size(FILES)> fonts;
     SystemFonts system;
     std::map<FontFile, OpenFont> systemFonts;
-    std::map<std::pair<Face, char32_t>, float> advances;
+    /// By `AdvanceKey`: a long text of unusual letters asks for many.
+    std::unordered_map<std::uint64_t, float> advances;
     std::map<std::tuple<Face, int, std::u32string>, Glyph> glyphs;
     std::shared_ptr<Texture> page;
     IVec2 pen;
@@ -152,7 +158,7 @@ Fonts::~Fonts() {
 }
 
 float Fonts::Advance(Face face, char32_t character) {
-    const auto [entry, isNew] = cache->advances.try_emplace({face, character}, 0.f);
+    const auto [entry, isNew] = cache->advances.try_emplace(AdvanceKey(face, character), 0.f);
     if (isNew) {
         TTF_Font* font = cache->OpenFor(character, face, MEASURING_SIZE);
         int advance = 0;
@@ -161,6 +167,17 @@ float Fonts::Advance(Face face, char32_t character) {
         entry->second = static_cast<float>(advance) / MEASURING_SIZE;
     }
     return entry->second;
+}
+
+void Fonts::Prepare(std::u32string_view text) {
+    std::u32string lacking;
+    for (const char32_t character : text) {
+        if (cache->advances.contains(AdvanceKey(Face::REGULAR, character))) continue;
+        const bool own = TTF_GlyphIsProvided32(cache->Open(Face::REGULAR, MEASURING_SIZE), character) ||
+                         TTF_GlyphIsProvided32(cache->Open(FALLBACK, MEASURING_SIZE), character);
+        if (!own) lacking += character;
+    }
+    if (!lacking.empty()) cache->system.Find(lacking);
 }
 
 const Fonts::Glyph& Fonts::GlyphFor(Face face, const std::u32string& text, float pixelsPerEm) {

@@ -25,6 +25,9 @@ public:
 
     /// 0 for a character that neither the face nor a fallback has.
     float Advance(Face face, char32_t character);
+    /// Looks for the system fonts of all the letters of a text that the app's own faces lack, at once, so
+    /// that measuring them one by one is quick.
+    void Prepare(std::u32string_view text);
     /// A character, or an icon by its name, sharp enough for that many pixels to the em.
     const Glyph& GlyphFor(Face face, const std::u32string& text, float pixelsPerEm);
 

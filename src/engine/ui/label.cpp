@@ -22,7 +22,10 @@ const TextBlock& Label::Block() const {
     blockRoom = room;
 
     std::vector<Letter> letters =
-        ReadMarkup(text, {.face = style.bold ? Face::BOLD : Face::REGULAR, .size = style.size});
+        ReadMarkup(text, {.face = style.bold ? Face::BOLD : Face::REGULAR, .size = style.size}, style.markup);
+    std::u32string characters;
+    for (const Letter& letter : letters) characters += letter.character;
+    Fonts::Get().Prepare(characters);
     for (int step = 0;; ++step) {
         block = {letters, {room.x, room.y, style.alignment.x, style.lineSpacing}};
         if (!shrinks || !block.cramped || step == SHRINK_STEPS) return block;
@@ -41,7 +44,7 @@ Rect Label::Extent() const {
 
 std::string Label::PlainText() const {
     std::u32string plain;
-    for (const Letter& letter : ReadMarkup(text, {})) plain += letter.character;
+    for (const Letter& letter : ReadMarkup(text, {}, style.markup)) plain += letter.character;
     return ToUtf8(plain);
 }
 

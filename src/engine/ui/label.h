@@ -21,11 +21,14 @@ struct TextStyle {
     Vec2 alignment = anchor::CENTRE;
     Overflow overflow = Overflow::SHRINK;
     float lineSpacing = 1.25f;
+    /// Whether tags such as <b> in the text are obeyed. Text from outside is shown as it stands, or escaped.
+    bool markup = false;
 
     bool operator==(const TextStyle&) const = default;
 };
 
-/// Text with markup, wrapped in its object's box. Without a box it is one line around the object.
+/// Text, with markup if its style says so, wrapped in its object's box. Without a box it is one line around
+/// the object.
 class Label : public Graphic {
 public:
     explicit Label(std::string initialText = {}, TextStyle textStyle = {});

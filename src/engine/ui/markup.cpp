@@ -39,11 +39,13 @@ bool ApplyTag(std::string_view tag, std::vector<Letter>& styles) {
 
 }  // namespace
 
-std::vector<Letter> ReadMarkup(std::string_view text, Letter plain) {
+std::vector<Letter> ReadMarkup(std::string_view text, Letter plain, bool markup) {
     const std::u32string characters = ToUtf32(text);
     std::vector<Letter> styles{plain}, letters;
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (characters[i] == '<') {
+        if (markup && characters[i] == '<' && i + 1 < characters.size() && characters[i + 1] == '<') {
+            ++i;
+        } else if (markup && characters[i] == '<') {
             const std::u32string_view ahead = std::u32string_view{characters}.substr(i + 1, LONGEST_TAG);
             const std::size_t length = ahead.find('>');
             if (length != ahead.npos && ApplyTag(ToUtf8(ahead.substr(0, length)), styles)) {
@@ -56,6 +58,10 @@ std::vector<Letter> ReadMarkup(std::string_view text, Letter plain) {
         letters.back().character = characters[i] == '\t' ? ' ' : characters[i];
     }
     return letters;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    return Replace(text, "<", "<<");
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/system_fonts.h"
 
+#include <vector>
+
 #include <fontconfig/fontconfig.h>
 
 namespace engine {
@@ -37,23 +39,37 @@ SystemFonts::SystemFonts() = default;
 SystemFonts::~SystemFonts() = default;
 
 std::optional<FontFile> SystemFonts::FileFor(char32_t character) {
-    const auto [entry, isNew] = found.try_emplace(character);
-    if (!isNew) return entry->second;
-    if (!config) config = std::make_unique<Config>();
-    if (!config->fonts) return std::nullopt;
+    if (const auto known = found.find(character); known != found.end()) return known->second;
+    Find({&character, 1});
+    return found[character];
+}
 
-    const Owned<FcPattern, FcPatternDestroy> wanted{FcPatternCreate()};
+void SystemFonts::Find(std::u32string_view characters) {
+    // A question takes about a millisecond: a text of many letters that no font has asks one, not one each.
+    std::vector<char32_t> asked;
+    for (const char32_t character : characters) {
+        if (found.try_emplace(character).second) asked.push_back(character);
+    }
+    if (asked.empty()) return;
+    if (!config) config = std::make_unique<Config>();
+    if (!config->fonts) return;
+
     const Owned<FcCharSet, FcCharSetDestroy> letters{FcCharSetCreate()};
-    FcCharSetAddChar(letters.get(), character);
+    for (const char32_t character : asked) FcCharSetAddChar(letters.get(), character);
+    const Owned<FcPattern, FcPatternDestroy> wanted{FcPatternCreate()};
     FcPatternAddCharSet(wanted.get(), FC_CHARSET, letters.get());
     FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config->fonts.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;
+    FcCharSet* covered = nullptr;
     const Owned<FcFontSet, FcFontSetDestroy> sorted{
-        FcFontSort(config->fonts.get(), wanted.get(), FcFalse, nullptr, &result)};
-    if (sorted) entry->second = FirstThatHas(*sorted, character);
-    return entry->second;
+        FcFontSort(config->fonts.get(), wanted.get(), FcFalse, &covered, &result)};
+    const Owned<FcCharSet, FcCharSetDestroy> coveredOwned{covered};
+    if (!sorted || !covered) return;
+    for (const char32_t character : asked) {
+        if (FcCharSetHasChar(covered, character)) found[character] = FirstThatHas(*sorted, character);
+    }
 }
 
 }  // namespace engine

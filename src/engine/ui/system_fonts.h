@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -25,11 +27,13 @@ public:
     /// The scalable font that fontconfig ranks first among those that have the character; none if no font
     /// has it. The first question reads the system's configuration.
     std::optional<FontFile> FileFor(char32_t character);
+    /// Asks once for all the characters of a text that have not been asked for, which then cost nothing.
+    void Find(std::u32string_view characters);
 
 private:
     struct Config;
     std::unique_ptr<Config> config;
-    std::map<char32_t, std::optional<FontFile>> found;
+    std::unordered_map<char32_t, std::optional<FontFile>> found;
 };
 
 }  // namespace engine

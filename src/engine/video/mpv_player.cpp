@@ -58,6 +58,9 @@ MpvPlayer::MpvPlayer(const Playback::Setup& setup) {
     Option("vo", "libmpv");
     Option("profile", "sw-fast");
     Option("vid", setup.video ? "auto" : "no");
+    // A film larger than any screen could take gigabytes to decode: its decoder refuses it, and the film
+    // fails as one that cannot be played.
+    Option("vd-lavc-o", fmt::format("max_pixels={}", LONGEST_SIDE * LONGEST_SIDE));
     Option("audio-fallback-to-null", "yes");
     if (!setup.audible) Option("ao", "null");
     Option("keepaspect", setup.stretch ? "no" : "yes");

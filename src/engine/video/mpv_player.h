@@ -15,6 +15,8 @@ class MpvPlayer {
 public:
     /// A stream that stays silent for this long is given up.
     static constexpr float SILENCE_SECONDS = 15;
+    /// A film may have as many pixels as a square of this side: more than any screen that shows it.
+    static constexpr int LONGEST_SIDE = 4096;
 
     /// Throws if it cannot start.
     explicit MpvPlayer(const Playback::Setup& setup);

@@ -6,16 +6,17 @@
 #include "engine/video/frame_painter.h"
 #include "engine/video/mpv_library.h"
 #include "engine/video/mpv_player.h"
+#include "engine/video/playlists.h"
 
 namespace engine {
 namespace {
 
 constexpr double POLL_SECONDS = 0.015;
-constexpr float LONGEST_SIDE = 4096;
 
 IVec2 OwnFrameSize(const MpvPlayer& player) {
     const Vec2 size{player.Number("dwidth"), player.Number("dheight")};
-    return size * (LONGEST_SIDE / std::max({size.x, size.y, LONGEST_SIDE}));
+    constexpr auto LONGEST = static_cast<float>(MpvPlayer::LONGEST_SIDE);
+    return size * (LONGEST / std::max({size.x, size.y, LONGEST}));
 }
 
 }  // namespace
@@ -54,6 +55,8 @@ void Playback::Play(std::stop_token stop) {
                                                         setup.userAgent, MpvPlayer::SILENCE_SECONDS, stop);
         if (!end) throw std::runtime_error(end.Error());
         reached.source.url = *end;
+        const Result<> lists = CheckPlaylists(*end, setup.trustedCertificates, setup.userAgent, stop);
+        if (!lists) throw std::runtime_error(lists.Error());
     }
     MpvPlayer player(reached);
     std::optional<FramePainter> painter;
@@ -74,8 +77,19 @@ void Playback::Play(std::stop_token stop) {
             painter->Resize(setup.frameSize.x > 0 ? setup.frameSize : own);
         }
         Measure(player);
+        CheckPatience(player);
         Publish();
     }
+}
+
+void Playback::CheckPatience(const MpvPlayer& player) {
+    // A host can keep a stream busy without anything to play: headers without end, a playlist that
+    // never grows, lists that name each other.
+    const auto now = std::chrono::steady_clock::now();
+    const bool waiting = !measured.ready || (!applied->paused && player.Flag("paused-for-cache"));
+    if (!waiting || setup.source.kind != StreamSource::Kind::WEB) waitingSince = now;
+    if (now - waitingSince > std::chrono::duration<float>(setup.patience))
+        throw std::runtime_error("timeout");
 }
 
 void Playback::Apply(MpvPlayer& player) {
@@ -118,6 +132,7 @@ void Playback::Measure(const MpvPlayer& player) {
     measured.frameRate = player.Number("container-fps");
     const bool allHere = setup.source.kind != StreamSource::Kind::WEB || measured.ended;
     measured.bufferedUntil = allHere ? measured.length : player.Number("demuxer-cache-time");
+    measured.cacheFull = allHere || player.Flag("demuxer-cache-idle");
 }
 
 void Playback::Publish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
         std::string trustedCertificates;
         /// How the player names itself to the host, unless empty.
         std::string userAgent;
+        /// Real seconds that a stream may go with nothing to play, at its start or midway, before it fails.
+        float patience = 30;
     };
 
     struct Wishes {
@@ -46,6 +49,8 @@ public:
         double time = 0;
         double length = 0;
         double bufferedUntil = 0;
+        /// Nothing more arrives until the playing makes room: the cache is full, or the stream is all there.
+        bool cacheFull = false;
         double frameRate = 0;
         /// How many of the seeks are complete.
         int seeks = 0;
@@ -67,6 +72,7 @@ private:
     void Apply(MpvPlayer& player);
     void HandleEvents(MpvPlayer& player);
     void Measure(const MpvPlayer& player);
+    void CheckPatience(const MpvPlayer& player);
     void Publish();
 
     const Setup setup;
@@ -74,6 +80,8 @@ private:
     std::optional<Wishes> applied;
     Status measured;
     int seeksBegun = 0;
+    /// Since when the stream has had nothing to play.
+    std::chrono::steady_clock::time_point waitingSince = std::chrono::steady_clock::now();
 
     // Shared.
     std::mutex mutex;

@@ -25,7 +25,8 @@ Stream::Stream(StreamSource streamSource, StreamOptions options)
                             .loop = options.loop,
                             .audible = Audio::Get().HasSpeakers(),
                             .trustedCertificates = Network::Get().trustedCertificates,
-                            .userAgent = Network::Get().userAgent},
+                            .userAgent = Network::Get().userAgent,
+                            .patience = Streams::Get().patience},
             Playback::Wishes{.paused = true});
     }
 }
@@ -60,7 +61,8 @@ void Stream::Step() {
 bool Stream::HasHeadStart() const {
     // More might not fit into the player's cache, and would be waited for in vain.
     constexpr double LONGEST_SECONDS = 300;
-    return status.bufferedUntil >= std::min(headStart * Length(), LONGEST_SECONDS);
+    // A file whose header claims more than it holds has all that it holds.
+    return status.cacheFull || status.bufferedUntil >= std::min(headStart * Length(), LONGEST_SECONDS);
 }
 
 void Stream::ShowNewFrame() {

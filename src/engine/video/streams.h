@@ -29,6 +29,10 @@ public:
     /// The newest film or piece of audio that plays now.
     std::optional<Position> Playing() const;
 
+    /// Real seconds that a web stream may go with nothing to play, at its start or midway, before it fails
+    /// with "timeout". A film of a slow network starts well within it.
+    float patience = 30;
+
 private:
     friend class Stream;
     /// Lets the thread of a dropped stream wind down without holding up the frame.

@@ -54,18 +54,39 @@ Picture AtStoredSize(Picture photo) {
 
 constexpr std::string_view PHOTO_PREFIX = "bilderrahmen_";
 
-/// Deletes the photos that no slot lists: a kill between a photo's file and the store leaves one behind.
-void DeleteUnlistedPhotos() {
+/// When a photo was taken, for ordering: its name holds the time.
+std::pair<std::size_t, std::string> TakenAt(const Path& file) {
+    const std::string name = file.stem().string();
+    return {name.size(), name};
+}
+
+/// Finds the photos that no slot lists, which a kill or a full disk between a photo's file and the store
+/// leaves behind. One newer than the newest listed joins the wall as it would have; an older one had left
+/// it already and is deleted.
+void AdoptUnlistedPhotos() {
     std::set<Path> listed;
     for (int slot = 0; slot < DeviceCam::SLOTS; ++slot) listed.insert(Path{PathOf(slot)}.filename());
+    std::vector<Path> unlisted;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator{Folder(), error}) {
         const Path& file = entry.path();
         if (file.filename().string().starts_with(PHOTO_PREFIX) && file.extension() == ".png" &&
-            !listed.contains(file.filename()) && DeleteFile(file)) {
+            !listed.contains(file.filename()))
+            unlisted.push_back(file);
+    }
+    if (unlisted.empty()) return;
+
+    std::ranges::sort(unlisted, {}, TakenAt);
+    for (const Path& file : unlisted) {
+        const Path newest = PathOf(0);
+        if (!FileExists(newest) || TakenAt(newest) < TakenAt(file)) {
+            Log("Found a photo that was not on the wall: {}", file.filename().string());
+            DeviceCam::UpdateFrame(0, file.string());
+        } else if (DeleteFile(file)) {
             Log("Deleted an unlisted photo: {}", file.filename().string());
         }
     }
+    Preferences::Get().Save();
 }
 
 }  // namespace
@@ -75,7 +96,7 @@ void DeviceCam::OnStart() {
     // Only the first room of a run sweeps: later ones may start while a photo of this run is being written.
     if (!*s_swept) {
         s_swept = true;
-        DeleteUnlistedPhotos();
+        AdoptUnlistedPhotos();
     }
     if (CamAvailable()) LoadSlots(0);
 }

@@ -22,8 +22,8 @@ Label& AddBuilding(Object& canvas, BoardSimulator& board, float x, const std::st
     Object& card = AddCard(canvas, name, anchor::CENTRE, {x, -95}, {850, 420});
     AddImage(card, "prototypes/things/" + name, anchor::LEFT, {170, 40}, 2.2f);
     AddText(card, fmt::format("<b>{}</b>\n{}", name, about),
-            {.size = 42, .color = palette::INK, .alignment = anchor::LEFT}, anchor::CENTRE, {150, 125},
-            {500, 120});
+            {.size = 42, .color = palette::INK, .alignment = anchor::LEFT, .markup = true}, anchor::CENTRE,
+            {150, 125}, {500, 120});
     AddActionButton(card, "Create" + name, "construction", "Bauen", tone::FOREST, {65, -125}, 330,
                     std::move(create));
     Label& built = AddText(card, "", {.size = 46, .color = palette::INK, .bold = true}, anchor::LEFT,

@@ -91,8 +91,8 @@ void AddHeroCard(Object& canvas, QuestGenerator& generator) {
 void AddEnemy(Object& card, const QuestGenerator& generator, int index) {
     Object& enemy = AddBox(card, "Enemy", anchor::CENTRE, {(index - 1) * 270, 20}, {});
     AddImage(enemy, "prototypes/things/enemy", anchor::CENTRE, {0, 70}, 1.5f);
-    Label& stats =
-        AddText(enemy, "", {.size = 34, .color = palette::INK}, anchor::CENTRE, {0, -85}, {260, 150});
+    Label& stats = AddText(enemy, "", {.size = 34, .color = palette::INK, .markup = true}, anchor::CENTRE,
+                           {0, -85}, {260, 150});
     KeepUpToDate(card, [&, index] {
         const auto& quest = generator.currentQuest;
         enemy.SetActive(quest && index < std::ssize(quest->enemies));
@@ -109,7 +109,9 @@ void AddQuestCard(Object& canvas, const QuestGenerator& generator) {
                            {0, 250}, {780, 80});
     Label& note =
         AddText(card, "", {.size = 46, .color = palette::INK_TINT}, anchor::CENTRE, {0, 20}, {700, 200});
-    Label& reward = AddText(card, "", CAPTION, anchor::CENTRE, {-85, -235}, {600, 120});
+    Label& reward =
+        AddText(card, "", {.size = 42, .color = palette::INK, .alignment = anchor::LEFT, .markup = true},
+                anchor::CENTRE, {-85, -235}, {600, 120});
     for (int i = 0; i < MOST_ENEMIES; ++i) AddEnemy(card, generator, i);
     const auto& quest = generator.currentQuest;
     AddItemRow(card, {280, -250}, MOST_REWARDS, [&quest] { return quest ? quest->itemRewards : Items{}; });

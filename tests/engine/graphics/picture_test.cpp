@@ -1,5 +1,7 @@
 #include "engine/graphics/picture.h"
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/files.h"
@@ -40,6 +42,20 @@ TEST(Picture, RefusesAbsurdSizesBeforeDecoding) {
     std::string jpeg = *ReadFile("engine/graphics/red.jpg");
     jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x30\x01\x30\x01");
     EXPECT_THAT(DecodePicture(jpeg).Error(), HasSubstr("too large"));
+}
+
+TEST(Picture, RefusesAProgressiveJpegOfEndlessScansBeforeDecoding) {
+    const std::string jpeg = *ReadFile("engine/graphics/progressive.jpg");
+    ASSERT_TRUE(DecodePicture(jpeg));
+    // Its last scan again and again, each of which the decoder would take in turn.
+    const std::size_t lastScan = jpeg.rfind("\xFF\xDA");
+    const std::string scan = jpeg.substr(lastScan, jpeg.size() - 2 - lastScan);
+    std::string endless = jpeg.substr(0, jpeg.size() - 2);
+    for (int i = 0; i < 20'000; ++i) endless += scan;
+    endless += "\xFF\xD9";
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_THAT(DecodePicture(endless).Error(), HasSubstr("too long to decode"));
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(500));
 }
 
 TEST(Picture, HalvingIgnoresTheColourOfClearPixels) {

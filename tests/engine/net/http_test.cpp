@@ -127,7 +127,9 @@ TEST_F(HttpTest, AnAnswerBeyondItsLimitFailsAndLeavesNoFile) {
     const fs::path file = folder / "song.mp3";
     host.Override("/endless.mp3", {.body = std::string(1000, 'x'), .endless = true});
     host.Override("/large.mp3", {.body = std::string(20'000, 'x')});
-    for (const char* path : {"/endless.mp3", "/large.mp3"}) {
+    // libcurl would keep every trailer.
+    host.Override("/trailers.mp3", {.body = std::string(1000, 'x'), .endlessTrailers = true});
+    for (const char* path : {"/endless.mp3", "/large.mp3", "/trailers.mp3"}) {
         EXPECT_EQ(Finished(host.Url(path), {.largestBody = 10'000}).Error(), Http::TOO_LARGE) << path;
         WebRequest download = Finished(host.Url(path), {.file = file, .largestBody = 10'000});
         EXPECT_EQ(download.Error(), Http::TOO_LARGE) << path;

@@ -1,9 +1,13 @@
 #include "engine/ui/label.h"
 
+#include <chrono>
+#include <ctime>
+
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/image.h"
+#include "engine/ui/markup.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -67,6 +71,28 @@ TEST_F(LabelTest, LettersThatAndikaLacksComeFromTheSystemsFonts) {
     EXPECT_GT(inkedColumns, 50);
 }
 
+TEST_F(LabelTest, ManyLettersThatNoFontHasCostOneQuestion) {
+    auto& label = box.Add<Label>("ポ", TextStyle{.color = WHITE});
+    driver.Frames();
+    // Letters of a plane that no script uses yet, all different.
+    std::u32string unknown;
+    for (char32_t letter = 0x40000; letter < 0x40000 + 20'000; ++letter) unknown += letter;
+    label.text = "Kiro " + ToUtf8(unknown);
+    // The time of this thread alone, which other work on the machine does not lengthen.
+    const auto thisThread = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec};
+    };
+    const auto begun = thisThread();
+    EXPECT_GT(label.TextSize().x, 0);
+    const std::chrono::duration<double, std::milli> took = thisThread() - begun;
+    std::printf("Setting the title took %.1f ms\n", took.count());
+    // A question for each letter took seconds.
+    EXPECT_LT(took.count(), 250);
+    EXPECT_EQ(label.PlainText(), label.text);
+}
+
 TEST_F(LabelTest, AGrowingBoxTakesTheHeightOfItsLines) {
     box.Add<Label>("Eins zwei drei vier fünf sechs\n\nsieben",
                    TextStyle{.size = 40, .overflow = TextStyle::Overflow::GROW});
@@ -80,13 +106,26 @@ TEST_F(LabelTest, MarkupIsReadAndAnythingElseIsText) {
         {"1 < 2 <x> <b", "1 < 2 <x> <b"},
         {"</b></color><color=><size=1e99>a", "a"},
         {"\xff", "\uFFFD"},
+        {"<<b>a<<</b>", "<b>a<"},
     };
-    for (const auto& [text, plain] : cases) EXPECT_EQ(Label{text}.PlainText(), plain);
+    for (const auto& [text, plain] : cases) EXPECT_EQ((Label{text, {.markup = true}}.PlainText()), plain);
 
     const auto letters = ReadMarkup("<color=#00ff00><b>a</b>b</color>c", {});
     EXPECT_EQ(letters[0].face, Face::BOLD);
     EXPECT_EQ(letters[1].color, (Color{0, 1, 0}));
     EXPECT_FALSE(letters[2].color);
+}
+
+TEST_F(LabelTest, TextFromOutsideCarriesNoMarkup) {
+    for (const std::string outside : {"<size=400>W", "<color=#00000000>unsichtbar</color>", "a <<b> c"}) {
+        EXPECT_EQ(Label{outside}.PlainText(), outside);
+        EXPECT_EQ((Label{"<b>" + EscapeMarkup(outside) + "</b>", {.markup = true}}.PlainText()), outside);
+    }
+    // A giant letter would leave its box.
+    auto& label = box.Add<Label>("<size=400>W", TextStyle{.size = 40, .color = WHITE});
+    EXPECT_EQ(Inked().Intersection(boxPixels), Inked());
+    label.style.markup = true;
+    EXPECT_NE(Inked().Intersection(boxPixels), Inked());
 }
 
 TEST_F(LabelTest, AnIconSitsInTheMiddleAndAnUnknownOneIsAFault) {
@@ -99,7 +138,7 @@ TEST_F(LabelTest, AnIconSitsInTheMiddleAndAnUnknownOneIsAFault) {
 TEST_F(LabelTest, OnlyTextsThatCanBeSeenAreReported) {
     box.Add<Label>("covered");
     AddFill(box, "Cover").Add<Panel>();
-    AddFill(box, "Text").Add<Label>("<b>shown</b>");
+    AddFill(box, "Text").Add<Label>("<b>shown</b>", TextStyle{.markup = true});
     AddFill(box, "Text").Add<Label>("faded").Owner().Add<CanvasGroup>().alpha = 0;
     AddBox(canvas, "Text", anchor::RIGHT, {500, 0}, {400, 100}).Add<Label>("outside");
     EXPECT_THAT(driver.Texts(), ElementsAre("shown"));

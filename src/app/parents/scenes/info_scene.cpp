@@ -39,7 +39,9 @@ void AddTopic(Object& row, const Topic& topic) {
     AddText(card, topic.title, {.size = 40, .color = palette::INK, .bold = true, .alignment = anchor::LEFT},
             anchor::TOP, {58, -76}, {420, 70});
     AddFill(card, "Text", {40, 145, 36, 24})
-        .Add<Label>(topic.text, TextStyle{.size = 35, .color = palette::INK, .alignment = anchor::TOP_LEFT});
+        .Add<Label>(
+            topic.text,
+            TextStyle{.size = 35, .color = palette::INK, .alignment = anchor::TOP_LEFT, .markup = true});
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void AddProgressCard(Object& canvas, PipeGameInfoMenu& menu) {
     AddText(card,
             fmt::format("<b>Du warst schon weiter?</b>\nTippe dein Level ein (1 bis {}).",
                         PipeGameInfoMenu::HIGHEST_LEVEL),
-            {.size = 37, .color = palette::INK}, anchor::TOP, {0, -80}, {560, 120});
+            {.size = 37, .color = palette::INK, .markup = true}, anchor::TOP, {0, -80}, {560, 120});
 
     Button& field =
         AddBlankButton(card, "TriggerKeyboard", tone::SUN, anchor::TOP, {0, -226}, {452, 146}, 36);
