@@ -22,17 +22,37 @@ function(kiro_copy_assets folder path)
     endforeach()
 endfunction()
 
-# Runs a command of kiro-art on a sheet, given as "section/sheet", to make a path.
+# Runs a command of kiro-art on a sheet, given as "section/sheet", to make a path, and the further paths after ALSO.
 function(kiro_art command sheet path)
+    cmake_parse_arguments(PARSE_ARGV 3 art "" "" "ALSO")
     string(REGEX REPLACE "([^/]+)$" "art/\\1.svg" source ${PROJECT_SOURCE_DIR}/assets/${sheet})
     cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY ${KIRO_ASSET_DIR} OUTPUT_VARIABLE output)
+    list(TRANSFORM art_ALSO PREPEND ${KIRO_ASSET_DIR}/ OUTPUT_VARIABLE also)
     if(IS_ABSOLUTE ${path})
         cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_BINARY_DIR})
     endif()
     set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${path}.d)
-    add_custom_command(OUTPUT ${output} COMMAND kiro-art ${command} ${source} ${output} ${ARGN} --depfile ${depfile}
+    add_custom_command(OUTPUT ${output} ${also}
+                       COMMAND kiro-art ${command} ${source} ${output} ${art_UNPARSED_ARGUMENTS} --depfile ${depfile}
                        DEPENDS kiro-art ${source} DEPFILE ${depfile} COMMENT "Drawing ${path}" VERBATIM)
-    kiro_add_assets(${output})
+    kiro_add_assets(${output} ${also})
+endfunction()
+
+# The densities that every atlas is made in, as multiples of the texels that its sheet asks for. The app takes
+# the least that is as fine as the screen.
+set(KIRO_ART_DENSITIES 0.75 1 1.5)
+
+# kiro_atlas(SECTION/SHEET)
+#
+# The atlas of a sheet in every density.
+function(kiro_atlas sheet)
+    set(also)
+    foreach(density IN LISTS KIRO_ART_DENSITIES)
+        if(NOT density STREQUAL "1")
+            list(APPEND also art/${sheet}@${density}x.atlas)
+        endif()
+    endforeach()
+    kiro_art(atlas ${sheet} art/${sheet}.atlas --densities ${KIRO_ART_DENSITIES} ALSO ${also})
 endfunction()
 
 # kiro_picture(URL_PATH SECTION/SHEET ID WIDTHxHEIGHT [CRISP] [HIDE CLASS...] [SHOW CLASS...])

@@ -211,7 +211,7 @@ TEST_F(Holodeck, TitlesThatMakeOneNameKeepPicturesOfTheirOwn) {
         StartWithThemes(themes);
         std::vector<float> widths;
         for (const HoloTheme* tile : Tiles()) widths.push_back(tile->thumbnail->sprite.size.x);
-        EXPECT_THAT(widths, ElementsAre(960, 512, 960, 512));
+        EXPECT_THAT(widths, ElementsAre(1920, 512, 1920, 512));
     }
 }
 

@@ -12,12 +12,19 @@ namespace art {
 namespace {
 
 constexpr int LARGEST_SIDE = 4096;
-constexpr int EXTRUSION = 2;
+// Sprites are this far apart, so that a sprite's corner is a whole texel in every density.
+constexpr int EXTRUSION = 4;
 constexpr int MIPMAP_EXTRUSION = 8;
 constexpr int COMPRESSION_LEVEL = 3;
+// Places and sizes of the plain atlas are multiples of this, so that they are whole texels in every density.
+constexpr int GRID = 4;
 
-int Texels(double units, double resolution) {
-    return std::max(1L, std::lround(units * resolution));
+int Texels(double exact) {
+    return std::max(1L, std::lround(exact));
+}
+
+int GridUp(double texels) {
+    return GRID * static_cast<int>(std::ceil(texels / GRID));
 }
 
 std::string Compress(const std::vector<std::uint8_t>& bytes) {
@@ -31,35 +38,56 @@ std::string Compress(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-void WriteAtlas(Library& library, const Sheet& sheet, const std::filesystem::path& file) {
+std::filesystem::path AtlasFile(const std::filesystem::path& plain, double density) {
+    if (density == 1) return plain;
+    std::filesystem::path file = plain;
+    return file.replace_filename(fmt::format("{}@{}x.atlas", plain.stem().string(), density));
+}
+
+void WriteAtlas(Library& library, const Sheet& sheet, const std::filesystem::path& file,
+                const std::vector<double>& densities) {
     bool mipmaps = sheet.Root().attribute("data-mipmaps").as_bool();
     int extrusion = mipmaps ? MIPMAP_EXTRUSION : EXTRUSION;
-
-    std::vector<Image> sprites;
-    std::vector<Box> boxes;
-    for (const Symbol& symbol : sheet.Symbols()) {
-        int width = Texels(symbol.width, symbol.resolution);
-        int height = Texels(symbol.height, symbol.resolution);
-        sprites.push_back(library.Draw(sheet, symbol, {.width = width, .height = height}));
-        boxes.push_back({.width = width + 2 * extrusion, .height = height + 2 * extrusion});
+    for (double density : densities) {
+        if (density <= 0 || density * GRID != std::round(density * GRID))
+            Fail("a density must be a multiple of 1/{}: {}", GRID, density);
     }
-    std::optional<Packing> packing = Pack(boxes, LARGEST_SIDE);
+
+    // The layout is the plain atlas's, scaled, so that a sprite is at the same place in every density.
+    // A box leaves room for the sprite rounded up to whole texels in any of them, down to a density of 0.5.
+    std::vector<Box> cells;
+    for (const Symbol& symbol : sheet.Symbols()) {
+        cells.push_back({.width = (GridUp(symbol.width * symbol.resolution + 1) + 2 * extrusion) / GRID,
+                         .height = (GridUp(symbol.height * symbol.resolution + 1) + 2 * extrusion) / GRID});
+    }
+    std::optional<Packing> packing = Pack(cells, LARGEST_SIDE / GRID);
     if (!packing)
         Fail("{0}: the symbols do not fit into {1} x {1} texels", sheet.File().string(), LARGEST_SIDE);
 
-    Image texture(packing->width, packing->height);
-    std::ofstream out(file, std::ios::binary);
-    out << fmt::format("atlas {} {} {:d} {}\n", packing->width, packing->height, mipmaps, sprites.size());
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const Symbol& symbol = sheet.Symbols()[i];
-        int x = packing->boxes[i].x + extrusion;
-        int y = packing->boxes[i].y + extrusion;
-        texture.Place(sprites[i], x, y, extrusion);
-        out << fmt::format("{} {} {} {} {} {} {} {} {}\n", symbol.id, x, y, sprites[i].Width(),
-                           sprites[i].Height(), symbol.width, symbol.height, fmt::join(symbol.pivot, " "),
-                           fmt::join(symbol.border, " "));
+    for (double density : densities) {
+        const auto scaled = [&](int cellsLong) {
+            return static_cast<int>(std::lround(cellsLong * GRID * density));
+        };
+        Image texture(scaled(packing->width), scaled(packing->height));
+        std::filesystem::path path = AtlasFile(file, density);
+        std::ofstream out(path, std::ios::binary);
+        out << fmt::format("atlas {} {} {:d} {}\n", texture.Width(), texture.Height(), mipmaps,
+                           sheet.Symbols().size());
+        int border = static_cast<int>(std::lround(extrusion * density));
+        for (std::size_t i = 0; i < sheet.Symbols().size(); ++i) {
+            const Symbol& symbol = sheet.Symbols()[i];
+            double width = symbol.width * symbol.resolution * density;
+            double height = symbol.height * symbol.resolution * density;
+            Image sprite = library.Draw(sheet, symbol, {.width = Texels(width), .height = Texels(height)});
+            int x = scaled(packing->boxes[i].x) + border;
+            int y = scaled(packing->boxes[i].y) + border;
+            texture.Place(sprite, x, y, border);
+            out << fmt::format("{} {} {} {:.6g} {:.6g} {} {} {} {}\n", symbol.id, x, y, width, height,
+                               symbol.width, symbol.height, fmt::join(symbol.pivot, " "),
+                               fmt::join(symbol.border, " "));
+        }
+        if (!(out << Compress(texture.Rgba()) << std::flush)) Fail("{}: cannot be written", path.string());
     }
-    if (!(out << Compress(texture.Rgba()) << std::flush)) Fail("{}: cannot be written", file.string());
 }
 
 }  // namespace art

@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     std::string source, output, depfile, id;
     std::vector<std::string> prefixes;
+    std::vector<double> densities{1};
     art::DrawOptions options{.crop = true};
 
     CLI::App app("Turns Kiro's SVG sheets into textures and pictures.");
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return command;
     };
     CLI::App* atlas = addCommand("atlas", "Packs a sheet's symbols into a texture atlas");
+    atlas->add_option("--densities", densities, "Also makes the atlas at these multiples of its texels");
     CLI::App* contactSheet = addCommand("sheet", "Makes a labelled contact sheet");
     contactSheet->add_option("prefixes", prefixes, "Show only the ids that start like this");
     CLI::App* picture = addCommand("picture", "Draws one symbol as a PNG or JPEG, cropped to cover it");
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
             if (!file.empty())
                 std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
         }
-        if (atlas->parsed()) art::WriteAtlas(library, sheet, output);
+        if (atlas->parsed()) art::WriteAtlas(library, sheet, output, densities);
         if (contactSheet->parsed()) art::ContactSheet(library, sheet, prefixes).Save(output);
         if (picture->parsed()) library.Draw(sheet, sheet.SymbolNamed(id), options).Save(output);
         if (standalone->parsed()) library.SaveStandalone(sheet, sheet.SymbolNamed(id), output);

@@ -6,6 +6,7 @@
 
 #include "drive/script.h"
 #include "engine/device/recording_device.h"
+#include "engine/graphics/painter.h"
 #include "engine/storage/temp_folder.h"
 #include "main/command_line.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         app.Open();
         drive::Driver driver{app.Engine()};
         driver.drawsEveryFrame = draw;
+        engine::Painter::measureMagnification = true;
         std::ifstream file{script};
         return drive::RunScript(driver, script.empty() ? std::cin : file, std::cout) ? EXIT_SUCCESS
                                                                                      : EXIT_FAILURE;

@@ -9,6 +9,7 @@
 #include "drive/monkey.h"
 #include "engine/core/text.h"
 #include "engine/device/recording_device.h"
+#include "engine/graphics/painter.h"
 #include "engine/graphics/texture.h"
 #include "engine/net/network.h"
 #include "engine/scene/stage.h"
@@ -107,6 +108,7 @@ Json Stats(Driver& driver) {
             {"presented", record.presented},
             {"objects", objects},
             {"texture_mb", Rounded(Texture::BytesInUse() / MEGABYTE)},
+            {"magnification", Rounded(Painter::TakeLargestMagnification())},
             {"rss_mb", Rounded(ResidentMegabytes())}};
 }
 

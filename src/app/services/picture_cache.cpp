@@ -34,7 +34,8 @@ struct Decoded {
 Result<Decoded> Decode(std::string_view bytes, int longestSide, bool keep) {
     auto picture = DecodePicture(bytes);
     if (!picture) return Failure{picture.Error()};
-    while (std::max(picture->width, picture->height) > longestSide) *picture = picture->Halved();
+    // Halved only while the half still has the pixels that it is shown at, so that it is never magnified.
+    while ((std::max(picture->width, picture->height) + 1) / 2 >= longestSide) *picture = picture->Halved();
     Decoded decoded;
     if (keep) decoded.toKeep = *picture;
     decoded.sprite = Sprite{Texture::FromPicture(std::move(*picture))};

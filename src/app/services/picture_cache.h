@@ -11,7 +11,8 @@ namespace kiro {
 struct PictureSource {
     std::string url;
     Path file;
-    /// The most that the picture is shown at: a larger one is halved until it fits, and kept so.
+    /// The most screen pixels that the picture is shown at: one that has twice as many or more is halved as
+    /// long as it keeps that many, and kept so.
     int longestSide = 2048;
     /// Called once a downloaded picture is in its `file`, whether or not the view that asked is still there.
     Action kept;

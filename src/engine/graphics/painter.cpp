@@ -1,9 +1,20 @@
 #include "engine/graphics/painter.h"
 
+#include "engine/core/lasting.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/texture.h"
 
 namespace engine {
 namespace {
+
+Lasting<float> largestMagnification{0.f};
+
+/// How many times a linear map stretches what it stretches most.
+float LargestStretch(glm::mat2 map) {
+    const float sum = glm::dot(map[0], map[0]) + glm::dot(map[1], map[1]);
+    const float determinant = glm::determinant(map);
+    return std::sqrt((sum + std::sqrt(std::max(sum * sum - 4 * determinant * determinant, 0.f))) / 2);
+}
 
 template <class Vector>
 Vector Direction(Vector vector) {
@@ -51,6 +62,36 @@ void Painter::PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
+float Painter::TakeLargestMagnification() {
+    return std::exchange(*largestMagnification, 0.f);
+}
+
+void Painter::Note(float magnification) {
+    *largestMagnification = std::max(*largestMagnification, magnification);
+}
+
+void Painter::Measure(const std::shared_ptr<Texture>& measured) const {
+    if (!measureMagnification || !measured || measured->TexelFormat().frames) return;
+    const Texture& texture = *measured;
+    // A triangle whose texels are fewer than this is a flat colour taken from a texture.
+    constexpr float LEAST_TEXELS = 1e-2f;
+    constexpr float NEAREST = 1e-4f;
+    const Vec2 texels{texture.Size()};
+    const Vec2 halfScreen = view.pixels.Size() / 2.f;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const DrawQueue::Vertex& a = vertices[indices[i]];
+        const DrawQueue::Vertex& b = vertices[indices[i + 1]];
+        const DrawQueue::Vertex& c = vertices[indices[i + 2]];
+        if (std::min({a.clip.w, b.clip.w, c.clip.w}) < NEAREST) continue;
+        const glm::mat2 inTexels{(b.uv - a.uv) * texels, (c.uv - a.uv) * texels};
+        if (std::abs(glm::determinant(inTexels)) < LEAST_TEXELS) continue;
+        const auto pixel = [&](Vec4 clip) { return Vec2{clip} / clip.w * halfScreen; };
+        const Vec2 origin = pixel(a.clip);
+        const glm::mat2 inPixels{pixel(b.clip) - origin, pixel(c.clip) - origin};
+        Note(LargestStretch(inPixels * glm::inverse(inTexels)));
+    }
+}
+
 DrawQueue::Material Painter::MaterialOf(const std::shared_ptr<Texture>& texture, bool solid,
                                         bool oneSided) const {
     using enum DrawQueue::Depth;
@@ -58,6 +99,7 @@ DrawQueue::Material Painter::MaterialOf(const std::shared_ptr<Texture>& texture,
 }
 
 void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) {
+    if (texture) texture->Painted();
     queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices);
     vertices.clear();
     indices.clear();
@@ -69,6 +111,7 @@ void Painter::Picture(const Sprite& sprite, Rect rect, Color color) {
         Put(localToClip * Vec4{rect.At(corner), 0, 1}, sprite.uv.At(corner), color);
     }
     PutQuad(0, 1, 2, 3);
+    Measure(sprite.texture);
     Submit(sprite.texture);
 }
 
@@ -88,6 +131,16 @@ void Painter::Sliced(const Sprite& sprite, Rect rect, Color color, float borderS
                 sprite.uv.At({cuts[x].x, cuts[y].y}), color);
             const std::uint32_t at = y * 4 + x;
             if (x > 0 && y > 0) PutQuad(at - 5, at - 4, at, at - 1);
+        }
+    }
+    // The middle is stretched as far as it takes: only the border keeps the scale that it is made for.
+    if (measureMagnification && !sprite.texture->TexelFormat().frames) {
+        const Vec2 texelsPerUnit = glm::abs(sprite.uv.Size()) * Vec2{sprite.texture->Size()} / sprite.size;
+        const Vec2 pixelsAlong{PixelsAlong(localToClip[0], localToClip[3], view),
+                               PixelsAlong(localToClip[1], localToClip[3], view)};
+        const Vec2 magnification = pixelsAlong * scale / texelsPerUnit;
+        for (int axis : {0, 1}) {
+            if (low[axis] + high[axis] > 0) Note(magnification[axis]);
         }
     }
     Submit(sprite.texture);
@@ -117,6 +170,7 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
         put(outline[i], Vec2{along.y, -along.x} / std::max(glm::dot(along, along), 0.25f) / pixelsPerUnit, 0);
         PutQuad(i, count + i, count + next, next);
     }
+    Measure(brush.picture.texture);
     Submit(brush.picture.texture);
 }
 
@@ -175,6 +229,7 @@ void Painter::Solid(const Mesh& mesh, Color color, const Sprite& picture, float 
     indices = mesh.indices;
     // Mirroring turns the triangles inside out.
     if (determinant < 0) std::ranges::reverse(indices);
+    Measure(picture.texture);
     Submit(picture.texture, color.a * alpha >= 1 && !additive, !twoSided);
 }
 
@@ -183,6 +238,15 @@ void Painter::Solid(const std::shared_ptr<const Mesh>& mesh, Color color, const 
     const glm::mat3 turn{matrix};
     const float determinant = glm::determinant(turn);
     if (determinant == 0) return;
+    if (measureMagnification && picture.texture) {
+        for (const Mesh::Vertex& vertex : mesh->vertices)
+            Put(localToClip * Vec4{vertex.position, 1}, picture.uv.At(vertex.uv), WHITE);
+        indices = mesh->indices;
+        Measure(picture.texture);
+        vertices.clear();
+        indices.clear();
+    }
+    if (picture.texture) picture.texture->Painted();
     queue.Add(MaterialOf(picture.texture, color.a * alpha >= 1 && !additive, !twoSided),
               {.mesh = mesh,
                .localToClip = localToClip,

@@ -57,11 +57,20 @@ public:
     void Solid(const std::shared_ptr<const Mesh>& mesh, Color color, const Sprite& picture, float glow,
                bool twoSided);
 
+    /// Whether painting notes how far textures are magnified; it costs a little time.
+    static inline bool measureMagnification = false;
+    /// The most screen pixels that a texel of a picture took since the last call, or 0. Films' and cameras'
+    /// frames, which come at the size they come, do not count.
+    static float TakeLargestMagnification();
+
 private:
     void Put(Vec4 clip, Vec2 uv, Color color);
     void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     DrawQueue::Material MaterialOf(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) const;
     void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);
+    /// Notes how far the texture of the triangles to be submitted is magnified, if that is measured.
+    void Measure(const std::shared_ptr<Texture>& texture) const;
+    static void Note(float magnification);
 
     DrawQueue& queue;
     View view;

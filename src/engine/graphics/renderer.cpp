@@ -9,6 +9,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
@@ -157,6 +158,7 @@ bool Renderer::DrawScene(IVec2 size) {
     if (!before.empty()) queue.PrepareFlatProgram();
     for (const auto& surface : surfaces) surface->used = false;
     Texture::UploadOneAhead();
+    MatchArtToScreen();
     PrepareCanvas(size);
     const int samples = Samples();
     const DisplayList list;

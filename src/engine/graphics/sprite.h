@@ -36,6 +36,10 @@ struct Sprite {
     Margins border;
 };
 
+/// Once a drawn frame: takes the atlases whose density suits the screen, which may have changed its size, and
+/// lets those that were not drawn for a while give back their texels.
+void MatchArtToScreen();
+
 /// Frees the art of which no sprite is left.
 void ReleaseUnusedArt();
 

@@ -6,6 +6,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/background.h"
+#include "engine/core/clock.h"
+#include "engine/core/lasting.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
 
@@ -19,6 +22,27 @@ std::atomic<std::size_t> bytesInUse = 0;
 // Pictures are decoded on any thread.
 std::mutex waitingMutex;
 std::deque<std::weak_ptr<Texture>> waiting;
+
+double Now() {
+    return Clock::Exists() ? Clock::Get().RealTime() : 0;
+}
+
+// Every living texture that may let go of its texels; only the main loop touches it.
+std::vector<Texture*> letGoers;
+// Drawn frames, counted, and the time from the last to this one.
+std::uint64_t framesDrawn = 0;
+double lastFrameTime = 0;
+double frameGap = 0;
+// Where frames are this far apart, nobody watches them flow: texels are made at once, not in the background.
+constexpr double STILL_GAP = 0.1;
+
+// What a texture shows while its texels are being made again.
+Lasting<std::shared_ptr<Texture>> transparent;
+
+unsigned Transparent() {
+    if (!*transparent) transparent = std::make_shared<Texture>(IVec2{1, 1}, Texture::Format{});
+    return (*transparent)->Handle();
+}
 
 void Premultiply(Texture::Texels& texels) {
     for (std::size_t i = 0; i < texels.size(); i += 4) {
@@ -52,21 +76,86 @@ void Texture::UploadOneAhead() {
 }
 
 std::shared_ptr<Texture> Texture::Target(IVec2 size) {
-    return std::make_shared<Texture>(size, Format{});
+    return std::make_shared<Texture>(size, Format{.frames = true});
 }
 
 Texture::Texture(IVec2 texelCount, Format texelFormat, std::function<Texels()> load)
     : size(texelCount), format(texelFormat), loadTexels(std::move(load)) {
-    bytesInUse += Bytes();
+    Count(true);
 }
 
 Texture::~Texture() {
-    bytesInUse -= Bytes();
-    if (!handle || !Screen::Exists()) return;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &handle);
-    // Where no frame is drawn, the driver would otherwise hold on to its memory.
-    glFlush();
+    Count(false);
+    if (maker) std::erase(letGoers, this);
+    Destroy();
+}
+
+void Texture::Count(bool resident) {
+    if (resident != counted) bytesInUse += resident ? Bytes() : -Bytes();
+    counted = resident;
+}
+
+void Texture::Destroy() {
+    if (!handle) return;
+    if (Screen::Exists()) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &handle);
+        // Where no frame is drawn, the driver would otherwise hold on to its memory.
+        glFlush();
+    }
+    handle = framebuffer = 0;
+}
+
+void Texture::MayLetGo(Maker made) {
+    if (!maker) letGoers.push_back(this);
+    maker = std::move(made);
+}
+
+void Texture::Remake(Maker made) {
+    MayLetGo(std::move(made));
+    if (!handle) {
+        // Not drawn yet, or let go: it is made when it is next drawn.
+        loadTexels = {};
+        arriving.reset();
+        Count(false);
+    } else {
+        StartMaking(false);
+    }
+}
+
+void Texture::StartMaking(bool here) {
+    auto into = std::make_shared<std::optional<Made>>();
+    arriving = into;
+    if (here || !Background::Exists()) {
+        into->emplace(maker());
+        return;
+    }
+    Background::Get().Run(maker, [into](Made made) { into->emplace(std::move(made)); });
+}
+
+void Texture::TakeMade() {
+    Made made = std::move(**std::exchange(arriving, {}));
+    Count(false);
+    Destroy();
+    size = made.size;
+    format = made.format;
+    Count(true);
+    Create(made.texels);
+    ++version;
+}
+
+void Texture::LetGoOfUnused(double seconds) {
+    const double now = Now();
+    frameGap = now - std::exchange(lastFrameTime, now);
+    ++framesDrawn;
+    for (Texture* texture : letGoers) {
+        // Painted in the last drawn frame, it is in use however long ago that was.
+        const bool unused = texture->paintedInFrame + 1 < framesDrawn && now - texture->lastDrawn > seconds;
+        if (texture->handle && !texture->arriving && unused) {
+            texture->Destroy();
+            texture->Count(false);
+        }
+    }
 }
 
 std::size_t Texture::Bytes() const {
@@ -77,15 +166,31 @@ std::size_t Texture::BytesInUse() {
     return bytesInUse;
 }
 
+void Texture::Painted() {
+    lastDrawn = Now();
+    paintedInFrame = framesDrawn;
+    if (arriving && arriving->has_value()) TakeMade();
+}
+
 unsigned Texture::Handle() {
-    if (!handle) Create();
+    lastDrawn = Now();
+    paintedInFrame = framesDrawn;
+    if (arriving && arriving->has_value()) TakeMade();
+    if (!handle && maker && !loadTexels) {
+        // What was never on the screen is made at once, like any new texture.
+        if (!arriving) StartMaking(!drawnBefore || frameGap > STILL_GAP);
+        if (!arriving->has_value()) return Transparent();
+        TakeMade();
+    }
+    if (!handle) Create(loadTexels ? std::exchange(loadTexels, {})() : Texels(Bytes()));
     if (!pending.empty()) Upload({0, 0}, size, std::exchange(pending, {}));
     return handle;
 }
 
-void Texture::Create() {
+void Texture::Create(const Texels& texels) {
     Screen::Get().RequireGl();
-    const Texels texels = loadTexels ? std::exchange(loadTexels, {})() : Texels(Bytes());
+    Count(true);
+    drawnBefore = true;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -93,15 +198,15 @@ void Texture::Create() {
                  format.coverageOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    format.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    const bool mipmapped = format.mipmaps || format.halfMipmap;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (format.coverageOnly) {
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    if (format.mipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP);
+    if (mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, format.mipmaps ? SMALLEST_MIPMAP : 1);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 }

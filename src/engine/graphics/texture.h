@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,9 +20,22 @@ public:
 
     struct Format {
         bool mipmaps = false;
+        /// One halving, for flat art that is shown much smaller than it was made.
+        bool halfMipmap = false;
         /// One byte a texel, which shows as white of that opacity.
         bool coverageOnly = false;
+        /// Drawn into, or filled with a film's or a camera's frames: it has their size, not that of the
+        /// screen.
+        bool frames = false;
     };
+
+    /// Texels that can be made again from what was packaged, on any thread, perhaps at another size.
+    struct Made {
+        IVec2 size;
+        Format format;
+        Texels texels;
+    };
+    using Maker = std::function<Made()>;
 
     static std::shared_ptr<Texture> FromPicture(Picture picture, bool mipmaps = false);
     /// An empty texture for a camera or a video to draw into.
@@ -34,6 +48,19 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     IVec2 Size() const { return size; }
+    const Format& TexelFormat() const { return format; }
+
+    /// Lets the texture give its texels back when it has not been drawn for a while: when it is next drawn,
+    /// `maker` makes them again, off the main loop, and until then it is transparent.
+    void MayLetGo(Maker maker);
+    /// Makes the texels again with another maker, off the main loop; the old ones are drawn until then.
+    void Remake(Maker maker);
+    /// When a frame paints with it, whether or not that part of the screen is drawn again: it is in use, and
+    /// takes the texels that were made for it meanwhile, which changes its version.
+    void Painted();
+    /// Whether it holds its texels, or will as soon as it is drawn.
+    bool Resident() const { return counted; }
+
     void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
     /// Writes the whole texture when it is next drawn, so that a film's frame that is never shown never
     /// goes to the card. `texels` must last until then or until the next call; an empty span calls it off.
@@ -54,10 +81,16 @@ public:
     static void UploadOneAhead();
     /// What all living textures take, or will once they are drawn.
     static std::size_t BytesInUse();
+    /// Once a drawn frame: textures that may let go and were not drawn for this long do so.
+    static void LetGoOfUnused(double seconds);
 
 private:
     std::size_t Bytes() const;
-    void Create();
+    void Count(bool resident);
+    void Create(const Texels& texels);
+    void Destroy();
+    void StartMaking(bool here);
+    void TakeMade();
     void Upload(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
 
     IVec2 size;
@@ -66,6 +99,13 @@ private:
     std::span<const std::uint8_t> pending;
     unsigned handle = 0;
     unsigned framebuffer = 0;
+    bool counted = false;
+    Maker maker;
+    /// Filled on the main loop when the maker is done.
+    std::shared_ptr<std::optional<Made>> arriving;
+    double lastDrawn = 0;
+    std::uint64_t paintedInFrame = 0;
+    bool drawnBefore = false;
     std::uint64_t version = 0;
 };
 

@@ -65,7 +65,8 @@ void MediathekManager::AddSlide(int slide) {
     for (int n = 0; n < FILMS_PER_SLIDE && first + n < std::ssize(allFilms); ++n) {
         const Object* tile = PlaceTile(slide, grid.Place(n));
         if (!tile) return;
-        tile->Get<FilmUI>().InitWithData(allFilms[first + n], false);
+        FilmUI& film = tile->Get<FilmUI>();
+        film.InitWithData(allFilms[first + n], film.ShowsLargePicture());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/frame/menu_sound_manager.h"
 #include "app/services/download_manager.h"
 #include "app/services/tween.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "media/services/mt_save.h"
 #include "media/services/stream_lookup.h"
@@ -72,6 +73,12 @@ void MediaTile::DownloadImageCallback(const Picture& picture, const std::string&
     }
     LoadImageFromFileCallback(Texture::FromPicture(picture));
     KeepPicture(picture, m_savePath);
+}
+
+bool MediaTile::ShowsLargePicture() const {
+    const Object& shown = thumbnail->Owner();
+    const float pixels = shown.Box().Size().x * shown.WorldScale().x * Screen::Get().CanvasScale();
+    return pixels > TEX_MIN_WIDTH;
 }
 
 void MediaTile::RunSwingAnimation() {

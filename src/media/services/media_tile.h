@@ -37,6 +37,9 @@ public:
     /// The stream's address; empty until it is known.
     const std::string& GetNormalVideo() const { return m_normalVideo; }
 
+    /// Whether the picture takes more pixels of this screen than a picture of TEX_MIN_WIDTH has.
+    bool ShowsLargePicture() const;
+
     void RunSwingAnimation();
     /// Lets the tile fall out of the screen.
     void RunMoveOutAnimation() { StartRoutine(AnimateMoveOut()); }

@@ -85,6 +85,11 @@ TEST_F(DownloadTest, APictureIsFetchedOnceAndAgainOnlyIfItsFileIsBad) {
     ASSERT_TRUE(WriteFile(cacheFile, "\x89PNG and no more"));
     EXPECT_EQ(CachedPicture(), "8 wide");
     EXPECT_EQ(DecodePicture(*ReadFile(cacheFile))->width, 8);
+
+    // Halved, it would be shown larger than it is.
+    std::filesystem::remove(cacheFile);
+    Host().Override("/still", {.body = *EncodePng(Picture::Filled(12, 6, WHITE))});
+    EXPECT_EQ(CachedPicture(), "12 wide");
 }
 
 TEST_F(DownloadTest, AMissingPictureFileIsNamed) {

@@ -1,0 +1,127 @@
+#include <SDL2/SDL.h>
+
+#include "engine/core/assets.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+/// The size of a sheet's plain atlas, from its first line.
+IVec2 PlainSize(const std::string& sheet) {
+    std::istringstream header(ReadAsset("art/" + sheet + ".atlas"));
+    std::string word;
+    IVec2 size;
+    header >> word >> size.x >> size.y;
+    return size;
+}
+
+/// Its camera shows 50 pixels to a world unit, or half a pixel to a canvas unit: the art's least density.
+class ArtTest : public EngineTest {
+protected:
+    ArtTest() {
+        Painter::measureMagnification = true;
+        driver.drawsEveryFrame = true;
+    }
+    ~ArtTest() override { Painter::measureMagnification = false; }
+
+    void Resize(IVec2 size) {
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+        Screen::Get().FollowWindow();
+    }
+
+    Camera& camera = Scene().AddChild("Camera", {0, 0, -10}).Add<Camera>();
+};
+
+TEST_F(ArtTest, MagnificationIsTheMostPixelsThatATexelTakes) {
+    const Sprite picture = Texture::FromPicture(Picture::Filled(100, 100, WHITE));
+    Object& sprite = AddSprite(Scene(), picture);
+    Look();
+    Painter::TakeLargestMagnification();
+
+    // 100 texels over 100 canvas units, one world unit: 50 pixels.
+    Look();
+    EXPECT_FLOAT_EQ(Painter::TakeLargestMagnification(), 0.5f);
+    EXPECT_EQ(Painter::TakeLargestMagnification(), 0) << "it counts from the last call";
+
+    sprite.SetScale(3);
+    Look();
+    EXPECT_NEAR(Painter::TakeLargestMagnification(), 1.5f, 1e-4f);
+
+    // Squeezed one way and stretched the other, the stretch counts.
+    sprite.localScale = {0.5f, 5, 1};
+    Look();
+    EXPECT_NEAR(Painter::TakeLargestMagnification(), 2.5f, 1e-4f);
+}
+
+TEST_F(ArtTest, AStretchedNineSliceCountsItsBorderOnly) {
+    Sprite panel = Texture::FromPicture(Picture::Filled(40, 40, WHITE));
+    panel.border = {10, 10, 10, 10};
+    Object& canvas = AddCanvas(Scene());
+    canvas.AddChild("Wide").Place(anchor::CENTRE, {0, 0}, {1000, 300}).Add<Image>(panel, Image::Fit::STRETCH);
+    Look();
+    EXPECT_NEAR(Painter::TakeLargestMagnification(), 0.5f, 1e-3f) << "a canvas unit is half a pixel";
+}
+
+TEST_F(ArtTest, TheAtlasFollowsTheScreenIntoAFinerDensity) {
+    // Off screen, the picture keeps the size it started with, so the sprite sits where it is seen on both.
+    const Sprite head{"app/cast/kiro_head"};
+    AddSprite(Scene(), head, {-4, -3});
+    const Picture before = Look();
+    ASSERT_GT(before.At(480 - 200, 270 + 150 - 20).g, 0.5f) << "Kiro's lagoon green";
+    const IVec2 plain = PlainSize("app/cast");
+    EXPECT_EQ(head.texture->Size(), IVec2(Vec2{plain} * 0.75f)) << "half a pixel to a unit takes the least";
+    EXPECT_LE(Painter::TakeLargestMagnification(), 1);
+
+    // 2560 x 1600 shows 1.33 pixels to a unit: the sprite takes the atlas of 1.5 while the old one is shown.
+    Resize({2560, 1600});
+    driver.Until("the finer atlas", [&] {
+        driver.Frames();
+        return head.texture->Size() != IVec2(Vec2{plain} * 0.75f);
+    });
+    EXPECT_EQ(head.texture->Size(), IVec2(Vec2{plain} * 1.5f));
+    Painter::TakeLargestMagnification();
+    const Picture after = Look();
+    EXPECT_LE(Painter::TakeLargestMagnification(), 1);
+    // The same part of the sprite, 0.4 units above its pivot, where a unit is 50 pixels before and 148 after.
+    EXPECT_THAT(after.At(1280 - 4 * 148, 800 + 3 * 148 - 59), IsAbout(before.At(480 - 200, 270 + 150 - 20)));
+
+    Resize({960, 540});
+    driver.Until("the coarser atlas", [&] {
+        driver.Frames();
+        return head.texture->Size() == IVec2(Vec2{plain} * 0.75f);
+    });
+}
+
+TEST_F(ArtTest, AnAtlasThatIsNotDrawnLetsGoAndComesBackWhenShown) {
+    const Sprite head{"app/cast/kiro_head"};
+    Object& sprite = AddSprite(Scene(), head);
+    const Picture shown = Look();
+    const std::size_t inUse = Texture::BytesInUse();
+    const std::size_t atlas = head.texture->Size().x * head.texture->Size().y * 4;
+    ASSERT_TRUE(head.texture->Resident());
+
+    sprite.SetActive(false);
+    driver.Wait(3);
+    EXPECT_TRUE(head.texture->Resident()) << "a few seconds away keep it";
+    driver.Wait(3);
+    EXPECT_FALSE(head.texture->Resident());
+    EXPECT_EQ(Texture::BytesInUse(), inUse - atlas);
+
+    sprite.SetActive(true);
+    driver.Until("the atlas is back", [&] {
+        driver.Frames();
+        return head.texture->Resident();
+    });
+    EXPECT_GE(Texture::BytesInUse(), inUse);
+    EXPECT_THAT(Look().At(480, 270), IsAbout(shown.At(480, 270)));
+}
+
+}  // namespace
+}  // namespace engine
