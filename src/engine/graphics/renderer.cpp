@@ -65,7 +65,8 @@ std::vector<Rect> Areas(const std::vector<Rect>& changed, IVec2 size) {
     return areas;
 }
 
-void Clear(unsigned framebuffer, Color color, std::optional<Rect> pixels = {}) {
+/// With `mark`, the stencil is set to 1 there, as `DrawQueue::Flush` expects of the pieces that it draws.
+void Clear(unsigned framebuffer, Color color, std::optional<Rect> pixels = {}, bool mark = false) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (pixels) {
         const IVec2 corner{pixels->min}, size{pixels->Size()};
@@ -73,8 +74,15 @@ void Clear(unsigned framebuffer, Color color, std::optional<Rect> pixels = {}) {
         glScissor(corner.x, corner.y, size.x, size.y);
     }
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClearStencil(1);
+    glClear(GL_COLOR_BUFFER_BIT | (mark ? GL_STENCIL_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
+}
+
+void ClearStencil(unsigned framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void ClearDepth(unsigned framebuffer) {
@@ -146,7 +154,7 @@ void Renderer::PrepareCanvas(IVec2 size) {
     glGenRenderbuffers(2, canvas.buffers.data());
     for (const auto& [buffer, format, attachment] :
          {std::tuple{canvas.buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0},
-          {canvas.buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+          {canvas.buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}}) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
@@ -197,7 +205,10 @@ bool Renderer::DrawScene(IVec2 size) {
     const std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
     if (!areas.empty()) {
         drawCalls = targetCalls;
-        for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area);
+        // Several pieces are marked in the stencil, so that a batch is drawn once over all that it touches.
+        const bool marked = areas.size() > 1;
+        if (marked) ClearStencil(canvas.framebuffer);
+        for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area, marked);
         for (const PassDrawing& drawing : now) {
             if (!drawing.target) drawCalls += DrawPass(drawing, areas, canvas.framebuffer);
         }
