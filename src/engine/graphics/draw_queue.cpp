@@ -299,7 +299,7 @@ Rect DrawQueue::Contents::PixelsOf(const Draw& draw, Rect viewport) {
 }
 
 int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport,
-                     bool upsideDown, std::span<const Rect> within) {
+                     bool upsideDown, std::span<const Rect> within, int mark) {
     struct Batch {
         const Contents::Draw* first;
         /// Of all that is in it, and of each thing.
@@ -358,7 +358,7 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     glActiveTexture(GL_TEXTURE0);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    glStencilFunc(GL_EQUAL, 1, ~0u);
+    glStencilFunc(GL_EQUAL, mark, ~0u);
     glStencilMask(0);
     glEnable(GL_SCISSOR_TEST);
 

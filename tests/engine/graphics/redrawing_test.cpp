@@ -119,6 +119,23 @@ TEST_F(RedrawingTest, WhatIsDrawnAgainInPiecesIsWhatDrawingItWholeGives) {
     }
 }
 
+TEST_F(RedrawingTest, PiecesFarApartStayApartOverManyFrames) {
+    // Two things move apart at the ends of a band from their texture, which is drawn once over the pieces
+    // around them and what lies between; the pixels that they left, between, were pieces many frames ago.
+    const Sprite band = Filled(WHITE, 16);
+    AddSprite(Scene(), band, {0, 0}, WHITE.WithAlpha(0.5f)).localScale = {80, 1, 1};
+    Object& left = AddSprite(Scene(), band, {-1, 0});
+    Object& right = AddSprite(Scene(), band, {1, 0});
+    for (int frame = 1; frame <= 320; ++frame) {
+        left.localPosition.x -= 0.016f;
+        right.localPosition.x += 0.016f;
+        driver.Frames();
+        if (frame % 40 != 0) continue;
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
 TEST_F(RedrawingTest, MeshesGoToTheCardOnceAndAreLitThere) {
     camera.perspective = true;
     camera.Owner().localPosition.y = 4;
