@@ -76,6 +76,7 @@ struct Rect {
     /// The point at fractions of the width and height.
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
+    float Area() const { return Empty() ? 0 : Size().x * Size().y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
     Rect Intersection(const Rect& other) const {

@@ -16,7 +16,10 @@ namespace {
 
 constexpr Rect CLIP_SPACE{{-1, -1}, {1, 1}};
 constexpr Rect NOWHERE{Vec2{INFINITY}, Vec2{-INFINITY}};
-constexpr Rect EVERYWHERE{Vec2{-INFINITY}, Vec2{INFINITY}};
+/// What drawing a batch once more costs, in pixels that the stencil turns away in the same time, as measured
+/// in software: for the call, and for each index.
+constexpr float CALL_COST = 5000;
+constexpr float INDEX_COST = 10;
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 uniform float flip;
@@ -380,23 +383,38 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first));
         };
-        // Drawn once over the pieces that it touches; where they are several, the stencil keeps it to them.
-        Rect reach = within.empty() ? EVERYWHERE : NOWHERE;
-        int touched = 0;
+        // Where it touches several pieces, it is drawn once over all of them, kept to them by the stencil,
+        // unless drawing it once for each costs less than the pixels between them that the stencil turns
+        // away.
+        std::vector<Rect> touched;
+        Rect reach = NOWHERE;
+        float between = 0;
         for (const Rect& area : within) {
             if (!batch.pixels.Overlaps(area)) continue;
+            touched.push_back(area);
             reach = reach.Union(area);
-            ++touched;
+            between -= batch.pixels.Intersection(area).Area();
         }
-        if (!within.empty() && touched == 0) continue;
+        if (!within.empty() && touched.empty()) continue;
+        between += batch.pixels.Intersection(reach).Area();
+        const float indexCount =
+            batch.first->placed ? static_cast<float>(meshes.at(batch.first->placed->mesh.get()).indexCount)
+                                : static_cast<float>(count);
+        const bool once =
+            touched.size() > 1 &&
+            static_cast<float>(touched.size() - 1) * (CALL_COST + INDEX_COST * indexCount) > between;
 
         glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->Handle() : whiteTexel);
         Switch(GL_BLEND, material.depth != Depth::SOLID);
         Switch(GL_DEPTH_TEST, material.depth != Depth::IGNORE);
         Switch(GL_CULL_FACE, material.oneSided);
-        Switch(GL_STENCIL_TEST, touched > 1);
+        Switch(GL_STENCIL_TEST, once);
         glDepthMask(material.depth == Depth::SOLID);
-        draw(material.scissor.Intersection(reach));
+        if (within.empty()) draw(material.scissor);
+        if (once) draw(material.scissor.Intersection(reach));
+        for (const Rect& area : touched) {
+            if (!once) draw(material.scissor.Intersection(area));
+        }
     }
 
     // The video player shares the context and expects it as it was made.

@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/line.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/mesh_shapes.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -120,12 +121,15 @@ TEST_F(RedrawingTest, WhatIsDrawnAgainInPiecesIsWhatDrawingItWholeGives) {
 }
 
 TEST_F(RedrawingTest, PiecesFarApartStayApartOverManyFrames) {
-    // Two things move apart at the ends of a band from their texture, which is drawn once over the pieces
-    // around them and what lies between; the pixels that they left, between, were pieces many frames ago.
-    const Sprite band = Filled(WHITE, 16);
-    AddSprite(Scene(), band, {0, 0}, WHITE.WithAlpha(0.5f)).localScale = {80, 1, 1};
-    Object& left = AddSprite(Scene(), band, {-1, 0});
-    Object& right = AddSprite(Scene(), band, {1, 0});
+    // Two things move apart over a line of many points, which is drawn once over the pieces around them and
+    // what lies between; the pixels that they left, between, were pieces many frames ago.
+    auto& line = Scene().AddChild("Line").Add<Line>();
+    for (int i = 0; i <= 2000; ++i) line.points.push_back({i / 125.f - 8, 0, 0});
+    line.width = 0.3f;
+    line.color = WHITE.WithAlpha(0.5f);
+    const Sprite square = Filled(RED, 16);
+    Object& left = AddSprite(Scene(), square, {-1, 0});
+    Object& right = AddSprite(Scene(), square, {1, 0});
     for (int frame = 1; frame <= 320; ++frame) {
         left.localPosition.x -= 0.016f;
         right.localPosition.x += 0.016f;
