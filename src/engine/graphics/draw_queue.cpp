@@ -141,13 +141,20 @@ bool SameBytes(std::span<const Item> one, std::span<const Item> other) {
 DrawQueue::DrawQueue() : texturedProgram{Link(VERTEX_SHADER, TEXTURED_SHADER), {}} {
     texturedProgram.uniforms = {glGetUniformLocation(texturedProgram.name, "flip")};
 
-    // Until there is a program for flat things, they are drawn from one white texel.
-    constexpr std::array<std::uint8_t, 4> WHITE_TEXEL{255, 255, 255, 255};
+    // Until there is a program for flat things, they are drawn from white texels. These are sampled as art
+    // is (filtered, clamped, no side a power of two), for software OpenGL compiles a pipeline for each way of
+    // sampling when it is first drawn: the first frame then waits for one compilation, not two.
+    constexpr int WHITE_SIDE = 3;
+    const std::vector<std::uint8_t> white(WHITE_SIDE * WHITE_SIDE * 4, 255);
     glGenTextures(1, &whiteTexel);
     glBindTexture(GL_TEXTURE_2D, whiteTexel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, WHITE_TEXEL.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, WHITE_SIDE, WHITE_SIDE, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 white.data());
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers.data());
