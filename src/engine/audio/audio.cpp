@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/voice.h"
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 
@@ -18,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr ALCint LOOPBACK_RATE = 48000;
+// Longer clips are music and loops, which start with their scenes; the short ones answer what a child does.
+constexpr std::size_t LARGEST_PREPARED = 512 << 10;
 constexpr std::array<ALCint, 7> LOOPBACK_FORMAT{ALC_FORMAT_CHANNELS_SOFT,
                                                 ALC_MONO_SOFT,
                                                 ALC_FORMAT_TYPE_SOFT,
@@ -81,7 +84,7 @@ std::shared_ptr<const Sound> Audio::SoundOf(const AudioClip& clip) {
     if (found != sounds.end()) {
         sounds.splice(sounds.begin(), sounds, found);
     } else {
-        sounds.emplace_front(clip.Name(), std::make_shared<Sound>(clip, output != nullptr));
+        sounds.emplace_front(clip.Name(), std::make_shared<Sound>(clip.Read(), output != nullptr));
     }
     // The least recently used go first, once those that nothing plays take more than their share.
     std::size_t kept = 0;
@@ -91,6 +94,41 @@ std::shared_ptr<const Sound> Audio::SoundOf(const AudioClip& clip) {
         return kept > KEPT_BYTES && entry.first != clip.Name();
     });
     return sounds.front().second;
+}
+
+std::size_t Audio::KeptBytes() const {
+    std::size_t kept = 0;
+    for (const auto& [name, bytes] : preparing) kept += bytes;
+    for (const auto& [name, sound] : sounds) {
+        if (sound.use_count() == 1) kept += sound->Bytes();
+    }
+    return kept;
+}
+
+bool Audio::Keeps(const AudioClip& clip) const {
+    return std::ranges::find(sounds, clip.Name(), &decltype(sounds)::value_type::first) != sounds.end();
+}
+
+void Audio::Prepare(const AudioClip& clip) {
+    const auto named = [&](const auto& entry) { return entry.first == clip.Name(); };
+    if (!clip || !Background::Exists() || Keeps(clip) || std::ranges::any_of(preparing, named)) return;
+    const std::size_t bytes = clip.FileSize();
+    if (bytes > LARGEST_PREPARED || KeptBytes() + bytes > KEPT_BYTES) return;
+    preparing.emplace_back(clip.Name(), bytes);
+    // A clip that cannot be read fails where it is played, as it did before.
+    const auto read = [clip]() -> std::optional<AudioClip::Samples> {
+        try {
+            return clip.Read();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    Background::Get().Run(read, [this, clip](std::optional<AudioClip::Samples> samples) {
+        std::erase_if(preparing, [&](const auto& entry) { return entry.first == clip.Name(); });
+        // The least recently used, and the first to go where the kept clips take too much.
+        if (samples && !Keeps(clip))
+            sounds.emplace_back(clip.Name(), std::make_shared<Sound>(*samples, output != nullptr));
+    });
 }
 
 void Audio::Step(float seconds) {

@@ -32,6 +32,11 @@ public:
     static constexpr std::size_t KEPT_BYTES = 2 << 20;
     /// Once a frame, after the scene's steps, with the time that really passed.
     void Step(float seconds);
+    /// Reads the clip on another thread while the clips kept have room, so that it starts without reading
+    /// when it is first played. A clip asks for it when it is made, usually as its scene is built.
+    void Prepare(const AudioClip& clip);
+    /// Whether the clip's samples are read and kept.
+    bool Keeps(const AudioClip& clip) const;
 
     /// Whether what is played can be heard.
     bool HasSpeakers() const;
@@ -46,10 +51,14 @@ public:
 private:
     struct Output;
     std::shared_ptr<const Sound> SoundOf(const AudioClip& clip);
+    /// What the clips that nothing plays take, with those being read.
+    std::size_t KeptBytes() const;
 
     std::unique_ptr<Output> output;
     /// The clips read, last used first.
     std::list<std::pair<std::string, std::shared_ptr<const Sound>>> sounds;
+    /// The clips being read on another thread, and their files' sizes.
+    std::vector<std::pair<std::string, std::size_t>> preparing;
     std::vector<std::shared_ptr<Voice>> voices;
     std::vector<float> mix;
 };

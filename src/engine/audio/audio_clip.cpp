@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ AudioClip::AudioClip(std::string clipName) : name(std::move(clipName)) {
     if (!std::filesystem::exists(FileOf(name))) {
         throw std::runtime_error(fmt::format("there is no sound \"{}\"", name));
     }
+    if (Audio::Exists()) Audio::Get().Prepare(*this);
+}
+
+std::size_t AudioClip::FileSize() const {
+    return *this ? std::filesystem::file_size(FileOf(name)) : 0;
 }
 
 float AudioClip::Length() const {

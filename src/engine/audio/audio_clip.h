@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
-/// A packaged sound, known by its name: "<section>/<bank>/<clip>". Its samples are read when it plays.
+/// A packaged sound, known by its name: "<section>/<bank>/<clip>". Its samples are read beside the main loop
+/// when it is made, where the clips kept have room, and otherwise when it plays.
 class AudioClip {
 public:
     /// No sound; playing it does nothing.
@@ -18,6 +20,8 @@ public:
     const std::string& Name() const { return name; }
     /// In seconds.
     float Length() const;
+    /// In bytes, near those of its samples.
+    std::size_t FileSize() const;
 
     /// One channel of 16-bit samples.
     struct Samples {

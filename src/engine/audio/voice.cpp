@@ -15,8 +15,7 @@ ALint StateOf(ALuint source) {
 
 }  // namespace
 
-Sound::Sound(const AudioClip& clip, bool audible) {
-    const AudioClip::Samples samples = clip.Read();
+Sound::Sound(const AudioClip::Samples& samples, bool audible) {
     length = samples.Length();
     bytes = samples.bytes.size();
     if (!audible || bytes == 0) return;

@@ -10,7 +10,7 @@ namespace engine {
 class Sound {
 public:
     /// Without `audible` only its length is kept.
-    Sound(const AudioClip& clip, bool audible);
+    Sound(const AudioClip::Samples& samples, bool audible);
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
     ~Sound();

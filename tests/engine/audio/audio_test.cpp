@@ -1,9 +1,14 @@
 #include "engine/audio/audio.h"
 
+#include <filesystem>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/voice.h"
+#include "engine/core/assets.h"
+#include "engine/core/background.h"
 #include "engine/core/clock.h"
 #include "engine/scene/stage.h"
 
@@ -111,6 +116,58 @@ TEST_P(AudioMixTest, AClipSoundsAgainAndAlongsideItselfWhileOthersComeAndGo) {
     }
     source.Play();
     EXPECT_GT(Pass(0.5f), 0.05f);
+}
+
+/// With work beside the main loop, as the engine has it.
+class PreparedClipTest : public testing::Test {
+protected:
+    void Deliver() {
+        for (int tries = 0; background.Busy() && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            background.Deliver();
+        }
+    }
+
+    Clock clock;
+    Audio audio{AudioOutput::LOOPBACK};
+    Background background;
+    Stage stage;
+};
+
+TEST_F(PreparedClipTest, ShortClipsAreReadWhenMadeWhileTheKeptClipsHaveRoom) {
+    const AudioClip click{"app/ui/soft_button"};
+    EXPECT_FALSE(audio.Keeps(click)) << "it is read on another thread";
+    Deliver();
+    EXPECT_TRUE(audio.Keeps(click));
+
+    const AudioClip music{"timemachine/cockpit/music"};
+    Deliver();
+    EXPECT_FALSE(audio.Keeps(music)) << "music is read when it starts, with its scene";
+
+    // The world's gimmicks take more than the clips kept may.
+    std::vector<AudioClip> gimmicks;
+    for (const auto& file : std::filesystem::directory_iterator(AssetPath("sounds/world/gimmicks")))
+        gimmicks.emplace_back("world/gimmicks/" + file.path().stem().string());
+    Deliver();
+    std::size_t kept = click.FileSize();
+    int left = 0;
+    for (const AudioClip& clip : gimmicks) {
+        audio.Keeps(clip) ? kept += clip.FileSize() : ++left;
+    }
+    EXPECT_LE(kept, Audio::KEPT_BYTES);
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, static_cast<int>(gimmicks.size()));
+
+    // What was read ahead sounds as what is read when it plays.
+    AudioSource& source = NewObject("Speaker").Add<AudioSource>();
+    stage.StartNewComponents();
+    source.PlayOnce(click);
+    float peak = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        audio.Step(1 / 60.f);
+        for (float sample : audio.LastMix()) peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_GT(peak, 0.01f);
 }
 
 }  // namespace
