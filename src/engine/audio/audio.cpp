@@ -39,10 +39,6 @@ void SilenceAlsa() {
 }
 
 ALCdevice* OpenDevice(bool loopback) {
-    // We report a missing sound card ourselves, and a loopback has no business with the system's sound
-    // servers.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    if (loopback) setenv("ALSOFT_DRIVERS", "null", 0);
     if (!loopback) SilenceAlsa();
     return loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
 }
@@ -65,8 +61,17 @@ struct Audio::Output {
     ALCcontext* context = nullptr;
 };
 
+void Audio::PrepareProcess(AudioOutput wanted) {
+    // We report a missing sound card ourselves, and a loopback has no business with the system's sound
+    // servers.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (wanted == AudioOutput::LOOPBACK) setenv("ALSOFT_DRIVERS", "null", 0);
+}
+
 Audio::Audio(AudioOutput wanted) {
     if (wanted == AudioOutput::NONE) return;
+    // Where the engine prepared the process already, this changes nothing.
+    PrepareProcess(wanted);
     output = std::make_unique<Output>(wanted == AudioOutput::LOOPBACK);
     if (output->context) return;
     Log("There is no sound card; the app runs without sound.");

@@ -22,6 +22,10 @@ enum class AudioOutput {
 /// The mixer of all clips that play, and the listener's volume.
 class Audio : public Service<Audio> {
 public:
+    /// Tells the system's sound library, through the environment, what `wanted` needs of it. The engine calls
+    /// it before any other thread starts: changing the environment is not safe while another thread reads
+    /// it, and the screen starts on a thread of its own. A variable that is set already is left alone.
+    static void PrepareProcess(AudioOutput wanted);
     explicit Audio(AudioOutput wanted);
     /// Whoever holds a voice must have ended before.
     ~Audio();

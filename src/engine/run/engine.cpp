@@ -55,6 +55,7 @@ struct Engine::Services {
 
 Engine::Engine(EngineOptions options) {
     ResetLasting();
+    Audio::PrepareProcess(options.audio);
     services = std::make_unique<Services>(options);
     services->stage.sceneChanged += [this] {
         services->preferences.SaveIfChanged();
