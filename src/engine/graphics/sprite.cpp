@@ -111,8 +111,11 @@ Atlas LoadAtlas(const std::string& sheet) {
         Margins& border = sprite.border;
         file >> sprite.size.x >> sprite.size.y >> pivot.x >> pivot.y;
         file >> border.left >> border.top >> border.right >> border.bottom;
+        Margins cut;
+        file >> cut.left >> cut.top >> cut.right >> cut.bottom;
         sprite.uv = {(corner + Vec2{0, extent.y}) / Vec2{size}, (corner + Vec2{extent.x, 0}) / Vec2{size}};
         sprite.pivot = {pivot.x / sprite.size.x, 1 - pivot.y / sprite.size.y};
+        sprite.opaque = {Vec2{cut.left, cut.bottom} / extent, 1.f - Vec2{cut.right, cut.top} / extent};
     }
     if (!file.ignore()) throw std::runtime_error("there is no art sheet \"" + sheet + '"');
 
@@ -159,6 +162,10 @@ Sprite Sprite::Part(Rect fractions) const {
     part.uv = {uv.At(fractions.min), uv.At(fractions.max)};
     part.size *= glm::abs(fractions.Size());
     part.border = {};
+    // What it keeps of the kept part, in its own fractions.
+    const Vec2 a = (opaque.min - fractions.min) / fractions.Size();
+    const Vec2 b = (opaque.max - fractions.min) / fractions.Size();
+    part.opaque = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(WHOLE);
     return part;
 }
 

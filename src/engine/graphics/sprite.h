@@ -34,6 +34,13 @@ struct Sprite {
     Vec2 pivot{0.5f};
     /// The rim that keeps its size when the sprite is stretched.
     Margins border;
+    /// The part of it that its texture holds, in fractions from the bottom left: an atlas leaves out the
+    /// transparent texels around what a sprite shows, and only this part is drawn.
+    Rect opaque = WHOLE;
+
+    static constexpr Rect WHOLE{{0, 0}, {1, 1}};
+    /// Whether some of it is left out of its texture.
+    bool Trimmed() const { return opaque != WHOLE; }
 };
 
 /// Once a drawn frame: takes the atlases whose density suits the screen, which may have changed its size, and
