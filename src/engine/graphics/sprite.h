@@ -44,8 +44,12 @@ struct Sprite {
 };
 
 /// Once a drawn frame: takes the atlases whose density suits the screen, which may have changed its size, and
-/// lets those that were not drawn for a while give back their texels.
+/// lets those that were not drawn for a while give back their texels. Where the graphics card cannot hold an
+/// atlas in that density, it takes the finest that the card holds.
 void MatchArtToScreen();
+/// Makes the art take no texture with a side longer than this, as a smaller card would; 0 leaves it to the
+/// card.
+void PretendLargestTextureSide(int texels);
 
 /// Frees the art of which no sprite is left.
 void ReleaseUnusedArt();

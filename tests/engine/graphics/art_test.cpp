@@ -141,6 +141,29 @@ TEST_F(ArtTest, TheAtlasFollowsTheScreenIntoAFinerDensity) {
     });
 }
 
+TEST_F(ArtTest, ACardThatCannotHoldTheFinerAtlasTakesTheFinestThatItHolds) {
+    const Sprite head{"app/cast/kiro_head"};
+    AddSprite(Scene(), head, {-4, -3});
+    const Picture before = Look();
+    const IVec2 plain = PlainSize("app/cast");
+    PretendLargestTextureSide(std::max(plain.x, plain.y) * 3 / 2 - 1);
+
+    // 2560 x 1600 asks for 1.5, which this card cannot hold.
+    Resize({2560, 1600});
+    driver.Until("another atlas", [&] {
+        driver.Frames();
+        return head.texture->Size() != IVec2(Vec2{plain} * 0.75f);
+    });
+    EXPECT_EQ(head.texture->Size(), plain);
+    EXPECT_THAT(Look().At(1280 - 4 * 148, 800 + 3 * 148 - 59), IsAbout(before.At(480 - 200, 270 + 150 - 20)));
+
+    PretendLargestTextureSide(0);
+    driver.Until("the finer atlas once the card holds it", [&] {
+        driver.Frames();
+        return head.texture->Size() == IVec2(Vec2{plain} * 1.5f);
+    });
+}
+
 TEST_F(ArtTest, AnAtlasThatIsNotDrawnLetsGoAndComesBackWhenShown) {
     const Sprite head{"app/cast/kiro_head"};
     Object& sprite = AddSprite(Scene(), head);
