@@ -2,6 +2,7 @@
 
 #include "app/widgets/palette.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/displayed.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
@@ -39,10 +40,12 @@ void AddPassers(Object& backdrop, std::initializer_list<Passer> passers) {
         Clip way =
             Clip{passer.seconds}.Loop().Easing(Ease::LINEAR).Move(object, {{0, -end}, {passer.seconds, end}});
         object.Add<Animator>(way).startTime = passer.headStart * passer.seconds;
+        object.Add<PixelSteps>();
     }
 }
 
 void Sway(Object& object, float degrees, float seconds) {
+    object.Add<PixelSteps>();
     object.Add<Animator>(
         Clip{seconds}.Loop().Turn(object, {{0, -degrees}, {seconds / 2, degrees}, {seconds, -degrees}}));
 }

@@ -1,5 +1,7 @@
 #include "app/widgets/motions.h"
 
+#include "engine/graphics/displayed.h"
+
 namespace kiro {
 
 using namespace engine;
@@ -8,6 +10,8 @@ Object& Repeating(Object& object, Clip clip) {
     constexpr float SECONDS_PER_UNIT = 1.37f;
     const float start = Repeat(object.Position().x * SECONDS_PER_UNIT, clip.Length());
     object.Add<Animator>(std::move(clip.Loop())).startTime = start;
+    // Most of these motions are slow: in whole pixels they change the picture a few times a second.
+    if (!object.Find<PixelSteps>()) object.Add<PixelSteps>();
     return object;
 }
 

@@ -6,7 +6,7 @@
 namespace kiro {
 
 // The small, endless motions that keep the picture alive. Each returns its object, and neighbours are out of
-// step with each other.
+// step with each other. The object moves in whole pixels (`PixelSteps`).
 
 /// Plays a clip in a loop.
 engine::Object& Repeating(engine::Object& object, engine::Clip clip);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/color.h"
 #include "engine/scene/object.h"
@@ -24,6 +25,8 @@ struct DisplayState {
     std::optional<Rect> clip;
     bool interactable = true;
     bool blocksTouches = true;
+    /// Where the object that moves all below it in whole pixels stands, and its box.
+    std::optional<std::pair<Mat4, Rect>> steps;
 };
 
 /// A component that has a say in what is shown or touched.
@@ -51,6 +54,22 @@ public:
     virtual std::string PlainText() const { return {}; }
     /// Where it draws, in its object's space.
     virtual Rect Extent() const { return Owner().Box(); }
+};
+
+/// Shows its object, and all below it, standing on whole screen pixels and turned in steps that move the
+/// farthest corner of what its object draws by a pixel. What drifts or sways slowly then changes the picture
+/// only once it has moved a whole pixel, and is not drawn again in between. Through a perspective camera it
+/// does nothing.
+class PixelSteps : public Displayed {
+public:
+    void Affect(DisplayState& state) const override {
+        Rect reach = Owner().Box();
+        for (const auto& component : Owner().Components()) {
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+                reach = reach.Union(graphic->Extent());
+        }
+        state.steps.emplace(state.matrix, reach);
+    }
 };
 
 }  // namespace engine

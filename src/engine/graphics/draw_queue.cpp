@@ -16,6 +16,7 @@ namespace {
 
 constexpr Rect CLIP_SPACE{{-1, -1}, {1, 1}};
 constexpr Rect NOWHERE{Vec2{INFINITY}, Vec2{-INFINITY}};
+constexpr Rect EVERYWHERE{Vec2{-INFINITY}, Vec2{INFINITY}};
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 uniform float flip;
@@ -140,13 +141,20 @@ bool SameBytes(std::span<const Item> one, std::span<const Item> other) {
 DrawQueue::DrawQueue() : texturedProgram{Link(VERTEX_SHADER, TEXTURED_SHADER), {}} {
     texturedProgram.uniforms = {glGetUniformLocation(texturedProgram.name, "flip")};
 
-    // Until there is a program for flat things, they are drawn from one white texel.
-    constexpr std::array<std::uint8_t, 4> WHITE_TEXEL{255, 255, 255, 255};
+    // Until there is a program for flat things, they are drawn from white texels. These are sampled as art
+    // is (filtered, clamped, no side a power of two), for software OpenGL compiles a pipeline for each way of
+    // sampling when it is first drawn: the first frame then waits for one compilation, not two.
+    constexpr int WHITE_SIDE = 3;
+    const std::vector<std::uint8_t> white(WHITE_SIDE * WHITE_SIDE * 4, 255);
     glGenTextures(1, &whiteTexel);
     glBindTexture(GL_TEXTURE_2D, whiteTexel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, WHITE_TEXEL.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, WHITE_SIDE, WHITE_SIDE, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 white.data());
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers.data());
@@ -267,28 +275,40 @@ bool DrawQueue::Contents::Same(const Draw& draw, const Contents& before, const D
 }
 
 std::vector<Rect> DrawQueue::Contents::Differences(const Contents& before, Rect viewport) const {
-    // What is the same at the start and at the end draws the same pixels in the same order wherever nothing
-    // between them draws.
+    // Draws that are the same, in the same order, draw the same pixels wherever nothing else draws: only
+    // those that were added, gone or changed are noted. So where a particle is born or dies, the draws after
+    // it are still matched with their counterparts.
+    constexpr std::size_t LOOK_AHEAD = 48;
     const std::size_t now = draws.size(), then = before.draws.size();
+    const auto same = [&](std::size_t i, std::size_t j) { return Same(draws[i], before, before.draws[j]); };
     std::size_t head = 0, tail = 0;
-    while (head < std::min(now, then) && Same(draws[head], before, before.draws[head])) ++head;
-    while (tail < std::min(now, then) - head &&
-           Same(draws[now - 1 - tail], before, before.draws[then - 1 - tail])) {
-        ++tail;
-    }
+    while (head < std::min(now, then) && same(head, head)) ++head;
+    while (tail < std::min(now, then) - head && same(now - 1 - tail, then - 1 - tail)) ++tail;
 
     std::vector<Rect> changed;
     const auto note = [&](const Draw& draw) {
         const Rect seen = PixelsOf(draw, viewport);
         if (!seen.Empty()) changed.push_back(seen);
     };
-    for (std::size_t i = head; i < now - tail; ++i) {
-        // Where as many are drawn as before, one that is the same as its counterpart changes nothing.
-        if (now == then && Same(draws[i], before, before.draws[i])) continue;
-        note(draws[i]);
-        if (now == then) note(before.draws[i]);
+    const std::size_t nowEnd = now - tail, thenEnd = then - tail;
+    std::size_t i = head, j = head;
+    while (i < nowEnd && j < thenEnd) {
+        if (same(i, j)) {
+            ++i, ++j;
+            continue;
+        }
+        // The nearest place where the two meet again: some added here, or some gone.
+        std::size_t added = 0, gone = 0;
+        for (std::size_t ahead = 1; ahead <= LOOK_AHEAD && !added && !gone; ++ahead) {
+            if (i + ahead < nowEnd && same(i + ahead, j)) added = ahead;
+            if (j + ahead < thenEnd && same(i, j + ahead)) gone = ahead;
+        }
+        if (!added && !gone) added = gone = 1;
+        for (const std::size_t end = i + added; i < end; ++i) note(draws[i]);
+        for (const std::size_t end = j + gone; j < end; ++j) note(before.draws[j]);
     }
-    for (std::size_t i = head; now != then && i < then - tail; ++i) note(before.draws[i]);
+    for (; i < nowEnd; ++i) note(draws[i]);
+    for (; j < thenEnd; ++j) note(before.draws[j]);
     return changed;
 }
 
@@ -298,7 +318,7 @@ Rect DrawQueue::Contents::PixelsOf(const Draw& draw, Rect viewport) {
 }
 
 int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport,
-                     bool upsideDown, std::span<const Rect> within) {
+                     bool upsideDown, std::span<const Rect> within, int mark) {
     struct Batch {
         const Contents::Draw* first;
         /// Of all that is in it, and of each thing.
@@ -357,6 +377,8 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     glActiveTexture(GL_TEXTURE0);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    glStencilFunc(GL_EQUAL, mark, ~0u);
+    glStencilMask(0);
     glEnable(GL_SCISSOR_TEST);
 
     std::size_t offset = 0;
@@ -377,24 +399,30 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first));
         };
-        const auto touches = [&](const Rect& area) { return batch.pixels.Overlaps(area); };
-        if (!within.empty() && std::ranges::none_of(within, touches)) continue;
+        // Drawn once over the pieces that it touches; where they are several, the stencil keeps it to them.
+        Rect reach = within.empty() ? EVERYWHERE : NOWHERE;
+        int touched = 0;
+        for (const Rect& area : within) {
+            if (!batch.pixels.Overlaps(area)) continue;
+            reach = reach.Union(area);
+            ++touched;
+        }
+        if (!within.empty() && touched == 0) continue;
 
         glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->Handle() : whiteTexel);
         Switch(GL_BLEND, material.depth != Depth::SOLID);
         Switch(GL_DEPTH_TEST, material.depth != Depth::IGNORE);
         Switch(GL_CULL_FACE, material.oneSided);
+        Switch(GL_STENCIL_TEST, touched > 1);
         glDepthMask(material.depth == Depth::SOLID);
-        if (within.empty()) draw(material.scissor);
-        for (const Rect& area : within) {
-            if (touches(area)) draw(material.scissor.Intersection(area));
-        }
+        draw(material.scissor.Intersection(reach));
     }
 
     // The video player shares the context and expects it as it was made.
-    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST})
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST})
         glDisable(capability);
     glDepthMask(true);
+    glStencilMask(~0u);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return calls;

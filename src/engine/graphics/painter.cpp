@@ -71,6 +71,7 @@ Painter::Painter(DrawQueue& into, const View& through, bool testDepth)
     : queue(into), view(through), depthTest(testDepth), lighting(Light::OfScene()) {}
 
 void Painter::Begin(const Mat4& localToWorld, float opacity, Rect window, bool addLight) {
+    stepping.reset();
     alpha = opacity;
     scissor = window;
     additive = addLight;
@@ -84,11 +85,38 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
                               PixelsAlong(localToClip[1], localToClip[3], view), 1e-4f});
 }
 
+void Painter::InSteps(const Mat4& pivot, Rect box) {
+    if (view.perspective) return;
+    const Vec2 from = view.ToPixel(Vec3{pivot[3]});
+    const Vec2 axis = view.ToPixel(Vec3{pivot[3] + pivot[0]}) - from;
+    float reach = 0;
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}})
+        reach = std::max(reach, glm::distance(view.ToPixel(Vec3{pivot * Vec4{box.At(corner), 0, 1}}), from));
+    // One step of the turn moves the farthest corner by a pixel.
+    float turn = 0;
+    if (reach >= 1 && axis != Vec2{0}) {
+        const float angle = std::atan2(axis.y, axis.x);
+        turn = std::round(angle * reach) / reach - angle;
+    }
+    const float cos = std::cos(turn), sin = std::sin(turn);
+    stepping = Steps{from, glm::round(from), glm::mat2{cos, sin, -sin, cos}};
+}
+
 bool Painter::CanSee(Rect local) const {
     return view.perspective || view.ToPixels(matrix, local).Overlaps(scissor);
 }
 
 void Painter::Put(Vec4 clip, Vec2 uv, Color color) {
+    if (stepping && clip.w == 1) {
+        // Rounded finely as well, so that what has not moved a step gives the same bytes as before, whatever
+        // the last bits of its matrix.
+        constexpr float GRID = 16;
+        const Vec2 half = view.pixels.Size() / 2.f;
+        const Vec2 pixel = view.pixels.min + (Vec2{clip} + 1.f) * half;
+        const Vec2 moved =
+            glm::round((stepping->to + stepping->turn * (pixel - stepping->from)) * GRID) / GRID;
+        clip = Vec4{(moved - view.pixels.min) / half - 1.f, clip.z, clip.w};
+    }
     const float opacity = Clamp01(color.a * alpha);
     const auto byte = [&](float channel) {
         return static_cast<std::uint8_t>(Clamp01(channel) * opacity * 255 + 0.5f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/color.h"
@@ -37,6 +38,9 @@ public:
     void Begin(const Mat4& localToWorld, float opacity, Rect window, bool addLight);
     /// Draws from here on in another space.
     void SetMatrix(const Mat4& localToWorld);
+    /// Until the next `Begin`, moves what is drawn as the object at `pivot` moves when it stands on whole
+    /// pixels, turned in steps of a pixel at the farthest corner of `box` (see `PixelSteps`).
+    void InSteps(const Mat4& pivot, Rect box);
     const Mat4& Matrix() const { return matrix; }
     const View& CurrentView() const { return view; }
     /// The pixels that one unit takes at the origin.
@@ -82,6 +86,13 @@ private:
     float alpha = 1;
     bool additive = false;
     Rect scissor;
+    /// Of `InSteps`, in pixels: where the pivot stands, where it is put, and how it is turned there.
+    struct Steps {
+        Vec2 from;
+        Vec2 to;
+        glm::mat2 turn;
+    };
+    std::optional<Steps> stepping;
     std::vector<DrawQueue::Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };

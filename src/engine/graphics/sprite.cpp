@@ -157,6 +157,8 @@ Atlas LoadAtlas(const std::string& sheet) {
     atlas.texture = std::make_shared<Texture>(SizeIn(size, atlas.taken.density), format,
                                               [maker] { return maker().texels; });
     atlas.texture->MayLetGo(maker);
+    // While OpenGL starts, the first picture's atlases are decoded beside it.
+    if (Screen::Exists() && Screen::Get().BeforeFirstPicture()) atlas.texture->MakeAhead();
     return atlas;
 }
 
