@@ -18,21 +18,13 @@ namespace engine {
 namespace {
 
 constexpr ALCint LOOPBACK_RATE = 48000;
-// Voices that sound at once; a busy scene plays six. Each that the mixer keeps ready costs 33 kB, and it
-// keeps 256 unless told otherwise. All clips are mono.
-constexpr ALCint SOURCES = 64;
-constexpr std::array<ALCint, 5> SPEAKERS{ALC_MONO_SOURCES, SOURCES, ALC_STEREO_SOURCES, 0, 0};
-constexpr std::array<ALCint, 11> LOOPBACK{ALC_FORMAT_CHANNELS_SOFT,
-                                          ALC_MONO_SOFT,
-                                          ALC_FORMAT_TYPE_SOFT,
-                                          ALC_FLOAT_SOFT,
-                                          ALC_FREQUENCY,
-                                          LOOPBACK_RATE,
-                                          ALC_MONO_SOURCES,
-                                          SOURCES,
-                                          ALC_STEREO_SOURCES,
-                                          0,
-                                          0};
+constexpr std::array<ALCint, 7> LOOPBACK_FORMAT{ALC_FORMAT_CHANNELS_SOFT,
+                                                ALC_MONO_SOFT,
+                                                ALC_FORMAT_TYPE_SOFT,
+                                                ALC_FLOAT_SOFT,
+                                                ALC_FREQUENCY,
+                                                LOOPBACK_RATE,
+                                                0};
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -56,7 +48,7 @@ ALCdevice* OpenDevice(bool loopback) {
 
 struct Audio::Output {
     explicit Output(bool offline) : loopback(offline), device(OpenDevice(offline)) {
-        if (device) context = alcCreateContext(device, offline ? LOOPBACK.data() : SPEAKERS.data());
+        if (device) context = alcCreateContext(device, offline ? LOOPBACK_FORMAT.data() : nullptr);
         if (context) alcMakeContextCurrent(context);
     }
     ~Output() {
