@@ -56,12 +56,36 @@ void Image::DrawSvg(const std::string& svg) {
 }
 
 void Image::Place(const Image& other, int x, int y, int extrusion) {
+    Place(other, {0, 0, other.Width(), other.Height()}, x, y, extrusion);
+}
+
+void Image::Place(const Image& other, Box part, int x, int y, int extrusion) {
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> piece(
+        cairo_surface_create_for_rectangle(other.surface.get(), part.x, part.y, part.width, part.height),
+        cairo_surface_destroy);
     Painter painter = Paint();
-    cairo_set_source_surface(painter.get(), other.surface.get(), x, y);
+    cairo_set_source_surface(painter.get(), piece.get(), x, y);
     cairo_pattern_set_extend(cairo_get_source(painter.get()), CAIRO_EXTEND_PAD);
-    cairo_rectangle(painter.get(), x - extrusion, y - extrusion, other.Width() + 2 * extrusion,
-                    other.Height() + 2 * extrusion);
+    cairo_rectangle(painter.get(), x - extrusion, y - extrusion, part.width + 2 * extrusion,
+                    part.height + 2 * extrusion);
     cairo_fill(painter.get());
+}
+
+Box Image::Opaque() const {
+    const auto pixels = ArgbPixels(surface.get());
+    const int width = Width();
+    int left = width, top = Height(), right = 0, bottom = 0;
+    for (int y = 0; y < Height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (pixels[static_cast<std::size_t>(y) * width + x] >> 24 == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    if (right <= left) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 std::vector<std::uint8_t> Image::Rgba() const {

@@ -8,6 +8,8 @@
 
 #include <cairo.h>
 
+#include "packer.h"
+
 namespace art {
 
 using Painter = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -28,6 +30,11 @@ public:
 
     /// Lays another picture over this one, with its edge pixels repeated `extrusion` times around it.
     void Place(const Image& other, int x, int y, int extrusion = 0);
+    /// The same with a part of the other picture, whose top left corner goes to `x`, `y`.
+    void Place(const Image& other, Box part, int x, int y, int extrusion);
+
+    /// The least box that holds every pixel that is not wholly transparent; empty if there is none.
+    Box Opaque() const;
 
     /// Red, green, blue and alpha of each pixel, premultiplied, top row first.
     std::vector<std::uint8_t> Rgba() const;

@@ -1,5 +1,8 @@
 #include "engine/graphics/painter.h"
 
+#include <stdexcept>
+#include <tuple>
+
 #include "engine/core/lasting.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
@@ -20,6 +23,41 @@ template <class Vector>
 Vector Direction(Vector vector) {
     const float length = glm::length(vector);
     return length > 0 ? vector / length : vector;
+}
+
+/// Whether points in clip space come within `margin` of the screen (1 is half of it), or lie about the eye.
+bool NearScreen(std::span<const DrawQueue::Vertex> points, float margin) {
+    Vec2 low{INFINITY}, high{-INFINITY};
+    for (const DrawQueue::Vertex& point : points) {
+        if (point.clip.w <= 0) return true;
+        const Vec2 at = Vec2{point.clip} / point.clip.w;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return glm::all(glm::lessThanEqual(low, Vec2{1 + margin})) &&
+           glm::all(glm::greaterThanEqual(high, Vec2{-1 - margin}));
+}
+
+/// The part of a convex outline that lies within a rectangle, still anticlockwise.
+std::vector<Vec2> ClippedTo(std::span<const Vec2> outline, Rect within) {
+    std::vector<Vec2> points(outline.begin(), outline.end());
+    // Each side of the rectangle in turn: an axis, a bound and which side of it is kept.
+    for (const auto& [axis, bound, below] : {std::tuple{0, within.min.x, false},
+                                             {0, within.max.x, true},
+                                             {1, within.min.y, false},
+                                             {1, within.max.y, true}}) {
+        const auto inside = [&](Vec2 point) { return below ? point[axis] <= bound : point[axis] >= bound; };
+        std::vector<Vec2> kept;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vec2 from = points[i];
+            const Vec2 to = points[(i + 1) % points.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to))
+                kept.push_back(glm::mix(from, to, (bound - from[axis]) / (to[axis] - from[axis])));
+        }
+        points = std::move(kept);
+    }
+    return points;
 }
 
 /// The pixels that a unit along `axis` takes at `origin`; both in clip space.
@@ -127,16 +165,20 @@ DrawQueue::Material Painter::MaterialOf(const std::shared_ptr<Texture>& texture,
 }
 
 void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) {
-    if (texture) texture->Painted();
+    // Art a little way off the screen is in use too, so that it is there when it scrolls into view; art
+    // further off may give its texels back.
+    constexpr float IN_USE_WITHIN = 1;
+    if (texture && NearScreen(vertices, IN_USE_WITHIN)) texture->Painted();
     queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices);
     vertices.clear();
     indices.clear();
 }
 
 void Painter::Picture(const Sprite& sprite, Rect rect, Color color) {
-    if (!sprite) return;
+    if (!sprite || sprite.opaque.Empty()) return;
     for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-        Put(localToClip * Vec4{rect.At(corner), 0, 1}, sprite.uv.At(corner), color);
+        const Vec2 at = sprite.opaque.At(corner);
+        Put(localToClip * Vec4{rect.At(at), 0, 1}, sprite.uv.At(at), color);
     }
     PutQuad(0, 1, 2, 3);
     Measure(sprite.texture);
@@ -147,6 +189,7 @@ void Painter::Sliced(const Sprite& sprite, Rect rect, Color color, float borderS
     const Vec2 low{sprite.border.left, sprite.border.bottom};
     const Vec2 high{sprite.border.right, sprite.border.top};
     if (!sprite || low + high == Vec2{0}) return Picture(sprite, rect, color);
+    if (sprite.Trimmed()) throw std::logic_error("a nine-slice is packed whole");
 
     // The border gives way where there is no room for it.
     const Vec2 room = glm::max(glm::abs(rect.Size()), 1e-4f);
@@ -176,6 +219,15 @@ void Painter::Sliced(const Sprite& sprite, Rect rect, Color color, float borderS
 
 void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
                       std::span<const std::uint32_t> triangles) {
+    if (brush.picture.Trimmed()) {
+        // Where the picture's texels are left out, it is transparent, and so is the outline there.
+        if (!triangles.empty()) throw std::logic_error("a trimmed picture fills convex outlines only");
+        const std::vector<Vec2> clipped = ClippedTo(
+            outline, {brush.area.At(brush.picture.opaque.min), brush.area.At(brush.picture.opaque.max)});
+        Brush whole = brush;
+        whole.picture.opaque = Sprite::WHOLE;
+        return Polygon(clipped, whole);
+    }
     const auto count = static_cast<std::uint32_t>(outline.size());
     if (count < 3 || brush.area.Empty()) return;
     const auto put = [&](Vec2 point, Vec2 offset, float opacity) {
@@ -244,6 +296,7 @@ void Painter::Stroke(std::span<const StrokePoint> points) {
 }
 
 void Painter::Solid(const Mesh& mesh, Color color, const Sprite& picture, float glow, bool twoSided) {
+    if (picture.Trimmed()) throw std::logic_error("a mesh's picture is packed whole");
     const glm::mat3 turn{matrix};
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(turn));
     const float determinant = glm::determinant(turn);
@@ -263,6 +316,7 @@ void Painter::Solid(const Mesh& mesh, Color color, const Sprite& picture, float 
 
 void Painter::Solid(const std::shared_ptr<const Mesh>& mesh, Color color, const Sprite& picture, float glow,
                     bool twoSided) {
+    if (picture.Trimmed()) throw std::logic_error("a mesh's picture is packed whole");
     const glm::mat3 turn{matrix};
     const float determinant = glm::determinant(turn);
     if (determinant == 0) return;

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <zstd.h>
 
@@ -15,13 +16,7 @@
 namespace engine {
 namespace {
 
-/// The sprites of one sheet. They hold no texture, so that its use count tells whether any is in use.
-struct Atlas {
-    std::shared_ptr<Texture> texture;
-    std::map<std::string, Sprite, std::less<>> sprites;
-};
-
-/// Which of the packaged atlases a screen takes.
+/// Which of the packaged atlases of a sheet is taken.
 struct ArtDensity {
     /// Multiples of the texels that a sheet asks for; a sprite has the same place in each.
     float density = 1;
@@ -29,6 +24,24 @@ struct ArtDensity {
     bool smaller = false;
 
     bool operator==(const ArtDensity&) const = default;
+};
+
+/// The sprites of one sheet. They hold no texture, so that its use count tells whether any is in use.
+struct Atlas {
+    std::shared_ptr<Texture> texture;
+    std::map<std::string, Sprite, std::less<>> sprites;
+    /// Of the plain atlas.
+    IVec2 size;
+    ArtDensity taken;
+};
+
+/// What the screen and the graphics card ask of the art.
+struct ArtNeeds {
+    float pixelsPerUnit = 1;
+    /// The longest side of a texture that the card holds; 0 until it is known.
+    int largestSide = 0;
+
+    bool operator==(const ArtNeeds&) const = default;
 };
 
 // The build makes each atlas in these densities.
@@ -39,23 +52,40 @@ constexpr float SMOOTHED_BELOW = 0.6f;
 constexpr double SECONDS_KEPT_UNDRAWN = 5;
 
 Lasting<std::map<std::string, Atlas>> atlases;
-Lasting<ArtDensity> atlasDensity;
+Lasting<ArtNeeds> artNeeds;
+Lasting<int> cardLargestSide{0};
+Lasting<int> pretendedLargestSide{0};
 
-ArtDensity DensityFor(float pixelsPerUnit) {
-    // A little short of the screen counts as enough: rounding leaves that much anyway.
-    constexpr float SLACK = 0.01f;
-    const auto fine =
-        std::ranges::find_if(ART_DENSITIES, [&](float d) { return d >= pixelsPerUnit - SLACK; });
-    const float density =
-        fine == std::end(ART_DENSITIES) ? ART_DENSITIES[std::size(ART_DENSITIES) - 1] : *fine;
-    return {density, pixelsPerUnit < density * SMOOTHED_BELOW};
+IVec2 SizeIn(IVec2 plain, float density) {
+    return IVec2{glm::round(Vec2{plain} * density)};
 }
 
-ArtDensity ScreenDensity() {
-    if (!Screen::Exists()) return {1};
+ArtDensity DensityFor(const ArtNeeds& needs, IVec2 plain) {
+    // A little short of the screen counts as enough: rounding leaves that much anyway.
+    constexpr float SLACK = 0.01f;
+    auto fine =
+        std::ranges::find_if(ART_DENSITIES, [&](float d) { return d >= needs.pixelsPerUnit - SLACK; });
+    if (fine == std::end(ART_DENSITIES)) --fine;
+    // A card that cannot hold the atlas in that density takes the finest that it holds.
+    const auto holds = [&](float d) {
+        const IVec2 size = SizeIn(plain, d);
+        return needs.largestSide == 0 || std::max(size.x, size.y) <= needs.largestSide;
+    };
+    while (fine != std::begin(ART_DENSITIES) && !holds(*fine)) --fine;
+    return {*fine, needs.pixelsPerUnit < *fine * SMOOTHED_BELOW};
+}
+
+ArtNeeds NeedsNow(int largestSide) {
+    if (!Screen::Exists()) return {1, largestSide};
     // A canvas fits the screen, but a camera shows the world by the screen's height: the art must serve both.
     const Vec2 perUnit = Vec2{Screen::Get().Size()} / Screen::REFERENCE_CANVAS;
-    return DensityFor(std::max(perUnit.x, perUnit.y));
+    return {std::max(perUnit.x, perUnit.y), largestSide};
+}
+
+/// Only while drawing, when OpenGL runs.
+int LargestSideOfCard() {
+    if (*cardLargestSide == 0) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &*cardLargestSide);
+    return *pretendedLargestSide > 0 ? std::min(*cardLargestSide, *pretendedLargestSide) : *cardLargestSide;
 }
 
 std::string AtlasAsset(const std::string& sheet, float density) {
@@ -111,16 +141,20 @@ Atlas LoadAtlas(const std::string& sheet) {
         Margins& border = sprite.border;
         file >> sprite.size.x >> sprite.size.y >> pivot.x >> pivot.y;
         file >> border.left >> border.top >> border.right >> border.bottom;
+        Margins cut;
+        file >> cut.left >> cut.top >> cut.right >> cut.bottom;
         sprite.uv = {(corner + Vec2{0, extent.y}) / Vec2{size}, (corner + Vec2{extent.x, 0}) / Vec2{size}};
         sprite.pivot = {pivot.x / sprite.size.x, 1 - pivot.y / sprite.size.y};
+        sprite.opaque = {Vec2{cut.left, cut.bottom} / extent, 1.f - Vec2{cut.right, cut.top} / extent};
     }
     if (!file.ignore()) throw std::runtime_error("there is no art sheet \"" + sheet + '"');
 
     // The screen's density is made when the atlas is first drawn, like any new texture.
-    const ArtDensity density = atlasDensity;
-    const Texture::Maker maker = AtlasMaker(sheet, density);
-    const Texture::Format format{.mipmaps = mipmaps, .halfMipmap = density.smaller && !mipmaps};
-    atlas.texture = std::make_shared<Texture>(IVec2{glm::round(Vec2{size} * density.density)}, format,
+    atlas.size = size;
+    atlas.taken = DensityFor(artNeeds, size);
+    const Texture::Maker maker = AtlasMaker(sheet, atlas.taken);
+    const Texture::Format format{.mipmaps = mipmaps, .halfMipmap = atlas.taken.smaller && !mipmaps};
+    atlas.texture = std::make_shared<Texture>(SizeIn(size, atlas.taken.density), format,
                                               [maker] { return maker().texels; });
     atlas.texture->MayLetGo(maker);
     // While OpenGL starts, the first picture's atlases are decoded beside it.
@@ -128,12 +162,17 @@ Atlas LoadAtlas(const std::string& sheet) {
     return atlas;
 }
 
-/// Takes the density that suits the screen now.
-void FollowScreen() {
-    const ArtDensity wanted = ScreenDensity();
-    if (wanted == *atlasDensity) return;
-    atlasDensity = wanted;
-    for (const auto& [sheet, atlas] : *atlases) atlas.texture->Remake(AtlasMaker(sheet, wanted));
+/// Takes the densities that suit the screen and the card now.
+void FollowScreen(int largestSide) {
+    const ArtNeeds wanted = NeedsNow(largestSide);
+    if (wanted == *artNeeds) return;
+    artNeeds = wanted;
+    for (auto& [sheet, atlas] : *atlases) {
+        const ArtDensity density = DensityFor(wanted, atlas.size);
+        if (density == atlas.taken) continue;
+        atlas.taken = density;
+        atlas.texture->Remake(AtlasMaker(sheet, density));
+    }
 }
 
 }  // namespace
@@ -142,7 +181,7 @@ Sprite::Sprite(const std::string& name) {
     const std::size_t slash = name.rfind('/');
     const std::string sheet = name.substr(0, slash);
     if (!atlases->contains(sheet)) {
-        FollowScreen();
+        FollowScreen(artNeeds->largestSide);
         atlases->emplace(sheet, LoadAtlas(sheet));
     }
     const Atlas& atlas = atlases->at(sheet);
@@ -161,12 +200,20 @@ Sprite Sprite::Part(Rect fractions) const {
     part.uv = {uv.At(fractions.min), uv.At(fractions.max)};
     part.size *= glm::abs(fractions.Size());
     part.border = {};
+    // What it keeps of the kept part, in its own fractions.
+    const Vec2 a = (opaque.min - fractions.min) / fractions.Size();
+    const Vec2 b = (opaque.max - fractions.min) / fractions.Size();
+    part.opaque = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(WHOLE);
     return part;
 }
 
 void MatchArtToScreen() {
-    FollowScreen();
+    FollowScreen(LargestSideOfCard());
     Texture::LetGoOfUnused(SECONDS_KEPT_UNDRAWN);
+}
+
+void PretendLargestTextureSide(int texels) {
+    pretendedLargestSide = texels;
 }
 
 void ReleaseUnusedArt() {

@@ -34,11 +34,22 @@ struct Sprite {
     Vec2 pivot{0.5f};
     /// The rim that keeps its size when the sprite is stretched.
     Margins border;
+    /// The part of it that its texture holds, in fractions from the bottom left: an atlas leaves out the
+    /// transparent texels around what a sprite shows, and only this part is drawn.
+    Rect opaque = WHOLE;
+
+    static constexpr Rect WHOLE{{0, 0}, {1, 1}};
+    /// Whether some of it is left out of its texture.
+    bool Trimmed() const { return opaque != WHOLE; }
 };
 
 /// Once a drawn frame: takes the atlases whose density suits the screen, which may have changed its size, and
-/// lets those that were not drawn for a while give back their texels.
+/// lets those that were not drawn for a while give back their texels. Where the graphics card cannot hold an
+/// atlas in that density, it takes the finest that the card holds.
 void MatchArtToScreen();
+/// Makes the art take no texture with a side longer than this, as a smaller card would; 0 leaves it to the
+/// card.
+void PretendLargestTextureSide(int texels);
 
 /// Frees the art of which no sprite is left.
 void ReleaseUnusedArt();

@@ -207,6 +207,9 @@ void Texture::Painted() {
     lastDrawn = Now();
     paintedInFrame = framesDrawn;
     if (arriving && arriving->has_value()) TakeMade();
+    // Painted near the screen after it let go: made again in the background before it comes into view.
+    const bool flowing = drawnBefore && frameGap <= STILL_GAP;
+    if (!handle && maker && !loadTexels && !arriving && flowing) StartMaking(false);
 }
 
 unsigned Texture::Handle() {

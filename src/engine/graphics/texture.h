@@ -55,8 +55,9 @@ public:
     void MayLetGo(Maker maker);
     /// Makes the texels again with another maker, off the main loop; the old ones are drawn until then.
     void Remake(Maker maker);
-    /// When a frame paints with it, whether or not that part of the screen is drawn again: it is in use, and
-    /// takes the texels that were made for it meanwhile, which changes its version.
+    /// When a frame paints with it on or near the screen, whether or not that part of the screen is drawn
+    /// again: it is in use, and takes the texels that were made for it meanwhile, which changes its version.
+    /// One that let go starts making them again.
     void Painted();
     /// Whether it holds its texels, or will as soon as it is drawn.
     bool Resident() const { return counted; }

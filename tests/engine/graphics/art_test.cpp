@@ -27,6 +27,48 @@ IVec2 PlainSize(const std::string& sheet) {
     return size;
 }
 
+/// A ring in a large clear box, and the same sprite as an atlas holds it: only the part around the ring, with
+/// a clear rim, among other sprites' texels, and the box's place given by texture coordinates that reach past
+/// that part.
+struct RingSprites {
+    static constexpr IVec2 BOX{80, 60};
+    static constexpr IVec2 KEPT_CORNER{24, 8};
+    static constexpr IVec2 KEPT{40, 36};
+    // The kept part's place in its atlas, whose outermost texels belong to a blue neighbour.
+    static constexpr int PLACE = 8;
+    static constexpr int NEIGHBOUR = 4;
+
+    RingSprites() {
+        Picture box = Picture::Filled(BOX.x, BOX.y, CLEAR);
+        Picture atlas = Picture::Filled(KEPT.x + 2 * PLACE, KEPT.y + 2 * PLACE, Color::Hex(0x2040FF));
+        for (int y = NEIGHBOUR; y < atlas.height - NEIGHBOUR; ++y) {
+            for (int x = NEIGHBOUR; x < atlas.width - NEIGHBOUR; ++x)
+                std::fill_n(atlas.rgba.begin() + (y * atlas.width + x) * 4, 4, 0);
+        }
+        for (int y = 0; y < BOX.y; ++y) {
+            for (int x = 0; x < BOX.x; ++x) {
+                const float from = glm::distance(Vec2{x, y} + 0.5f, Vec2{44, 26});
+                if (from > 15 || from < 6) continue;
+                const std::array<std::uint8_t, 4> texel{255, static_cast<std::uint8_t>(x * 3), 40,
+                                                        static_cast<std::uint8_t>(from > 14 ? 128 : 255)};
+                std::ranges::copy(texel, box.rgba.begin() + (y * BOX.x + x) * 4);
+                const IVec2 at = IVec2{x, y} - KEPT_CORNER + PLACE;
+                std::ranges::copy(texel, atlas.rgba.begin() + (at.y * atlas.width + at.x) * 4);
+            }
+        }
+        whole = Texture::FromPicture(box);
+        trimmed = Texture::FromPicture(atlas);
+        const Vec2 corner = Vec2{PLACE} - Vec2{KEPT_CORNER}, extent{BOX}, size{atlas.width, atlas.height};
+        trimmed.uv = {(corner + Vec2{0, extent.y}) / size, (corner + Vec2{extent.x, 0}) / size};
+        trimmed.size = whole.size;
+        const Vec2 far = Vec2{BOX - KEPT_CORNER - KEPT};
+        trimmed.opaque = {Vec2{KEPT_CORNER.x, far.y} / extent, 1.f - Vec2{far.x, KEPT_CORNER.y} / extent};
+    }
+
+    Sprite whole;
+    Sprite trimmed;
+};
+
 /// Its camera shows 50 pixels to a world unit, or half a pixel to a canvas unit: the art's least density.
 class ArtTest : public EngineTest {
 protected:
@@ -104,6 +146,29 @@ TEST_F(ArtTest, TheAtlasFollowsTheScreenIntoAFinerDensity) {
     });
 }
 
+TEST_F(ArtTest, ACardThatCannotHoldTheFinerAtlasTakesTheFinestThatItHolds) {
+    const Sprite head{"app/cast/kiro_head"};
+    AddSprite(Scene(), head, {-4, -3});
+    const Picture before = Look();
+    const IVec2 plain = PlainSize("app/cast");
+    PretendLargestTextureSide(std::max(plain.x, plain.y) * 3 / 2 - 1);
+
+    // 2560 x 1600 asks for 1.5, which this card cannot hold.
+    Resize({2560, 1600});
+    driver.Until("another atlas", [&] {
+        driver.Frames();
+        return head.texture->Size() != IVec2(Vec2{plain} * 0.75f);
+    });
+    EXPECT_EQ(head.texture->Size(), plain);
+    EXPECT_THAT(Look().At(1280 - 4 * 148, 800 + 3 * 148 - 59), IsAbout(before.At(480 - 200, 270 + 150 - 20)));
+
+    PretendLargestTextureSide(0);
+    driver.Until("the finer atlas once the card holds it", [&] {
+        driver.Frames();
+        return head.texture->Size() == IVec2(Vec2{plain} * 1.5f);
+    });
+}
+
 TEST_F(ArtTest, AnAtlasThatIsNotDrawnLetsGoAndComesBackWhenShown) {
     const Sprite head{"app/cast/kiro_head"};
     Object& sprite = AddSprite(Scene(), head);
@@ -126,6 +191,70 @@ TEST_F(ArtTest, AnAtlasThatIsNotDrawnLetsGoAndComesBackWhenShown) {
     });
     EXPECT_GE(Texture::BytesInUse(), inUse);
     EXPECT_THAT(Look().At(480, 270), IsAbout(shown.At(480, 270)));
+}
+
+TEST_F(ArtTest, ATrimmedSpriteShowsWhatTheWholeOneShows) {
+    const RingSprites ring;
+    ASSERT_TRUE(ring.trimmed.Trimmed());
+    Object& canvas = AddCanvas(Scene());
+    // Each way in which a sprite reaches the screen: placed, mirrored, turned and scaled; cropped to cover a
+    // box, filled from the left, and with a shadow, which fill an outline with it.
+    const auto show = [&](const Sprite& sprite) {
+        Object& shown = Scene().AddChild("Shown");
+        AddSprite(shown, sprite, {-6, 2});
+        AddSprite(shown, sprite, {-2, 2}).Get<SpriteRenderer>().flipX = true;
+        AddSprite(shown, sprite, {2, 2}).SetScale(1.7f).localRotation = Euler({0, 0, 30});
+        Object& boxes = canvas.AddChild("Boxes");
+        boxes.AddChild("Cover")
+            .Place(anchor::CENTRE, {-500, -300}, {160, 300})
+            .Add<Image>(sprite, Image::Fit::COVER);
+        boxes.AddChild("Filled").Place(anchor::CENTRE, {0, -300}, {320, 240}).Add<Image>(sprite).fillAmount =
+            0.6f;
+        boxes.AddChild("Shadowed").Place(anchor::CENTRE, {500, -300}, {320, 240}).Add<Image>(sprite).shadow =
+            BLACK.WithAlpha(0.5f);
+        const Picture picture = Look();
+        shown.Destroy();
+        boxes.Destroy();
+        return picture;
+    };
+    const Picture whole = show(ring.whole);
+    const Picture trimmed = show(ring.trimmed);
+    // An outline's soft rim, a pixel wide, may take a slightly other shade where its edge crosses the side
+    // of the kept part, as the fill's edge does here: the rim is cut there into other triangles.
+    int differing = 0, drawn = 0;
+    float most = 0;
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            const Color a = whole.At(x, y), b = trimmed.At(x, y);
+            const float off = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            drawn += a.r > 0.5f;
+            differing += off > 3 / 255.f;
+            most = std::max(most, off);
+        }
+    }
+    EXPECT_GT(drawn, 3000) << "the red rings are on the screen";
+    EXPECT_LE(differing, 12) << "only along the rim";
+    EXPECT_LT(most, 0.12f);
+}
+
+TEST_F(ArtTest, AnAtlasFarOffTheScreenLetsGoAndIsBackBeforeItComesIntoView) {
+    // The screen is 19.2 world units wide; what lies within half of that beside it counts as in use.
+    const Sprite head{"app/cast/kiro_head"};
+    Object& sprite = AddSprite(Scene(), head);
+    const Picture shown = Look();
+
+    sprite.localPosition.x = 40;
+    driver.Wait(6);
+    EXPECT_FALSE(head.texture->Resident()) << "painted far off the screen, it is not drawn";
+
+    sprite.localPosition.x = 14;
+    driver.Wait(0.5f);
+    sprite.localPosition.x = 0;
+    driver.Frames();
+    EXPECT_THAT(Look().At(480, 270), IsAbout(shown.At(480, 270))) << "there in its first frame on the screen";
+    sprite.localPosition.x = 14;
+    driver.Wait(6);
+    EXPECT_TRUE(head.texture->Resident()) << "beside the screen, it is kept";
 }
 
 /// Coral texels for a sprite of 100 canvas units, that count who made them and where.
