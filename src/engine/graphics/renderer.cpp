@@ -195,6 +195,8 @@ bool Renderer::DrawScene(IVec2 size) {
     if (now.size() != before.size()) whole = true;
 
     const std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
+    redrawnPixels = 0;
+    for (const Rect& area : areas) redrawnPixels += AreaOf(area);
     if (!areas.empty()) {
         drawCalls = targetCalls;
         for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area);

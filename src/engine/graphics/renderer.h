@@ -28,6 +28,8 @@ public:
     /// Draws the whole picture again next time, as after the window was uncovered.
     void Invalidate() { whole = true; }
     int MeshUploads() const { return queue.MeshUploads(); }
+    /// How many pixels the last drawing drew again.
+    float RedrawnPixels() const { return redrawnPixels; }
 
 private:
     /// Where a pass with solids is drawn: it has depth, and several samples a pixel.
@@ -86,6 +88,7 @@ private:
     std::vector<PassDrawing> before;
     bool whole = true;
     int drawCalls = 0;
+    float redrawnPixels = 0;
 };
 
 }  // namespace engine
