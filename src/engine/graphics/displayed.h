@@ -56,10 +56,10 @@ public:
     virtual Rect Extent() const { return Owner().Box(); }
 };
 
-/// Shows its object, and all below it, standing on whole screen pixels and turned in steps that move the
-/// farthest corner of what its object draws by a pixel. What drifts or sways slowly then changes the picture
-/// only once it has moved a whole pixel, and is not drawn again in between. Through a perspective camera it
-/// does nothing.
+/// Shows its object, and all below it, standing on whole screen pixels, stretched in steps that move the
+/// edges of what its object draws by a pixel, and turned in steps that move its farthest corner by one. What
+/// drifts, sways or breathes slowly then changes the picture only once it has moved a whole pixel, and is not
+/// drawn again in between. Through a perspective camera it does nothing.
 class PixelSteps : public Displayed {
 public:
     void Affect(DisplayState& state) const override {

@@ -143,9 +143,10 @@ TEST_F(RedrawingTest, WhereDrawsComeAndGoOnlyTheyAndWhatChangedAreDrawnAgain) {
 struct SlowCase {
     const char* what;
     bool inSteps;
-    /// Canvas units a frame, and degrees.
+    /// Canvas units a frame, degrees, and a share of its height.
     float drift;
     float turn;
+    float growth;
     int leastShown;
     int mostShown;
 };
@@ -156,13 +157,15 @@ void PrintTo(const SlowCase& slow, std::ostream* out) {
 
 class SlowRedrawingTest : public RedrawingTest, public testing::WithParamInterface<SlowCase> {};
 
-// Two canvas units to a pixel: the drift is a tenth of a pixel a frame, and the turn moves the corners of the
-// bar, 20 by 100 pixels, by a thirtieth of one.
+// Two canvas units to a pixel: the drift is a tenth of a pixel a frame, and the turn and the growth move the
+// corners and ends of the bar, 20 by 100 pixels, by a thirtieth and a twentieth of one.
 INSTANTIATE_TEST_SUITE_P(, SlowRedrawingTest,
-                         testing::Values(SlowCase{"Drifting", true, 0.2f, 0, 5, 7},
-                                         SlowCase{"Turning", true, 0, 0.03f, 2, 4},
-                                         SlowCase{"DriftingSmoothly", false, 0.2f, 0, 60, 60},
-                                         SlowCase{"TurningSmoothly", false, 0, 0.03f, 60, 60}),
+                         testing::Values(SlowCase{"Drifting", true, 0.2f, 0, 0, 5, 7},
+                                         SlowCase{"Turning", true, 0, 0.03f, 0, 2, 4},
+                                         SlowCase{"Growing", true, 0, 0, 0.001f, 2, 4},
+                                         SlowCase{"DriftingSmoothly", false, 0.2f, 0, 0, 60, 60},
+                                         SlowCase{"TurningSmoothly", false, 0, 0.03f, 0, 60, 60},
+                                         SlowCase{"GrowingSmoothly", false, 0, 0, 0.001f, 60, 60}),
                          [](const auto& each) { return std::string{each.param.what}; });
 
 TEST_P(SlowRedrawingTest, InWholePixelsIsDrawnAgainOnlyOnceItHasMovedOne) {
@@ -184,6 +187,7 @@ TEST_P(SlowRedrawingTest, InWholePixelsIsDrawnAgainOnlyOnceItHasMovedOne) {
     const auto move = [&] {
         bar.localPosition.x += slow.drift;
         bar.localRotation = bar.localRotation * AngleAxis(slow.turn, FORWARD);
+        bar.localScale.y += slow.growth;
     };
     int shown = 0;
     for (int frame = 0; frame < 60; ++frame) {
@@ -201,7 +205,7 @@ TEST_P(SlowRedrawingTest, InWholePixelsIsDrawnAgainOnlyOnceItHasMovedOne) {
         ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
     }
     // Two canvas units to a pixel.
-    if (slow.turn == 0) {
+    if (slow.drift != 0) {
         EXPECT_NEAR(leftEdge(), firstLeft + 80 * slow.drift / 2, 1);
     }
 }
