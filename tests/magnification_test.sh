@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Art reaches the screen at one texel to a pixel or finer, on small and large tablets: the world in a few places,
-# the film library with its pictures, a robot level.
+# the film library with its pictures, a robot level at every size; at the smallest and the largest, a few scenes
+# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle).
 # The film library's pictures come from the host, whose largest is 512 pixels wide: at 2560 x 1600 a tile shows it
 # 525 pixels wide.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
@@ -11,21 +12,31 @@ sizes=("${@:-1024x768 1280x720 1920x1200 2560x1600}")
 cd "$(mktemp -d)" && trap 'rm -rf "$PWD"' EXIT
 failed=0
 
-# Each "look" draws a picture, and the "stats" after it answers with the most that a texel took in it.
+# Each "shot" draws a picture, and the "stats" after it answers with the most that a texel took in it.
 world=$'until target ToggleShowNavigation 30\nwait 2\nstats\nshot a.png\nstats\n'
 world+=$'drag 1000 600 100 600 0.3\nwait 3\nshot a.png\nstats\ndrag 100 600 1000 600 0.3\nwait 3\nshot a.png\nstats\n'
 films=$'until target PlayVideo 30\nwait 2\nstats\nshot a.png\nstats\n'
 robot=$'until text Fahne\nwait 1\nstats\nshot a.png\nstats\n'
+settled=$'wait 3\nstats\nshot a.png\nstats\nwait 4\nshot a.png\nstats\n'
+
+measure() {
+    local size=$1 scene=$2 limit=$3 script=$4
+    answers=$("$bin/kiro-drive" --seed 1 --size "$size" --scene "$scene" <<<"$script" 2>/dev/null)
+    most=$(grep -o '"magnification":[0-9.]*' <<<"$answers" | tail -n +2 | cut -d: -f2 | sort -g | tail -1)
+    if [ -z "$most" ] || awk "BEGIN { exit !($most > $limit) }"; then
+        echo "$scene at $size: texels magnified ${most:-(not measured)} times"
+        failed=1
+    fi
+}
 
 for size in ${sizes[@]}; do
-    for run in "StartScene 1.0:$world" "Mediathek 1.03:$films" "DizoZodoLevel01 1.0:$robot"; do
-        read -r scene limit <<<"${run%%:*}"
-        answers=$("$bin/kiro-drive" --seed 1 --size "$size" --scene "$scene" <<<"${run#*:}" 2>/dev/null)
-        most=$(grep -o '"magnification":[0-9.]*' <<<"$answers" | tail -n +2 | cut -d: -f2 | sort -g | tail -1)
-        if [ -z "$most" ] || awk "BEGIN { exit !($most > $limit) }"; then
-            echo "$scene at $size: texels magnified ${most:-(not measured)} times"
-            failed=1
-        fi
+    measure "$size" StartScene 1.0 "$world"
+    measure "$size" Mediathek 1.03 "$films"
+    measure "$size" DizoZodoLevel01 1.0 "$robot"
+done
+for size in 1024x768 2560x1600; do
+    for scene in PipeGameLevelSelectScene WakeboardMonthlyGameScene Zufallssendung DizoZodoSplashScreen; do
+        measure "$size" "$scene" 1.0 "$settled"
     done
 done
 exit $failed

@@ -63,9 +63,10 @@ TEST_F(PhotoBooth, TheSavedPictureIsWhatWasInsideTheFrameAtEveryWindowSize) {
         EXPECT_THAT(Phone().handedOver.back().what, testing::MatchesRegex("KiroAppFotoautomat_[0-9]+"));
         EXPECT_EQ(*ReadFile(folder.Root() / "fotoapparat/temp.png"), Phone().gallery[0]);
         const Picture saved = *DecodePicture(Phone().gallery[0]);
-        // At the camera's resolution, or the screen's where that is finer.
-        EXPECT_NEAR(saved.width, std::max(800.f * window.y / 1080, CAMERA.x), 1);
-        EXPECT_NEAR(saved.height, std::max(600.f * window.y / 1080, CAMERA.y), 1);
+        // At the camera's resolution, or where that is coarser, at the screen's as the print is held up.
+        const float heldUp = PhotoGameScreenshot::HELD_UP * window.y / 1080;
+        EXPECT_NEAR(saved.width, std::max(800.f * heldUp, CAMERA.x), 1);
+        EXPECT_NEAR(saved.height, std::max(600.f * heldUp, CAMERA.y), 1);
         EXPECT_THAT(saved.At(saved.width * 3 / 4, saved.height / 4), IsAbout(Color::Hex(0xFF7A6B)));
         // The corners are the photo's, not the frame's.
         const IVec2 inside{Pixel({-3.9f, 3.72f})};

@@ -16,6 +16,7 @@ namespace {
 
 constexpr Rect CLIP_SPACE{{-1, -1}, {1, 1}};
 constexpr Rect NOWHERE{Vec2{INFINITY}, Vec2{-INFINITY}};
+constexpr Rect EVERYWHERE{Vec2{-INFINITY}, Vec2{INFINITY}};
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 uniform float flip;
@@ -140,13 +141,20 @@ bool SameBytes(std::span<const Item> one, std::span<const Item> other) {
 DrawQueue::DrawQueue() : texturedProgram{Link(VERTEX_SHADER, TEXTURED_SHADER), {}} {
     texturedProgram.uniforms = {glGetUniformLocation(texturedProgram.name, "flip")};
 
-    // Until there is a program for flat things, they are drawn from one white texel.
-    constexpr std::array<std::uint8_t, 4> WHITE_TEXEL{255, 255, 255, 255};
+    // Until there is a program for flat things, they are drawn from white texels. These are sampled as art
+    // is (filtered, clamped, no side a power of two), for software OpenGL compiles a pipeline for each way of
+    // sampling when it is first drawn: the first frame then waits for one compilation, not two.
+    constexpr int WHITE_SIDE = 3;
+    const std::vector<std::uint8_t> white(WHITE_SIDE * WHITE_SIDE * 4, 255);
     glGenTextures(1, &whiteTexel);
     glBindTexture(GL_TEXTURE_2D, whiteTexel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, WHITE_TEXEL.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, WHITE_SIDE, WHITE_SIDE, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 white.data());
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers.data());
@@ -310,7 +318,7 @@ Rect DrawQueue::Contents::PixelsOf(const Draw& draw, Rect viewport) {
 }
 
 int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport,
-                     bool upsideDown, std::span<const Rect> within) {
+                     bool upsideDown, std::span<const Rect> within, int mark) {
     struct Batch {
         const Contents::Draw* first;
         /// Of all that is in it, and of each thing.
@@ -369,6 +377,8 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     glActiveTexture(GL_TEXTURE0);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    glStencilFunc(GL_EQUAL, mark, ~0u);
+    glStencilMask(0);
     glEnable(GL_SCISSOR_TEST);
 
     std::size_t offset = 0;
@@ -389,24 +399,30 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first));
         };
-        const auto touches = [&](const Rect& area) { return batch.pixels.Overlaps(area); };
-        if (!within.empty() && std::ranges::none_of(within, touches)) continue;
+        // Drawn once over the pieces that it touches; where they are several, the stencil keeps it to them.
+        Rect reach = within.empty() ? EVERYWHERE : NOWHERE;
+        int touched = 0;
+        for (const Rect& area : within) {
+            if (!batch.pixels.Overlaps(area)) continue;
+            reach = reach.Union(area);
+            ++touched;
+        }
+        if (!within.empty() && touched == 0) continue;
 
         glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->Handle() : whiteTexel);
         Switch(GL_BLEND, material.depth != Depth::SOLID);
         Switch(GL_DEPTH_TEST, material.depth != Depth::IGNORE);
         Switch(GL_CULL_FACE, material.oneSided);
+        Switch(GL_STENCIL_TEST, touched > 1);
         glDepthMask(material.depth == Depth::SOLID);
-        if (within.empty()) draw(material.scissor);
-        for (const Rect& area : within) {
-            if (touches(area)) draw(material.scissor.Intersection(area));
-        }
+        draw(material.scissor.Intersection(reach));
     }
 
     // The video player shares the context and expects it as it was made.
-    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST})
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST})
         glDisable(capability);
     glDepthMask(true);
+    glStencilMask(~0u);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return calls;

@@ -102,9 +102,11 @@ public:
     /// What has been added since the last time.
     Contents Take();
     /// Draws into the viewport of a framebuffer, only `within` those pixels where any are given, and returns
-    /// the number of draw calls. Textures have their top row first, so into them it draws `upsideDown`.
+    /// the number of draw calls. Where several are given, the framebuffer's stencil is `mark` in them and
+    /// something else around them, so that each batch is drawn once. Textures have their top row first, so
+    /// into them it draws `upsideDown`.
     int Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport, bool upsideDown,
-              std::span<const Rect> within = {});
+              std::span<const Rect> within = {}, int mark = 0);
 
     /// Flat things are drawn faster with a program of their own, which is left out of the first picture so
     /// that it comes sooner.

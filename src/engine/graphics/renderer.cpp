@@ -17,6 +17,8 @@ namespace {
 
 /// Beyond this many pieces, the changed pixels are drawn in fewer and larger ones.
 constexpr std::size_t MOST_AREAS = 16;
+/// The stencil's values, but 0.
+constexpr int MOST_MARKS = 255;
 
 float AreaOf(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
@@ -65,21 +67,26 @@ std::vector<Rect> Areas(const std::vector<Rect>& changed, IVec2 size) {
     return areas;
 }
 
-void Clear(unsigned framebuffer, Color color, std::optional<Rect> pixels = {}) {
+/// Clears those buffers of a framebuffer, in those pixels where they are given.
+void ClearBuffers(unsigned framebuffer, GLbitfield buffers, std::optional<Rect> pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (pixels) {
         const IVec2 corner{pixels->min}, size{pixels->Size()};
         glEnable(GL_SCISSOR_TEST);
         glScissor(corner.x, corner.y, size.x, size.y);
     }
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(buffers);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ClearDepth(unsigned framebuffer) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
+/// With `mark`, the stencil too, to the value set for it.
+void Clear(unsigned framebuffer, Color color, std::optional<Rect> pixels = {}, bool mark = false) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    ClearBuffers(framebuffer, GL_COLOR_BUFFER_BIT | (mark ? GL_STENCIL_BUFFER_BIT : 0), pixels);
+}
+
+void ClearDepth(unsigned framebuffer, std::optional<Rect> pixels = {}) {
+    ClearBuffers(framebuffer, GL_DEPTH_BUFFER_BIT, pixels);
 }
 
 /// For a pixel of solids. Nearly free on a graphics card; drawn in software, they more than double the cost
@@ -146,12 +153,13 @@ void Renderer::PrepareCanvas(IVec2 size) {
     glGenRenderbuffers(2, canvas.buffers.data());
     for (const auto& [buffer, format, attachment] :
          {std::tuple{canvas.buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0},
-          {canvas.buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+          {canvas.buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}}) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     }
     whole = true;
+    mark = 0;
 }
 
 bool Renderer::DrawScene(IVec2 size) {
@@ -199,7 +207,16 @@ bool Renderer::DrawScene(IVec2 size) {
     for (const Rect& area : areas) redrawnPixels += AreaOf(area);
     if (!areas.empty()) {
         drawCalls = targetCalls;
-        for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area);
+        // Several pieces get a mark in the stencil, new each time, so that a batch is drawn once over all
+        // that it touches. A mark comes round again only after the old ones have been wiped.
+        const bool marked = areas.size() > 1;
+        if (marked) {
+            mark = mark % MOST_MARKS + 1;
+            glClearStencil(0);
+            if (mark == 1) ClearBuffers(canvas.framebuffer, GL_STENCIL_BUFFER_BIT, {});
+            glClearStencil(mark);
+        }
+        for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area, marked);
         for (const PassDrawing& drawing : now) {
             if (!drawing.target) drawCalls += DrawPass(drawing, areas, canvas.framebuffer);
         }
@@ -287,11 +304,13 @@ int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within,
         painter.Picture(surface.resolved, {{-1, -1}, {1, 1}}, WHITE);
         composite = queue.Take();
         shown = &composite;
-    } else if (drawing.hasSolids) {
+    } else if (drawing.hasSolids && within.empty()) {
         ClearDepth(framebuffer);
+    } else if (drawing.hasSolids) {
+        for (const Rect& area : within) ClearDepth(framebuffer, area);
     }
     return calls + queue.Flush(*shown, framebuffer, target ? target->Size().y : 0, drawing.pixels,
-                               target != nullptr, within);
+                               target != nullptr, within, mark);
 }
 
 void Renderer::QueueItems(const DisplayList::Pass& pass, Vec2 shift) {
@@ -304,7 +323,10 @@ void Renderer::QueueItems(const DisplayList::Pass& pass, Vec2 shift) {
         const Mat4 around = glm::translate(Mat4{1}, view.eye) * glm::mat4_cast(AngleAxis(sky.turn, UP));
         Painter painter{queue, view, false};
         painter.Begin(glm::scale(around, Vec3{pass.camera->farPlane / 2}), 1, view.pixels, false);
-        painter.Solid(SkyMesh(sky.degreesAcross), WHITE, sky.picture, 1, false);
+        // Made once for each shape of sky, so that it stays on the graphics card.
+        std::shared_ptr<const Mesh>& mesh = skies[sky.degreesAcross];
+        if (!mesh) mesh = std::make_shared<const Mesh>(SkyMesh(sky.degreesAcross));
+        painter.Solid(mesh, WHITE, sky.picture, 1, false);
     }
 
     Painter painter{queue, view, pass.hasSolids};

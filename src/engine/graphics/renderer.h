@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/graphics/display_list.h"
 #include "engine/graphics/draw_queue.h"
 
@@ -76,8 +78,8 @@ private:
     void PrepareCanvas(IVec2 size);
     /// Paints the pass into the queue, and takes what it queued.
     PassDrawing Queued(const DisplayList::Pass& pass, int samples);
-    /// Draws into its target, or else into `window`; only `within` those pixels where any are given. Returns
-    /// the number of draw calls.
+    /// Draws into its target, or else into `window`; only `within` those pixels where any are given, which
+    /// have `mark` in the stencil where they are several. Returns the number of draw calls.
     int DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window);
     DepthSurface& SurfaceFor(IVec2 size, int samples);
     void QueueItems(const DisplayList::Pass& pass, Vec2 shift);
@@ -86,7 +88,11 @@ private:
     Canvas canvas;
     std::vector<std::unique_ptr<DepthSurface>> surfaces;
     std::vector<PassDrawing> before;
+    /// By the degrees that they reach across.
+    std::map<float, std::shared_ptr<const Mesh>> skies;
     bool whole = true;
+    /// Of the changed pieces in the stencil, where they were several.
+    int mark = 0;
     int drawCalls = 0;
     float redrawnPixels = 0;
 };

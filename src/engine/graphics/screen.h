@@ -65,6 +65,9 @@ public:
     static constexpr int LARGEST_CAPTURE = 4096;
     int DrawCalls() const { return drawCalls; }
 
+    /// Whether OpenGL runs or is starting, and no picture has been shown yet: what is made now is the first
+    /// picture.
+    bool BeforeFirstPicture() const { return presented == 0 && (window || starting.valid()); }
     /// Starts OpenGL if it is not running yet.
     void RequireGl();
     /// The address of an OpenGL function, for a library that shares the context.

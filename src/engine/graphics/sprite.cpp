@@ -123,6 +123,8 @@ Atlas LoadAtlas(const std::string& sheet) {
     atlas.texture = std::make_shared<Texture>(IVec2{glm::round(Vec2{size} * density.density)}, format,
                                               [maker] { return maker().texels; });
     atlas.texture->MayLetGo(maker);
+    // While OpenGL starts, the first picture's atlases are decoded beside it.
+    if (Screen::Exists() && Screen::Get().BeforeFirstPicture()) atlas.texture->MakeAhead();
     return atlas;
 }
 

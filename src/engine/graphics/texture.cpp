@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <future>
 #include <mutex>
 
 #include <GLES3/gl3.h>
@@ -43,6 +44,35 @@ unsigned Transparent() {
     if (!*transparent) transparent = std::make_shared<Texture>(IVec2{1, 1}, Texture::Format{});
     return (*transparent)->Handle();
 }
+
+/// Texels made ahead of need on another thread. Whoever comes first makes them, so that the main loop never
+/// waits behind other work, at most for the rest of a making that has begun.
+class EarlyTexels {
+public:
+    explicit EarlyTexels(std::function<Texture::Texels()> load) : make(std::move(load)) {}
+
+    /// Returns whether this call made them.
+    bool Make() {
+        if (claimed.test_and_set()) return false;
+        try {
+            made.set_value(make());
+        } catch (...) {
+            made.set_exception(std::current_exception());
+        }
+        return true;
+    }
+
+    Texture::Texels Take() {
+        Make();
+        return result.get();
+    }
+
+private:
+    std::function<Texture::Texels()> make;
+    std::atomic_flag claimed;
+    std::promise<Texture::Texels> made;
+    std::future<Texture::Texels> result = made.get_future();
+};
 
 void Premultiply(Texture::Texels& texels) {
     for (std::size_t i = 0; i < texels.size(); i += 4) {
@@ -121,6 +151,13 @@ void Texture::Remake(Maker made) {
     } else {
         StartMaking(false);
     }
+}
+
+void Texture::MakeAhead() {
+    if (handle || !loadTexels || !Background::Exists()) return;
+    auto early = std::make_shared<EarlyTexels>(std::exchange(loadTexels, {}));
+    Background::Get().Run([early] { return early->Make(); }, [](bool) {});
+    loadTexels = [early] { return early->Take(); };
 }
 
 void Texture::StartMaking(bool here) {

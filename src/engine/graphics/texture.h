@@ -60,6 +60,9 @@ public:
     void Painted();
     /// Whether it holds its texels, or will as soon as it is drawn.
     bool Resident() const { return counted; }
+    /// Starts making the texels that it waits for on another thread, so that they are there, or nearly, when
+    /// it is first drawn.
+    void MakeAhead();
 
     void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
     /// Writes the whole texture when it is next drawn, so that a film's frame that is never shown never

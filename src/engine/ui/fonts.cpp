@@ -24,10 +24,12 @@ std::uint64_t AdvanceKey(Face face, char32_t character) {
     return std::uint64_t{static_cast<std::uint32_t>(face)} << 32 | character;
 }
 
-/// Sizes go up in steps of a quarter octave, so that text that grows or shrinks reuses its pictures.
+/// Sizes go up in steps of a quarter octave, so that text that grows or shrinks reuses its pictures. The
+/// largest serves a headline or a count-down that a large screen shows at over 300 pixels to the em.
 int PictureSize(float pixelsPerEm) {
+    constexpr float LARGEST = 360;
     return static_cast<int>(
-        std::round(std::exp2(std::ceil(std::log2(std::clamp(pixelsPerEm, 8.f, 256.f)) * 4) / 4)));
+        std::round(std::exp2(std::ceil(std::log2(std::clamp(pixelsPerEm, 8.f, LARGEST)) * 4) / 4)));
 }
 
 /// The opacity of rendered text, cut to its ink with a clear rim of one texel.

@@ -46,6 +46,11 @@ private:
     }
 };
 
+// Sparks are born this far into the room, in a box this deep, and drift towards the eye: so far that they die
+// before they come nearer than six units, where the largest would show its texels magnified.
+constexpr float SPARKS_FROM = 12;
+constexpr float SPARKS_DEPTH = 36;
+
 void AddFarLight(Object& room) {
     Object& glow = AddSprite(room, "holodeck/deck/glow", {0, 0}, palette::BERRY);
     glow.SetScale(26).localPosition.z = FAR_END;
@@ -59,14 +64,14 @@ void AddFarLight(Object& room) {
         .perSecond = 7,
         .burst = 40,
         .playOnStart = true,
-        .area = {2 * HALF_WIDTH, 2 * HALF_HEIGHT, 36},
+        .area = {2 * HALF_WIDTH, 2 * HALF_HEIGHT, SPARKS_DEPTH},
         .direction = -FORWARD,
-        .speed = {1.5f, 3},
-        .life = {4, 8},
+        .speed = {1.5f, 2},
+        .life = {4, 7},
         .size = {0.2f, 0.45f},
         .spin = {-60, 60},
     };
-    room.AddChild("Sparks", {0, 0, 20}).Add<ParticleEmitter>(sparks);
+    room.AddChild("Sparks", {0, 0, SPARKS_FROM + SPARKS_DEPTH / 2}).Add<ParticleEmitter>(sparks);
 }
 
 /// A shape that hovers near a wall and turns.

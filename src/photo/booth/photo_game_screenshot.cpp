@@ -68,9 +68,9 @@ Rect PhotoGameScreenshot::FramePixels() const {
 float PhotoGameScreenshot::CaptureScale(Rect frame) {
     // The photo covers the frame: its texels along the side that it fills exactly.
     const Sprite& photo = PhotoMainMenu::Get().deviceCam->background->sprite;
-    if (!photo || frame.Empty()) return 1;
+    if (!photo || frame.Empty()) return HELD_UP;
     const Vec2 texels{photo.texture->Size()};
-    return std::max(1.f, std::min(texels.x / frame.Size().x, texels.y / frame.Size().y));
+    return std::max(HELD_UP, std::min(texels.x / frame.Size().x, texels.y / frame.Size().y));
 }
 
 Routine PhotoGameScreenshot::Grab() {

@@ -21,6 +21,9 @@ public:
     /// The control that is shown again after a reset.
     engine::Ref<engine::Object> TakePhoto;
 
+    /// How much larger than the frame the print is held up before it flies off.
+    static constexpr float HELD_UP = 1.1f;
+
     /// Where the last photo is kept, until the next replaces it.
     static engine::Path LastPhotoFile();
 
@@ -33,7 +36,8 @@ public:
 private:
     engine::Routine Grab();
     engine::Rect FramePixels() const;
-    /// Pixels of the capture to each pixel of the screen: as many as the camera gives, at least one.
+    /// Pixels of the capture to each pixel of the screen: as many as the camera gives, and enough for the
+    /// print that is held up larger.
     static float CaptureScale(engine::Rect frame);
 };
 

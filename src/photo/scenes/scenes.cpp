@@ -90,7 +90,10 @@ Image& AddPrint(Object& controls) {
     print.Add<Animator>().AddTriggered("Reset").AddTriggered(
         "MoveOut", Clip{1.5f}
                        .Show(paper, {{0, true}})
-                       .Scale(print, {{0, 1}, {0.3f, 1.1f}, {0.9f, 1.1f}, {1.5f, 0}})
+                       .Scale(print, {{0, 1},
+                                      {0.3f, PhotoGameScreenshot::HELD_UP},
+                                      {0.9f, PhotoGameScreenshot::HELD_UP},
+                                      {1.5f, 0}})
                        .Turn(print, {{0, 0}, {0.3f, -4}, {0.9f, -4}, {1.5f, 25}})
                        .Move(print, {{0.9f, {}}, {1.5f, {800, 500}}}));
     auto& image = print.Add<Image>(Sprite{}, Image::Fit::STRETCH);

@@ -1,6 +1,11 @@
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include <SDL2/SDL.h>
 
 #include "engine/core/assets.h"
+#include "engine/core/background.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
@@ -121,6 +126,90 @@ TEST_F(ArtTest, AnAtlasThatIsNotDrawnLetsGoAndComesBackWhenShown) {
     });
     EXPECT_GE(Texture::BytesInUse(), inUse);
     EXPECT_THAT(Look().At(480, 270), IsAbout(shown.At(480, 270)));
+}
+
+/// Coral texels for a sprite of 100 canvas units, that count who made them and where.
+struct CountedTexels {
+    Texture::Texels operator()() {
+        ++made;
+        madeHere = std::this_thread::get_id() == mainLoop;
+        Picture coral = Picture::Filled(SIDE, SIDE, Color{1, 0.478f, 0.42f});
+        return std::move(coral.rgba);
+    }
+
+    static constexpr int SIDE = 100;
+    std::thread::id mainLoop = std::this_thread::get_id();
+    std::atomic<int> made = 0;
+    std::atomic<bool> madeHere = false;
+};
+
+TEST_F(ArtTest, TexelsMadeAheadAreMadeOnceByWhoeverComesFirst) {
+    CountedTexels texels;
+    const Color coral = Picture::Filled(1, 1, Color{1, 0.478f, 0.42f}).At(0, 0);
+    const auto made = [&] {
+        auto texture = std::make_shared<Texture>(IVec2{CountedTexels::SIDE}, Texture::Format{},
+                                                 [&] { return texels(); });
+        texture->MakeAhead();
+        return texture;
+    };
+
+    // Beside the main loop, before the texture is drawn.
+    Object& early = AddSprite(Scene(), Sprite{made()});
+    for (int tries = 0; texels.made == 0 && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(texels.made, 1);
+    EXPECT_FALSE(texels.madeHere);
+    EXPECT_THAT(Look().At(480, 270), IsAbout(coral));
+    EXPECT_EQ(texels.made, 1);
+    early.Destroy();
+
+    // Drawn while the other threads are busy, it is made here at once, and not once more when they are free.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    for (int busy = 0; busy < 8; ++busy)
+        Background::Get().Run(
+            [released] {
+                released.wait();
+                return 0;
+            },
+            [](int) {});
+    texels.made = 0;
+    AddSprite(Scene(), Sprite{made()});
+    EXPECT_THAT(Look().At(480, 270), IsAbout(coral));
+    EXPECT_EQ(texels.made, 1);
+    EXPECT_TRUE(texels.madeHere);
+    release.set_value();
+    driver.Until("the other threads are free", [&] {
+        driver.Frames();
+        return !Background::Get().Busy();
+    });
+    EXPECT_EQ(texels.made, 1);
+}
+
+TEST(FirstPictureTest, ItsAtlasesAreDecodedWhileOpenGLStartsAndItLacksNone) {
+    TempFolder folder;
+    Engine running({.dataFolder = folder.Root(),
+                    .device = std::make_unique<RecordingDevice>(DeviceSettings{}),
+                    .screen = {.size = {960, 540}, .startAtOnce = true},
+                    .audio = AudioOutput::LOOPBACK});
+    drive::Driver driver{running};
+    driver.drawsEveryFrame = true;
+    Object& scene = Stage::Get().Scene();
+    scene.AddChild("Camera", {0, 0, -10}).Add<Camera>();
+
+    AddSprite(scene, Sprite{"app/cast/kiro_head"}, {-4, -3});
+    EXPECT_TRUE(Background::Get().Busy()) << "the atlas is being decoded";
+    driver.Frames();
+    EXPECT_EQ(Screen::Get().Presented(), 1);
+    EXPECT_GT(Screen::Get().Capture().At(480 - 200, 270 + 150 - 20).g, 0.5f) << "Kiro's lagoon green";
+
+    // Later art is decoded when it is first drawn, as it was before.
+    driver.Until("the decoding is delivered", [&] {
+        driver.Frames();
+        return !Background::Get().Busy();
+    });
+    AddSprite(scene, Sprite{"app/splash/title"});
+    EXPECT_FALSE(Background::Get().Busy());
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ TEST_F(DrawingTest, ThePanoramaLiesAroundTheCamera) {
         camera.Owner().localRotation = Euler(angles);
         EXPECT_THAT(Look().At(480, 270), IsAbout(color));
     }
+    // The sphere is made once and stays on the graphics card, however the camera turns.
+    EXPECT_EQ(Screen::Get().MeshUploads(), 1);
 }
 
 TEST_F(DrawingTest, ACanvasClipsFadesAndRoundsItsCorners) {

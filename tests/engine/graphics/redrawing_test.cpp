@@ -85,8 +85,11 @@ TEST_F(RedrawingTest, AStillSceneShowsNothingNewWhileItsLogicRuns) {
 
 TEST_F(RedrawingTest, WhatIsDrawnAgainInPiecesIsWhatDrawingItWholeGives) {
     // Things that move over each other, half transparent, far apart and close together, with a text that
-    // changes and a second camera's picture.
-    std::vector<Object*> movers;
+    // changes and a second camera's picture; and a band from one texture with two of them at its ends, which
+    // is drawn in one piece through pieces of the picture far apart.
+    const Sprite band = Filled(WHITE, 16);
+    AddSprite(Scene(), band, {0, -2}, WHITE.WithAlpha(0.5f)).localScale = {80, 1, 1};
+    std::vector<Object*> movers{&AddSprite(Scene(), band, {-6, -2}), &AddSprite(Scene(), band, {6, -2})};
     for (int i = 0; i < 12; ++i) {
         movers.push_back(&AddSprite(Scene(), Filled(i % 2 ? RED : GREEN, 16 + 8 * i),
                                     {i - 6.f, (i % 3) - 1.f}, WHITE.WithAlpha(0.6f)));
@@ -111,6 +114,23 @@ TEST_F(RedrawingTest, WhatIsDrawnAgainInPiecesIsWhatDrawingItWholeGives) {
         if (frame % 5 == 0) label.text = std::to_string(frame * 37);
         driver.Frames();
         if (frame % 3 != 0) continue;
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
+TEST_F(RedrawingTest, PiecesFarApartStayApartOverManyFrames) {
+    // Two things move apart at the ends of a band from their texture, which is drawn once over the pieces
+    // around them and what lies between; the pixels that they left, between, were pieces many frames ago.
+    const Sprite band = Filled(WHITE, 16);
+    AddSprite(Scene(), band, {0, 0}, WHITE.WithAlpha(0.5f)).localScale = {80, 1, 1};
+    Object& left = AddSprite(Scene(), band, {-1, 0});
+    Object& right = AddSprite(Scene(), band, {1, 0});
+    for (int frame = 1; frame <= 320; ++frame) {
+        left.localPosition.x -= 0.016f;
+        right.localPosition.x += 0.016f;
+        driver.Frames();
+        if (frame % 40 != 0) continue;
         const auto [updated, whole] = UpdatedAndWhole();
         ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
     }
