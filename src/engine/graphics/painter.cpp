@@ -47,7 +47,7 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
                               PixelsAlong(localToClip[1], localToClip[3], view), 1e-4f});
 }
 
-void Painter::InSteps(const Mat4& pivot, Rect box) {
+void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
     if (view.perspective) return;
     const Vec2 from = view.ToPixel(Vec3{pivot[3]});
     const glm::mat2 axes{view.ToPixel(Vec3{pivot[3] + pivot[0]}) - from,
@@ -74,7 +74,7 @@ void Painter::InSteps(const Mat4& pivot, Rect box) {
         change = glm::mat2{cos, sin, -sin, cos} * axes * glm::mat2{stretch.x, 0, 0, stretch.y} *
                  glm::inverse(axes);
     }
-    stepping = Steps{from, glm::round(from), change};
+    stepping = Steps{from, inPlace ? from : glm::round(from), change};
 }
 
 bool Painter::CanSee(Rect local) const {
