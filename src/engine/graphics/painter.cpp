@@ -50,8 +50,10 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
 void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
     if (view.perspective) return;
     const Vec2 from = view.ToPixel(Vec3{pivot[3]});
-    const glm::mat2 axes{view.ToPixel(Vec3{pivot[3] + pivot[0]}) - from,
-                         view.ToPixel(Vec3{pivot[3] + pivot[1]}) - from};
+    // The axes as directions, from the linear parts alone: the same turn and stretch give the same steps
+    // wherever the pivot stands, so that both ends of a round world look alike.
+    const Vec2 half = view.pixels.Size() / 2.f;
+    const glm::mat2 axes{Vec2{view.worldToClip * pivot[0]} * half, Vec2{view.worldToClip * pivot[1]} * half};
     glm::mat2 change{1};
     if (glm::determinant(axes) != 0) {
         // In pixels, how far the box reaches along each of its axes, and to its farthest corner.
