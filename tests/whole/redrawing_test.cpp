@@ -33,7 +33,8 @@ TEST_P(Redrawing, ShowsWhatDrawingEveryPixelWouldShow) {
     EXPECT_GT(checked, 3);
 }
 
-// Kiro walks past the swaying world; the film wall swipes; the robot runs its program.
+// Kiro walks past the swaying world; the film wall swipes; the robot runs its program; sparks come and go in
+// the holodeck.
 INSTANTIATE_TEST_SUITE_P(
     , Redrawing,
     testing::Values(
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "ShowFilter\nwait 0.2\n"},
         Journey{"DizoZodoLevel01",
                 "wait 1.5\ntap Hide\nwait 0.5\ntap Hide\nwait 0.5\ntap Hide\nwait 0.5\ntap Input:1\ntap "
-                "Input:1\ntap Play\nwait 0.4\nwait 0.9\n"}),
+                "Input:1\ntap Play\nwait 0.4\nwait 0.9\n"},
+        Journey{"HolodeckScene", "wait 3\nwait 0.2\nwait 0.5\nwait 1\n"}),
     [](const auto& each) { return each.param.scene; });
 
 }  // namespace

@@ -45,7 +45,7 @@ void AddPassers(Object& backdrop, std::initializer_list<Passer> passers) {
 }
 
 void Sway(Object& object, float degrees, float seconds) {
-    object.Add<PixelSteps>();
+    object.Add<PixelSteps>().inPlace = true;
     object.Add<Animator>(
         Clip{seconds}.Loop().Turn(object, {{0, -degrees}, {seconds / 2, degrees}, {seconds, -degrees}}));
 }

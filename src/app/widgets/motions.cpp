@@ -6,18 +6,28 @@ namespace kiro {
 
 using namespace engine;
 
-Object& Repeating(Object& object, Clip clip) {
+namespace {
+
+/// Plays a clip in a loop, turned and stretched in whole pixels: most of these motions are slow, and so
+/// change the picture only a few times a second. They keep their places between pixels, so that both ends of
+/// a round world show the same picture.
+Object& Looping(Object& object, Clip clip) {
     constexpr float SECONDS_PER_UNIT = 1.37f;
     const float start = Repeat(object.Position().x * SECONDS_PER_UNIT, clip.Length());
     object.Add<Animator>(std::move(clip.Loop())).startTime = start;
-    // Most of these motions are slow: in whole pixels they change the picture a few times a second.
-    if (!object.Find<PixelSteps>()) object.Add<PixelSteps>();
+    if (!object.Find<PixelSteps>()) object.Add<PixelSteps>().inPlace = true;
     return object;
 }
 
+}  // namespace
+
+Object& Repeating(Object& object, Clip clip) {
+    return Looping(object, std::move(clip));
+}
+
 Object& Sway(Object& object, float degrees, float seconds) {
-    return Repeating(
-        object, Clip{seconds}.Turn(object, {{0, -degrees}, {seconds / 2, degrees}, {seconds, -degrees}}));
+    return Looping(object,
+                   Clip{seconds}.Turn(object, {{0, -degrees}, {seconds / 2, degrees}, {seconds, -degrees}}));
 }
 
 Object& Bob(Object& object, Vec2 swing, float seconds) {
@@ -26,13 +36,13 @@ Object& Bob(Object& object, Vec2 swing, float seconds) {
 }
 
 Object& Spin(Object& object, float secondsPerTurn) {
-    return Repeating(
-        object, Clip{secondsPerTurn}.Easing(Ease::LINEAR).Turn(object, {{0, 0}, {secondsPerTurn, -360}}));
+    return Looping(object,
+                   Clip{secondsPerTurn}.Easing(Ease::LINEAR).Turn(object, {{0, 0}, {secondsPerTurn, -360}}));
 }
 
 Object& Pulse(Object& object, Vec2 factors, float seconds) {
-    return Repeating(object,
-                     Clip{seconds}.Squash(object, {{0, {1, 1}}, {seconds / 2, factors}, {seconds, {1, 1}}}));
+    return Looping(object,
+                   Clip{seconds}.Squash(object, {{0, {1, 1}}, {seconds / 2, factors}, {seconds, {1, 1}}}));
 }
 
 Object& Hop(Object& object, float height, float seconds) {
@@ -42,7 +52,7 @@ Object& Hop(Object& object, float height, float seconds) {
 }
 
 Object& Twinkle(Object& object, float seconds) {
-    return Repeating(
+    return Looping(
         object, Clip{seconds}.Scale(object, {{0, 0}, {0.45f, 1}, {1, 0}}).Turn(object, {{0, 0}, {1, -90}}));
 }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/core/color.h"
 #include "engine/scene/object.h"
@@ -25,8 +24,13 @@ struct DisplayState {
     std::optional<Rect> clip;
     bool interactable = true;
     bool blocksTouches = true;
-    /// Where the object that moves all below it in whole pixels stands, and its box.
-    std::optional<std::pair<Mat4, Rect>> steps;
+    /// Of the object that moves all below it in whole pixels (`PixelSteps`).
+    struct Steps {
+        Mat4 pivot;
+        Rect box;
+        bool inPlace;
+    };
+    std::optional<Steps> steps;
 };
 
 /// A component that has a say in what is shown or touched.
@@ -56,19 +60,23 @@ public:
     virtual Rect Extent() const { return Owner().Box(); }
 };
 
-/// Shows its object, and all below it, standing on whole screen pixels and turned in steps that move the
-/// farthest corner of what its object draws by a pixel. What drifts or sways slowly then changes the picture
-/// only once it has moved a whole pixel, and is not drawn again in between. Through a perspective camera it
-/// does nothing.
+/// Shows its object, and all below it, standing on whole screen pixels, stretched in steps that move the
+/// edges of what its object draws by a pixel, and turned in steps that move its farthest corner by one. What
+/// drifts, sways or breathes slowly then changes the picture only once it has moved a whole pixel, and is not
+/// drawn again in between. Through a perspective camera it does nothing.
 class PixelSteps : public Displayed {
 public:
+    /// Only turned and stretched in steps, for one that does not move: it keeps its place between pixels, so
+    /// that it stays where its neighbours are.
+    bool inPlace = false;
+
     void Affect(DisplayState& state) const override {
         Rect reach = Owner().Box();
         for (const auto& component : Owner().Components()) {
             if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
                 reach = reach.Union(graphic->Extent());
         }
-        state.steps.emplace(state.matrix, reach);
+        state.steps = DisplayState::Steps{state.matrix, reach, inPlace};
     }
 };
 

@@ -85,21 +85,36 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
                               PixelsAlong(localToClip[1], localToClip[3], view), 1e-4f});
 }
 
-void Painter::InSteps(const Mat4& pivot, Rect box) {
+void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
     if (view.perspective) return;
     const Vec2 from = view.ToPixel(Vec3{pivot[3]});
-    const Vec2 axis = view.ToPixel(Vec3{pivot[3] + pivot[0]}) - from;
-    float reach = 0;
-    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}})
-        reach = std::max(reach, glm::distance(view.ToPixel(Vec3{pivot * Vec4{box.At(corner), 0, 1}}), from));
-    // One step of the turn moves the farthest corner by a pixel.
-    float turn = 0;
-    if (reach >= 1 && axis != Vec2{0}) {
-        const float angle = std::atan2(axis.y, axis.x);
-        turn = std::round(angle * reach) / reach - angle;
+    // The axes as directions, from the linear parts alone: the same turn and stretch give the same steps
+    // wherever the pivot stands, so that both ends of a round world look alike.
+    const Vec2 half = view.pixels.Size() / 2.f;
+    const glm::mat2 axes{Vec2{view.worldToClip * pivot[0]} * half, Vec2{view.worldToClip * pivot[1]} * half};
+    glm::mat2 change{1};
+    if (glm::determinant(axes) != 0) {
+        // In pixels, how far the box reaches along each of its axes, and to its farthest corner.
+        const Vec2 extent = glm::max(glm::abs(box.min), glm::abs(box.max));
+        const Vec2 along{glm::length(axes[0]) * extent.x, glm::length(axes[1]) * extent.y};
+        float reach = 0;
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}})
+            reach = std::max(reach, glm::length(axes * box.At(corner)));
+        // Each step of a stretch moves an edge by a pixel, and each step of the turn the farthest corner.
+        Vec2 stretch{1};
+        for (const int axis : {0, 1}) {
+            if (along[axis] >= 1) stretch[axis] = std::round(along[axis]) / along[axis];
+        }
+        float turn = 0;
+        if (reach >= 1) {
+            const float angle = std::atan2(axes[0].y, axes[0].x);
+            turn = std::round(angle * reach) / reach - angle;
+        }
+        const float cos = std::cos(turn), sin = std::sin(turn);
+        change = glm::mat2{cos, sin, -sin, cos} * axes * glm::mat2{stretch.x, 0, 0, stretch.y} *
+                 glm::inverse(axes);
     }
-    const float cos = std::cos(turn), sin = std::sin(turn);
-    stepping = Steps{from, glm::round(from), glm::mat2{cos, sin, -sin, cos}};
+    stepping = Steps{from, inPlace ? from : glm::round(from), change};
 }
 
 bool Painter::CanSee(Rect local) const {
@@ -114,7 +129,7 @@ void Painter::Put(Vec4 clip, Vec2 uv, Color color) {
         const Vec2 half = view.pixels.Size() / 2.f;
         const Vec2 pixel = view.pixels.min + (Vec2{clip} + 1.f) * half;
         const Vec2 moved =
-            glm::round((stepping->to + stepping->turn * (pixel - stepping->from)) * GRID) / GRID;
+            glm::round((stepping->to + stepping->change * (pixel - stepping->from)) * GRID) / GRID;
         clip = Vec4{(moved - view.pixels.min) / half - 1.f, clip.z, clip.w};
     }
     const float opacity = Clamp01(color.a * alpha);

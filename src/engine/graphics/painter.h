@@ -39,8 +39,9 @@ public:
     /// Draws from here on in another space.
     void SetMatrix(const Mat4& localToWorld);
     /// Until the next `Begin`, moves what is drawn as the object at `pivot` moves when it stands on whole
-    /// pixels, turned in steps of a pixel at the farthest corner of `box` (see `PixelSteps`).
-    void InSteps(const Mat4& pivot, Rect box);
+    /// pixels, stretched and turned in steps of a pixel at the edges and the farthest corner of `box` (see
+    /// `PixelSteps`); `inPlace`, it keeps the pivot where it is.
+    void InSteps(const Mat4& pivot, Rect box, bool inPlace);
     const Mat4& Matrix() const { return matrix; }
     const View& CurrentView() const { return view; }
     /// The pixels that one unit takes at the origin.
@@ -86,11 +87,12 @@ private:
     float alpha = 1;
     bool additive = false;
     Rect scissor;
-    /// Of `InSteps`, in pixels: where the pivot stands, where it is put, and how it is turned there.
+    /// Of `InSteps`, in pixels: where the pivot stands, where it is put, and how it is stretched and turned
+    /// there.
     struct Steps {
         Vec2 from;
         Vec2 to;
-        glm::mat2 turn;
+        glm::mat2 change;
     };
     std::optional<Steps> stepping;
     std::vector<DrawQueue::Vertex> vertices;

@@ -203,6 +203,8 @@ bool Renderer::DrawScene(IVec2 size) {
     if (now.size() != before.size()) whole = true;
 
     const std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
+    redrawnPixels = 0;
+    for (const Rect& area : areas) redrawnPixels += AreaOf(area);
     if (!areas.empty()) {
         drawCalls = targetCalls;
         // Several pieces get a mark in the stencil, new each time, so that a batch is drawn once over all
@@ -333,7 +335,7 @@ void Renderer::QueueItems(const DisplayList::Pass& pass, Vec2 shift) {
         const Rect window = pass.Window(*item);
         if (window.Empty()) continue;
         painter.Begin(item->state.matrix, item->state.alpha, shifted(window), item->graphic->additive);
-        if (const auto& steps = item->state.steps) painter.InSteps(steps->first, steps->second);
+        if (const auto& steps = item->state.steps) painter.InSteps(steps->pivot, steps->box, steps->inPlace);
         Guarded([&] { item->graphic->Paint(painter); });
     }
 }

@@ -30,6 +30,8 @@ public:
     /// Draws the whole picture again next time, as after the window was uncovered.
     void Invalidate() { whole = true; }
     int MeshUploads() const { return queue.MeshUploads(); }
+    /// How many pixels the last drawing drew again.
+    float RedrawnPixels() const { return redrawnPixels; }
 
 private:
     /// Where a pass with solids is drawn: it has depth, and several samples a pixel.
@@ -92,6 +94,7 @@ private:
     /// Of the changed pieces in the stencil, where they were several.
     int mark = 0;
     int drawCalls = 0;
+    float redrawnPixels = 0;
 };
 
 }  // namespace engine

@@ -124,6 +124,10 @@ int Screen::MeshUploads() const {
     return window ? window->renderer->MeshUploads() : 0;
 }
 
+float Screen::RedrawnPixels() const {
+    return window ? window->renderer->RedrawnPixels() : 0;
+}
+
 Picture Screen::Capture() {
     return Capture({{0, 0}, Size()});
 }

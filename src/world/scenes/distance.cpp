@@ -30,9 +30,7 @@ void AddSun(Object& sky) {
 void AddClouds(Object& sky) {
     constexpr float OUT_OF_SIGHT = 17;
     const auto cloud = [&](const char* art, Vec2 at, float scale, float duration) {
-        Object& object = AddArt(sky, art, at, scale);
-        object.Add<PixelSteps>();
-        auto& wolke = object.Add<Wolke>();
+        auto& wolke = AddArt(sky, art, at, scale).Add<Wolke>();
         wolke.duration = duration;
         wolke.StartPos = {OUT_OF_SIGHT, at.y, 0};
         wolke.EndPos = {-OUT_OF_SIGHT, at.y, 0};

@@ -62,6 +62,7 @@ void FillWithNebulae(Object& round, float) {
 
 void AddDrifter(Object& round, const std::string& picture, Vec2 place, float size, float swing) {
     Object& body = AddSprite(round, "world/space/" + picture, place).SetScale(size);
+    body.Add<PixelSteps>().inPlace = true;
     body.Add<Animator>(Clip{6}
                            .Loop()
                            .Turn(body, {{0, -swing}, {3, swing}, {6, -swing}})

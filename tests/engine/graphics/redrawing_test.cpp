@@ -140,6 +140,100 @@ TEST_F(RedrawingTest, PiecesFarApartStayApartOverManyFrames) {
     }
 }
 
+TEST_F(RedrawingTest, WhereDrawsComeAndGoOnlyTheyAndWhatChangedAreDrawnAgain) {
+    // A row of squares, as particles are: the first and the last move while one between them comes or goes.
+    Object& canvas = AddCanvas(Scene());
+    std::vector<Object*> row;
+    for (int i = 0; i < 12; ++i) {
+        Object& square = AddBox(canvas, "Square", anchor::BOTTOM_LEFT, {60 + 150.f * i, 300}, {80, 80});
+        square.Add<Image>(Filled(i % 2 ? RED : GREEN));
+        row.push_back(&square);
+    }
+    driver.Frames();
+    // Of one square, with the pixel all round; the whole row is twelve.
+    constexpr float SQUARE = 42 * 42;
+    for (Object* changing : {row[4], row[4], row[7], row[8], row[7]}) {
+        changing->SetActive(!changing->Active());
+        row.front()->localPosition.y += 4;
+        row.back()->localPosition.y += 4;
+        driver.Frames();
+        EXPECT_LE(Screen::Get().RedrawnPixels(), 4 * SQUARE);
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba);
+    }
+}
+
+/// Something slow, and how often it shows a new picture over 60 frames.
+struct SlowCase {
+    const char* what;
+    bool inSteps;
+    /// Canvas units a frame, degrees, and a share of its height.
+    float drift;
+    float turn;
+    float growth;
+    int leastShown;
+    int mostShown;
+};
+
+void PrintTo(const SlowCase& slow, std::ostream* out) {
+    *out << slow.what;
+}
+
+class SlowRedrawingTest : public RedrawingTest, public testing::WithParamInterface<SlowCase> {};
+
+// Two canvas units to a pixel: the drift is a tenth of a pixel a frame, and the turn and the growth move the
+// corners and ends of the bar, 20 by 100 pixels, by a thirtieth and a twentieth of one.
+INSTANTIATE_TEST_SUITE_P(, SlowRedrawingTest,
+                         testing::Values(SlowCase{"Drifting", true, 0.2f, 0, 0, 5, 7},
+                                         SlowCase{"Turning", true, 0, 0.03f, 0, 2, 4},
+                                         SlowCase{"Growing", true, 0, 0, 0.001f, 2, 4},
+                                         SlowCase{"DriftingSmoothly", false, 0.2f, 0, 0, 60, 60},
+                                         SlowCase{"TurningSmoothly", false, 0, 0.03f, 0, 60, 60},
+                                         SlowCase{"GrowingSmoothly", false, 0, 0, 0.001f, 60, 60}),
+                         [](const auto& each) { return std::string{each.param.what}; });
+
+TEST_P(SlowRedrawingTest, InWholePixelsIsDrawnAgainOnlyOnceItHasMovedOne) {
+    const SlowCase& slow = GetParam();
+    Object& canvas = AddCanvas(Scene());
+    Object& bar = AddBox(canvas, "Bar", anchor::BOTTOM_LEFT, {300.3f, 200.7f}, {40, 200});
+    bar.Add<Image>(Filled(RED));
+    if (slow.inSteps) bar.Add<PixelSteps>();
+    driver.Frames();
+    const auto leftEdge = [] {
+        const Picture picture = Look();
+        const int row = picture.height - 110;
+        int left = 0;
+        while (left < picture.width && picture.At(left, row).r < 0.5f) ++left;
+        return left;
+    };
+    const int firstLeft = leftEdge();
+
+    const auto move = [&] {
+        bar.localPosition.x += slow.drift;
+        bar.localRotation = bar.localRotation * AngleAxis(slow.turn, FORWARD);
+        bar.localScale.y += slow.growth;
+    };
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        move();
+        shown += Presented(1);
+    }
+    EXPECT_GE(shown, slow.leastShown);
+    EXPECT_LE(shown, slow.mostShown);
+
+    // It stands within a pixel of where it is, and the picture in pieces is the whole one.
+    for (int frame = 0; frame < 20; ++frame) {
+        move();
+        driver.Frames();
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+    // Two canvas units to a pixel.
+    if (slow.drift != 0) {
+        EXPECT_NEAR(leftEdge(), firstLeft + 80 * slow.drift / 2, 1);
+    }
+}
+
 TEST_F(RedrawingTest, MeshesGoToTheCardOnceAndAreLitThere) {
     camera.perspective = true;
     camera.Owner().localPosition.y = 4;
