@@ -7,7 +7,7 @@
 
 namespace engine {
 
-DisplayList::DisplayList() {
+DisplayList::DisplayList(Holding held) : holding(held) {
     const Stage& stage = Stage::Get();
     if (const Object* modal = stage.Modal()) {
         Collect(*modal, {});
@@ -37,7 +37,9 @@ void DisplayList::Collect(const Object& object, DisplayState state) {
         const Displayed* displayed = component->AsDisplayed();
         if (!displayed || !displayed->IsActive()) continue;
         displayed->Affect(state);
-        items.push_back({displayed, dynamic_cast<const Graphic*>(displayed)});
+        const Graphic* graphic = displayed->AsGraphic();
+        if (graphic && holding == Holding::TOUCHES) continue;
+        items.push_back({displayed, graphic});
     }
     for (std::size_t i = first; i < items.size(); ++i) items[i].state = state;
 

@@ -30,7 +30,13 @@ struct DisplayList {
         Rect Window(const Item& item) const;
     };
 
-    DisplayList();
+    enum class Holding {
+        EVERYTHING,
+        /// What takes touches and what affects it, without the graphics: for finding what a touch meets.
+        TOUCHES,
+    };
+
+    explicit DisplayList(Holding held = Holding::EVERYTHING);
     DisplayList(const DisplayList&) = delete;
 
     /// The texts that can be seen, without markup.
@@ -42,6 +48,8 @@ struct DisplayList {
 private:
     void Collect(const Object& object, DisplayState state);
     void AddPass(const Camera* camera);
+
+    Holding holding;
 };
 
 }  // namespace engine

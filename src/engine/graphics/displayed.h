@@ -33,10 +33,15 @@ struct DisplayState {
     std::optional<Steps> steps;
 };
 
+class Graphic;
+
 /// A component that has a say in what is shown or touched.
 class Displayed : public Component {
 public:
     const Displayed* AsDisplayed() const final { return this; }
+    /// Itself if it is drawn. Asked of everything shown, each frame and at each touch, so cheaper than a
+    /// cast.
+    virtual const Graphic* AsGraphic() const { return nullptr; }
 
     /// Changes the state for its own object and all below it.
     virtual void Affect(DisplayState&) const {}
@@ -45,6 +50,8 @@ public:
 /// Something that is drawn.
 class Graphic : public Displayed {
 public:
+    const Graphic* AsGraphic() const final { return this; }
+
     Color color;
     /// Adds its light to what lies behind it.
     bool additive = false;
@@ -73,7 +80,8 @@ public:
     void Affect(DisplayState& state) const override {
         Rect reach = Owner().Box();
         for (const auto& component : Owner().Components()) {
-            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+            const Displayed* displayed = component->AsDisplayed();
+            if (const Graphic* graphic = displayed ? displayed->AsGraphic() : nullptr)
                 reach = reach.Union(graphic->Extent());
         }
         state.steps = DisplayState::Steps{state.matrix, reach, inPlace};

@@ -36,7 +36,7 @@ private:
         const DisplayList::Item* item;
     };
 
-    DisplayList list;
+    DisplayList list{DisplayList::Holding::TOUCHES};
     /// Topmost first.
     std::vector<Entry> entries;
 };
