@@ -2,8 +2,8 @@
 # Art reaches the screen at one texel to a pixel or finer, on small and large tablets: the world in a few places,
 # the film library with its pictures, a robot level at every size; at the smallest and the largest, a few scenes
 # that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle).
-# The film library's pictures come from the host, whose largest is 512 pixels wide: at 2560 x 1600 a tile shows it
-# 525 pixels wide.
+# Pictures from the host are asked for and decoded at the size shown: the film library's, the cinema room's
+# lowered screen and the podcast player's.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
 set -uo pipefail
 bin=$(realpath "$1")
@@ -16,6 +16,8 @@ failed=0
 world=$'until target ToggleShowNavigation 30\nwait 2\nstats\nshot a.png\nstats\n'
 world+=$'drag 1000 600 100 600 0.3\nwait 3\nshot a.png\nstats\ndrag 100 600 1000 600 0.3\nwait 3\nshot a.png\nstats\n'
 films=$'until target PlayVideo 30\nwait 2\nstats\nshot a.png\nstats\n'
+room=$'until target ShowAktuelleSendung\nwait 1\ntap ShowAktuelleSendung\nuntil target SwitchSendung:3\nwait 4\nstats\nshot a.png\nstats\n'
+player=$'until target PlayVideo 30\nwait 2\ntap PlayVideo\nwait 4\nstats\nshot a.png\nstats\n'
 robot=$'until text Fahne\nwait 1\nstats\nshot a.png\nstats\n'
 settled=$'wait 3\nstats\nshot a.png\nstats\nwait 4\nshot a.png\nstats\n'
 
@@ -31,10 +33,12 @@ measure() {
 
 for size in ${sizes[@]}; do
     measure "$size" StartScene 1.0 "$world"
-    measure "$size" Mediathek 1.03 "$films"
+    measure "$size" Mediathek 1.0 "$films"
     measure "$size" DizoZodoLevel01 1.0 "$robot"
 done
 for size in 1024x768 2560x1600; do
+    measure "$size" AktuelleSendungScene 1.0 "$room"
+    measure "$size" AudioMediathek 1.0 "$player"
     for scene in PipeGameLevelSelectScene WakeboardMonthlyGameScene Zufallssendung DizoZodoSplashScreen; do
         measure "$size" "$scene" 1.0 "$settled"
     done

@@ -3,8 +3,11 @@
 #include "engine/core/background.h"
 #include "engine/core/lasting.h"
 #include "engine/core/text.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/net/http.h"
+#include "engine/ui/canvas.h"
 
 namespace kiro {
 namespace {
@@ -34,10 +37,10 @@ struct Decoded {
 Result<Decoded> Decode(std::string_view bytes, int longestSide, bool keep) {
     auto picture = DecodePicture(bytes);
     if (!picture) return Failure{picture.Error()};
-    // Halved only while the half still has the pixels that it is shown at, so that it is never magnified.
-    while ((std::max(picture->width, picture->height) + 1) / 2 >= longestSide) *picture = picture->Halved();
     Decoded decoded;
     if (keep) decoded.toKeep = *picture;
+    // Halved only while the half still has the pixels that it is shown at, so that it is never magnified.
+    while ((std::max(picture->width, picture->height) + 1) / 2 >= longestSide) *picture = picture->Halved();
     decoded.sprite = Sprite{Texture::FromPicture(std::move(*picture))};
     return decoded;
 }
@@ -75,6 +78,22 @@ void KeepPicture(Picture picture, Path file, Action kept) {
         });
 }
 
+int ShownPixels(const Object& shown) {
+    const Rect box = shown.Box();
+    const Mat4 toWorld = shown.WorldMatrix();
+    const Canvas* canvas = shown.FindAbove<Canvas>();
+    const Ref<Camera> camera = Camera::Main();
+    const bool onScreen = (canvas && canvas->IsOnScreen()) || !camera;
+    const auto pixel = [&](Vec2 corner) {
+        const Vec3 world{toWorld * Vec4{corner, 0, 1}};
+        return onScreen ? Vec2{world} * Screen::Get().CanvasScale() : camera->WorldToScreen(world);
+    };
+    const Vec2 origin = pixel(box.min);
+    const float across = glm::length(pixel({box.max.x, box.min.y}) - origin);
+    const float up = glm::length(pixel({box.min.x, box.max.y}) - origin);
+    return static_cast<int>(std::ceil(std::max(across, up)));
+}
+
 Path CacheFile(std::string_view folder, std::string_view name) {
     return DataFolder::Get().Resolve(std::string{folder} + SafeFileName(name));
 }
@@ -104,6 +123,13 @@ Routine LoadPicture(PictureSource source, PictureHandler loaded, ErrorHandler fa
     do {
         co_await NextFrame{};
     } while (!request.Done());
+    // Only where the host answered that it has no such picture: a lost network fails the fallback too.
+    if (request.Status() >= 400 && !source.fallback.empty()) {
+        request = Http::Get().Fetch(source.fallback, {.largestBody = LARGEST_PICTURE});
+        do {
+            co_await NextFrame{};
+        } while (!request.Done());
+    }
 
     Result<Decoded> picture = Failure{request.Error()};
     if (!request.Failed()) {

@@ -12,14 +12,20 @@ struct PictureSource {
     std::string url;
     Path file;
     /// The most screen pixels that the picture is shown at: one that has twice as many or more is halved as
-    /// long as it keeps that many, and kept so.
+    /// long as it keeps that many. Its file keeps all that came, for a larger screen.
     int longestSide = 2048;
+    /// Asked when `url` fails, as for a size that a host need not have; what it gives is kept in `file` all
+    /// the same, so that it is asked only once.
+    std::string fallback;
     /// Called once a downloaded picture is in its `file`, whether or not the view that asked is still there.
     Action kept;
 };
 
 using PictureHandler = std::function<void(const Sprite&)>;
 using ErrorHandler = std::function<void(const std::string&)>;
+
+/// The screen pixels of the longer side of an object on a canvas, as it stands now.
+int ShownPixels(const engine::Object& shown);
 
 /// The file of that name in a folder of the data folder, such as "/mediathek/". No name can leave the folder.
 Path CacheFile(std::string_view folder, std::string_view name);

@@ -4,6 +4,7 @@
 #include "app/services/addresses.h"
 #include "app/services/tween.h"
 #include "episodes/room/aktuelle_sendung_xml_parser.h"
+#include "media/services/stills.h"
 
 namespace kiro::episodes {
 
@@ -29,8 +30,11 @@ Result<> SendungManager::DownloadCallbackAktuell(const std::string& list) {
         return {};
     }
     DynamicText->text = "Sendung vom\n" + sendung->From();
-    Still().Load(*this, sendung->VideoImage(), Bind(*this, &SendungManager::ShowStill),
-                 Bind(*this, &SendungManager::ExceptionCallback));
+    // The list names the 512 still; a larger screen asks for the one that it shows without magnifying.
+    media::Still still = media::Still::InPlaceOf(sendung->VideoImage(), media::Still::SURE,
+                                                 ShownPixels(DynamicImage->Owner()));
+    Still().Load(*this, still.url, Bind(*this, &SendungManager::ShowStill),
+                 Bind(*this, &SendungManager::ExceptionCallback), std::move(still.fallback));
     StartDownloadJSON(*this, sendung->VideoStreamAdaptive(),
                       Bind(*this, &SendungManager::DownloadJSONCallback));
     return {};

@@ -12,7 +12,8 @@ using Menu = AktuelleSendungMenu;
 constexpr float CASE_Y = 4.45f;
 /// In canvas units, as is all on the screen and in the row of stills.
 constexpr Vec2 CLOTH{840, 500};
-constexpr Vec2 STILL{800, 450};
+/// A still of 1024 pixels fills it on a screen 1600 pixels high.
+constexpr Vec2 STILL{796, 448};
 constexpr float CORD_X = -3.4f;
 
 // Seconds into the lowering.

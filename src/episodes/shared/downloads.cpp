@@ -47,10 +47,11 @@ bool KeptPicture::IsCached(std::string_view url) const {
     return FileExists(FileOf(url));
 }
 
-void KeptPicture::Load(Component& owner, const std::string& url, PictureHandler loaded,
-                       ErrorHandler failed) const {
+void KeptPicture::Load(Component& owner, const std::string& url, PictureHandler loaded, ErrorHandler failed,
+                       std::string fallback) const {
     if (url.empty()) return;
-    PictureSource source{.url = url, .file = FileOf(url), .longestSide = LONGEST_SIDE};
+    PictureSource source{
+        .url = url, .file = FileOf(url), .longestSide = LONGEST_SIDE, .fallback = std::move(fallback)};
     if (!FileExists(source.file)) {
         // Until the new one is on disk, the last one is all there is to show offline.
         source.kept = [picture = *this, file = source.file] {

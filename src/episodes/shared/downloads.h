@@ -33,8 +33,9 @@ struct KeptPicture {
 
     bool IsCached(std::string_view url) const;
     /// From the cache, or else from the network in place of the last one, which is deleted only once the new
-    /// one is written. An empty address loads nothing.
-    void Load(Component& owner, const std::string& url, PictureHandler loaded, ErrorHandler failed) const;
+    /// one is written; from `fallback` where the host has none at `url`. An empty address loads nothing.
+    void Load(Component& owner, const std::string& url, PictureHandler loaded, ErrorHandler failed,
+              std::string fallback = {}) const;
     /// The one that was saved last, if it is there and can be read.
     void LoadLast(Component& owner, PictureHandler loaded) const;
     void CleanUpLastImage() const;

@@ -66,7 +66,7 @@ void MediathekManager::AddSlide(int slide) {
         const Object* tile = PlaceTile(slide, grid.Place(n));
         if (!tile) return;
         FilmUI& film = tile->Get<FilmUI>();
-        film.InitWithData(allFilms[first + n], film.ShowsLargePicture());
+        film.InitWithData(allFilms[first + n], false);
     }
 }
 

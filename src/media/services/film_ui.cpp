@@ -5,6 +5,7 @@
 #include "app/services/addresses.h"
 #include "media/services/mt_filter.h"
 #include "media/services/mt_save.h"
+#include "media/services/stills.h"
 
 namespace kiro::media {
 
@@ -13,13 +14,16 @@ void FilmUI::InitWithData(std::shared_ptr<Film> film, bool hd) {
     const int id = m_data->ZMDBID();
     const auto isAmong = [id](const std::vector<int>& ids) { return std::ranges::count(ids, id) > 0; };
 
-    std::string picture =
-        fmt::format("{}/{}_{}.jpg", addresses->contentHost, m_data->StartPic(), (hd ? 2 : 1) * TEX_MIN_WIDTH);
-    Rebind(m_data->Titel(), PictureFile("/mediathek/", fmt::format("{}{}.jpg", id, hd ? "_hd" : ""), picture),
+    // The still that this screen shows without magnifying it, at least as wide as the form's.
+    Still still = Still::Of(fmt::format("{}/{}", addresses->contentHost, m_data->StartPic()),
+                            (hd ? 2 : 1) * TEX_MIN_WIDTH, ShownPixels(thumbnail->Owner()));
+    const bool large = still.width > TEX_MIN_WIDTH;
+    Rebind(m_data->Titel(),
+           PictureFile("/mediathek/", fmt::format("{}{}.jpg", id, large ? "_hd" : ""), still.url),
            isAmong(MTSave::Get().GetFavFilmIDs()));
     TintByType(m_data->Typ());
     DownloadFileFromURL(m_data->StreamAdaptiv());
-    DownloadImageFromURL(std::move(picture));
+    ShowPicture({.url = std::move(still.url), .file = CachePath(), .fallback = std::move(still.fallback)});
     MarkAsViewd(isAmong(MTSave::Get().GetViewdFilmIDs()));
     RunSwingAnimation();
 }

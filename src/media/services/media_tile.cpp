@@ -13,8 +13,6 @@ namespace {
 
 /// Tiles that move together each wait up to this many seconds, so that they fall out of step.
 constexpr float LONGEST_DELAY = 0.5f;
-/// No tile is larger on any screen.
-constexpr int LONGEST_PICTURE_SIDE = 1024;
 
 }  // namespace
 
@@ -54,7 +52,8 @@ void MediaTile::LoadImageFromFile(Path path) {
 }
 
 void MediaTile::ShowPicture(PictureSource source) {
-    source.longestSide = LONGEST_PICTURE_SIDE;
+    source.longestSide = std::max(ShownPixels(thumbnail->Owner()),
+                                  static_cast<int>(std::ceil(largestView * Screen::Get().CanvasScale())));
     StartRoutine(LoadPicture(std::move(source), Bind(*this, &MediaTile::LoadImageFromFileCallback),
                              Bind(*this, &MediaTile::DownloadFailedCallback)));
 }
@@ -73,12 +72,6 @@ void MediaTile::DownloadImageCallback(const Picture& picture, const std::string&
     }
     LoadImageFromFileCallback(Texture::FromPicture(picture));
     KeepPicture(picture, m_savePath);
-}
-
-bool MediaTile::ShowsLargePicture() const {
-    const Object& shown = thumbnail->Owner();
-    const float pixels = shown.Box().Size().x * shown.WorldScale().x * Screen::Get().CanvasScale();
-    return pixels > TEX_MIN_WIDTH;
 }
 
 void MediaTile::RunSwingAnimation() {

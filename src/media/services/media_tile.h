@@ -28,6 +28,8 @@ public:
     Color OrangeColor;
     /// Seconds for which the media object is waited for.
     float TIMEOUT;
+    /// Canvas units of the longer side of the largest view, besides the tile, that shows its picture.
+    float largestView = 0;
 
     /// After a like or an unlike has been saved.
     Event<> liked;
@@ -36,9 +38,6 @@ public:
     void Like();
     /// The stream's address; empty until it is known.
     const std::string& GetNormalVideo() const { return m_normalVideo; }
-
-    /// Whether the picture takes more pixels of this screen than a picture of TEX_MIN_WIDTH has.
-    bool ShowsLargePicture() const;
 
     void RunSwingAnimation();
     /// Lets the tile fall out of the screen.
@@ -73,8 +72,11 @@ protected:
 
     std::string m_normalVideo;
 
-private:
+    /// Decoded at the size of the largest view that shows it on this screen.
     void ShowPicture(PictureSource source);
+    const Path& CachePath() const { return m_savePath; }
+
+private:
     Routine Swing();
     Routine AnimateMoveOut();
 

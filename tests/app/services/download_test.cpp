@@ -38,12 +38,13 @@ protected:
         return manager;
     }
 
-    std::string CachedPicture() {
+    std::string CachedPicture(int longestSide = 8, std::string path = "/still", std::string fallback = "") {
         const auto loaded = [this](const Sprite& picture) {
             outcome = fmt::format("{} wide", picture.size.x);
         };
-        NewObject("View").Add<Component>().StartRoutine(
-            LoadPicture({Host().Url("/still"), cacheFile, 8}, loaded, Noting("failed ")));
+        PictureSource source{Host().Url(path), cacheFile, longestSide};
+        if (!fallback.empty()) source.fallback = Host().Url(fallback);
+        NewObject("View").Add<Component>().StartRoutine(LoadPicture(source, loaded, Noting("failed ")));
         return Outcome();
     }
 
@@ -84,12 +85,31 @@ TEST_F(DownloadTest, APictureIsFetchedOnceAndAgainOnlyIfItsFileIsBad) {
 
     ASSERT_TRUE(WriteFile(cacheFile, "\x89PNG and no more"));
     EXPECT_EQ(CachedPicture(), "8 wide");
-    EXPECT_EQ(DecodePicture(*ReadFile(cacheFile))->width, 8);
+    // The file keeps all that came, for a screen that shows it larger.
+    EXPECT_EQ(DecodePicture(*ReadFile(cacheFile))->width, 32);
+    EXPECT_EQ(CachedPicture(32), "32 wide");
+    EXPECT_THAT(Host().Requests("/still"), SizeIs(3));
 
     // Halved, it would be shown larger than it is.
     std::filesystem::remove(cacheFile);
     Host().Override("/still", {.body = *EncodePng(Picture::Filled(12, 6, WHITE))});
     EXPECT_EQ(CachedPicture(), "12 wide");
+}
+
+TEST_F(DownloadTest, APictureThatTheHostLacksIsTakenFromTheFallbackOnce) {
+    Host().Override("/still", {.body = *EncodePng(Picture::Filled(16, 8, WHITE))});
+    Host().Override("/large", {.status = 404});
+    EXPECT_EQ(CachedPicture(32, "/large", "/still"), "16 wide");
+    EXPECT_EQ(CachedPicture(32, "/large", "/still"), "16 wide");
+    EXPECT_THAT(Host().Requests("/large"), SizeIs(1));
+    EXPECT_THAT(Host().Requests("/still"), SizeIs(1));
+
+    // A host that cannot be reached is not asked twice.
+    std::filesystem::remove(cacheFile);
+    Host().Override("/large", {.status = 404});
+    Network::Get().Set(Reachability::NONE);
+    EXPECT_THAT(CachedPicture(32, "/large", "/still"), HasSubstr("failed "));
+    EXPECT_THAT(Host().Requests("/still"), SizeIs(1));
 }
 
 TEST_F(DownloadTest, AMissingPictureFileIsNamed) {

@@ -9,6 +9,9 @@ namespace kiro::media {
 
 void AddAudioLibraryScene(SceneCatalogue& scenes);
 
+/// The in-app player's picture, the largest view of a tile's picture.
+constexpr Vec2 PLAYER_PICTURE_SIZE{880, 495};
+
 AudiobookUI& BuildAudioTile(Object& object);
 AudiobookUI& BuildFeatureTile(Object& object);
 AudioMTFilterMenu& AddAudioFilter(Object& scene);

@@ -6,14 +6,13 @@
 namespace kiro::media {
 namespace {
 
-constexpr Vec2 PICTURE_SIZE{880, 495};
 /// The stage is the middle of the screen above the controls; its floor lies this far below its centre.
 constexpr Vec2 STAGE_CENTRE{0, 180};
 constexpr float FLOOR = -200;
 
 void AddStage(Object& layer, AudioAndroidPlayer& player) {
     Object& stage = layer.AddChild("Stage", STAGE_CENTRE);
-    Object& frame = AddCard(stage, "Frame", anchor::CENTRE, {0, 50}, PICTURE_SIZE + 32.f);
+    Object& frame = AddCard(stage, "Frame", anchor::CENTRE, {0, 50}, PLAYER_PICTURE_SIZE + 32.f);
     player.Thumbnail = AddFill(frame, "Picture", Margins::All(16)).Add<Image>(Sprite{}, Image::Fit::COVER);
     player.Thumbnail->radius = 30;
     player.failureSign = AddCard(frame, "Failure", anchor::CENTRE, {0, 0}, {240, 240}, palette::CORAL);
@@ -30,6 +29,7 @@ void AddStage(Object& layer, AudioAndroidPlayer& player) {
     player.listener = AddListener(stage, anchor::CENTRE, {-670, FLOOR + 96}, 0.92f);
     Object& speaker = AddImage(stage, "media/listening/speaker", anchor::CENTRE, {670, FLOOR + 96}, 0.92f);
     speaker.Add<Animator>(Clip{4}.Loop().Turn(speaker, {{0, -3}, {2, 3}, {4, -3}}));
+    speaker.Add<PixelSteps>().inPlace = true;
 }
 
 void AddControls(Object& layer, AudioAndroidPlayer& player) {

@@ -13,6 +13,7 @@ constexpr Vec2 FEATURE_SIZE{1760, 1150};
 Object& DressAudioTile(AudiobookUI& tile, Vec2 size, float pictureWidth, float detail) {
     Object& card = DressTile(tile, size, {pictureWidth, pictureWidth * 9 / 16});
     tile.thumbnail->sprite = "media/listening/placeholder";
+    tile.largestView = PLAYER_PICTURE_SIZE.x;
     Object& picture = tile.thumbnail->Owner();
     tile.downloadedImage =
         AddImage(card, "media/listening/downloaded", anchor::TOP_LEFT, Vec2{58, -60} * detail, detail);
@@ -67,6 +68,7 @@ AudiobookUI& BuildFeatureTile(Object& object) {
                                   {-beside, -346}, 360);
     play.clicked += Bind(tile, &AudiobookUI::PlayVideo);
     play.Owner().Add<Animator>(Clip{2}.Loop().Scale(play.Owner(), {{0, 1}, {1, 1.06f}, {2, 1}}));
+    play.Owner().Add<PixelSteps>().inPlace = true;
     return tile;
 }
 
