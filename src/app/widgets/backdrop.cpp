@@ -84,6 +84,7 @@ void AddLounge(Object& backdrop) {
         Object& bunting = AddImage(backdrop, "app/backdrops/bunting", anchor::TOP, {x, 0});
         Clip flutter = Clip{4}.Loop().Squash(bunting, {{0, {1, 1}}, {2, {1, 0.86f}}, {4, {1, 1}}});
         bunting.Add<Animator>(flutter).startTime = Repeat(x / 500, 4);
+        bunting.Add<PixelSteps>().inPlace = true;
     }
 }
 

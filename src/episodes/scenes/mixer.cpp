@@ -46,6 +46,7 @@ void AddKitchen(Object& canvas) {
     Object& chef = AddImage(canvas, "episodes/mixer/chef", anchor::BOTTOM, {740, 44}, 0.66f);
     chef.localScale.x *= -1;
     chef.Add<Animator>(Clip{2.4f}.Loop().Squash(chef, {{0, {1, 1}}, {1.2f, {0.98f, 1.04f}}, {2.4f, {1, 1}}}));
+    chef.Add<PixelSteps>().inPlace = true;
 }
 
 Object& AddFilmStrip(Object& canvas) {

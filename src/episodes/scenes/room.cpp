@@ -67,6 +67,7 @@ void AddRadio(Object& furniture, Menu& menu) {
     radio.name = "OpenKiroRadio";
     radio.Add<Animator>(
         Clip{0.9f}.Loop().Squash(radio, {{0, {1, 1}}, {0.2f, {1.03f, 0.96f}}, {0.9f, {1, 1}}}));
+    radio.Add<PixelSteps>().inPlace = true;
     Button& button = AddTap(radio);
     button.clicked += Bind(menu, &Menu::PlayButtonSound);
     button.clicked += Bind(menu, &Menu::OpenKiroRadio);
@@ -96,6 +97,7 @@ void AddProjector(Object& furniture, Menu& menu) {
         Object& reel = AddSprite(projector, "episodes/room/reel", {x, 4.02f}).SetScale(0.9f);
         reel.Add<Animator>(Clip{5}.Loop().Easing(Ease::LINEAR).Turn(reel, {{0, 0}, {5, 360}})).startTime =
             x + 1;
+        reel.Add<PixelSteps>().inPlace = true;
     }
 
     Object& beam = projector.AddChild("Light");

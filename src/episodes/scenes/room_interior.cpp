@@ -44,6 +44,7 @@ void AddWall(Object& wall) {
     for (float x : {MIXER_X, -11.2f}) {
         Object& lamp = AddSprite(wall, "episodes/room/sconce", {x, 3.1f});
         lamp.Add<Animator>(Clip{3}.Loop().Scale(lamp, {{0, 1}, {1.5f, 1.06f}, {3, 1}}));
+        lamp.Add<PixelSteps>().inPlace = true;
     }
 }
 

@@ -54,6 +54,7 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
         AddImage(dial, "media/listening/grille", anchor::CENTRE, {side * 490, 0});
         Object& knob = AddImage(dial, "media/listening/knob", anchor::CENTRE, {side * 645, 0});
         knob.Add<Animator>(Clip{7}.Loop().Turn(knob, {{0, 40 * side}, {3.5f, -40 * side}, {7, 40 * side}}));
+        knob.Add<PixelSteps>().inPlace = true;
     }
 
     Object& window = AddFill(radio, "Window", {RADIO_RIM, DIAL_HEIGHT, RADIO_RIM, RADIO_RIM});
@@ -127,6 +128,8 @@ Animator& AddListener(Object& parent, Vec2 anchorPoint, Vec2 feet, float scale) 
     Object& kiro = AddBox(parent, "Listener", anchorPoint, feet, {0, 0}).SetScale(scale);
     AddImage(kiro, "media/listening/listener_body");
     Object& head = AddImage(kiro, "media/listening/listener_head", anchor::CENTRE, {0, 114});
+    kiro.Add<PixelSteps>().inPlace = true;
+    head.Add<PixelSteps>();
     Clip nodding = Clip{1.6f}.Loop();
     nodding.Turn(head, {{0, -8}, {0.8f, 8}, {1.6f, -8}}).Turn(kiro, {{0, -2}, {0.8f, 2}, {1.6f, -2}});
     Clip waiting = Clip{3}.Loop().Move(head, {{0, {0, 0}}, {1.5f, {0, -4}}, {3, {0, 0}}});
@@ -155,6 +158,7 @@ void AddNightSky(Object& parent) {
         star.Get<Image>().color = palette::SUN_TINT.WithAlpha(0.7f);
         star.Add<Animator>(Clip{4}.Loop().Scale(star, {{0, 1}, {2, 0.4f}, {4, 1}})).startTime =
             random.Float(0, 4);
+        star.Add<PixelSteps>().inPlace = true;
     }
 }
 

@@ -30,6 +30,7 @@ void AddSpectator(Object& canvas) {
     Object& body = AddImage(canvas, "media/listening/listener_body", anchor::BOTTOM, {0, 20}, 0.8f);
     Object& head = AddImage(canvas, "media/cinema360/spectator", anchor::BOTTOM, {0, 112}, 0.8f);
     body.Add<Animator>(Clip{5}.Loop().Turn(head, {{0, 12}, {1.5f, 12}, {2.5f, -12}, {4, -12}, {5, 12}}));
+    head.Add<PixelSteps>().inPlace = true;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void AddStars(Object& canvas) {
         star.Get<Image>().color.a = 0.45f;
         star.Add<Animator>(Clip{3}.Loop().Scale(star, {{0, 1}, {1.5f, 0.4f}, {3, 1}})).startTime =
             random.Float(0, 3);
+        star.Add<PixelSteps>().inPlace = true;
     }
 }
 
@@ -54,6 +55,7 @@ void AddAudience(Object& canvas) {
                   &KiroPuppet::Sitting);
     Object& popcorn = AddImage(canvas, "media/cinema/popcorn", anchor::BOTTOM_RIGHT, {-115, 28});
     popcorn.Add<Animator>(Clip{3}.Loop().Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
+    popcorn.Add<PixelSteps>().inPlace = true;
 }
 
 CanvasGroup& AddNoFilmsDialog(Object& room) {
