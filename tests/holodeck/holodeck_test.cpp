@@ -211,7 +211,8 @@ TEST_F(Holodeck, TitlesThatMakeOneNameKeepPicturesOfTheirOwn) {
         StartWithThemes(themes);
         std::vector<float> widths;
         for (const HoloTheme* tile : Tiles()) widths.push_back(tile->thumbnail->sprite.size.x);
-        EXPECT_THAT(widths, ElementsAre(1920, 512, 1920, 512));
+        // No wider than the screen.
+        EXPECT_THAT(widths, ElementsAre(1280, 512, 1280, 512));
     }
 }
 

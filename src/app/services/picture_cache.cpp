@@ -41,6 +41,13 @@ Result<Decoded> Decode(std::string_view bytes, int longestSide, bool keep) {
     if (keep) decoded.toKeep = *picture;
     // Halved only while the half still has the pixels that it is shown at, so that it is never magnified.
     while ((std::max(picture->width, picture->height) + 1) / 2 >= longestSide) *picture = picture->Halved();
+    // And then brought to the pixels that it is shown at, so that a texture holds no more than is seen.
+    const int side = std::max(picture->width, picture->height);
+    if (side > longestSide) {
+        const float scale = static_cast<float>(longestSide) / static_cast<float>(side);
+        *picture = picture->Reduced(static_cast<int>(std::ceil(static_cast<float>(picture->width) * scale)),
+                                    static_cast<int>(std::ceil(static_cast<float>(picture->height) * scale)));
+    }
     decoded.sprite = Sprite{Texture::FromPicture(std::move(*picture))};
     return decoded;
 }

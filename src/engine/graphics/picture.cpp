@@ -128,6 +128,65 @@ Picture Picture::Halved() const {
     return half;
 }
 
+namespace {
+
+std::uint8_t Byte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+}
+
+/// For each of `to` cells, the cells of `from` that it covers, with the share of each. `to` <= `from`.
+std::vector<std::vector<std::pair<int, float>>> Covered(int from, int to) {
+    const double step = double(from) / to;
+    std::vector<std::vector<std::pair<int, float>>> cells(to);
+    for (int cell = 0; cell < to; ++cell) {
+        const double start = cell * step, end = (cell + 1) * step;
+        for (int source = static_cast<int>(start); source < from && source < end; ++source) {
+            const double share = std::min<double>(source + 1, end) - std::max<double>(source, start);
+            if (share > 0) cells[cell].emplace_back(source, static_cast<float>(share / step));
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+Picture Picture::Reduced(int newWidth, int newHeight) const {
+    newWidth = std::clamp(newWidth, 1, width);
+    newHeight = std::clamp(newHeight, 1, height);
+    if (newWidth == width && newHeight == height) return *this;
+    // Summed with their colour weighted by alpha, so that the colour of what cannot be seen does not bleed
+    // in.
+    std::vector<float> rows(std::size_t(newWidth) * height * CHANNELS);
+    const auto across = Covered(width, newWidth);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            float* sum = &rows[(std::size_t(y) * newWidth + x) * CHANNELS];
+            for (const auto& [source, share] : across[x]) {
+                const std::uint8_t* pixel = &rgba[(std::size_t(y) * width + source) * CHANNELS];
+                for (int c = 0; c < 3; ++c) sum[c] += share * pixel[c] * pixel[3];
+                sum[3] += share * pixel[3];
+            }
+        }
+    }
+    Picture reduced{newWidth, newHeight};
+    reduced.rgba.reserve(std::size_t(newWidth) * newHeight * CHANNELS);
+    const auto down = Covered(height, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            std::array<float, CHANNELS> sum{};
+            for (const auto& [source, share] : down[y]) {
+                const float* row = &rows[(std::size_t(source) * newWidth + x) * CHANNELS];
+                for (int c = 0; c < CHANNELS; ++c) sum[c] += share * row[c];
+            }
+            for (int c = 0; c < 3; ++c) {
+                reduced.rgba.push_back(sum[3] > 0 ? Byte(sum[c] / sum[3]) : 0);
+            }
+            reduced.rgba.push_back(Byte(sum[3]));
+        }
+    }
+    return reduced;
+}
+
 Result<Picture> DecodePicture(std::string_view bytes) {
     const auto png = PngSize(bytes);
     const auto size = png ? png : JpegSize(bytes);

@@ -22,6 +22,8 @@ struct Picture {
     Color At(int x, int y) const;
     /// At half the width and height, rounded up.
     Picture Halved() const;
+    /// At a size no larger than its own, each pixel the average of the part of the picture that it covers.
+    Picture Reduced(int newWidth, int newHeight) const;
 };
 
 /// Decodes a PNG or JPEG file. One that is cut off, or claims an absurd size, is refused.

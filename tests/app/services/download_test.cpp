@@ -90,10 +90,11 @@ TEST_F(DownloadTest, APictureIsFetchedOnceAndAgainOnlyIfItsFileIsBad) {
     EXPECT_EQ(CachedPicture(32), "32 wide");
     EXPECT_THAT(Host().Requests("/still"), SizeIs(3));
 
-    // Halved, it would be shown larger than it is.
+    // Halved, it would be shown larger than it is: it is brought to the size shown.
     std::filesystem::remove(cacheFile);
     Host().Override("/still", {.body = *EncodePng(Picture::Filled(12, 6, WHITE))});
-    EXPECT_EQ(CachedPicture(), "12 wide");
+    EXPECT_EQ(CachedPicture(), "8 wide");
+    EXPECT_EQ(CachedPicture(13), "12 wide");
 }
 
 TEST_F(DownloadTest, APictureThatTheHostLacksIsTakenFromTheFallbackOnce) {

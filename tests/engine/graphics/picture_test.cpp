@@ -63,5 +63,14 @@ TEST(Picture, HalvingIgnoresTheColourOfClearPixels) {
     EXPECT_EQ(Picture::Filled(5, 1, WHITE).Halved().rgba, Picture::Filled(3, 1, WHITE).rgba);
 }
 
+TEST(Picture, AReducedPixelIsTheAverageOfWhatItCoversWithoutTheColourOfClearPixels) {
+    // Three columns into two: each takes one whole and half of the middle one.
+    const Picture row{3, 1, {255, 0, 0, 255, 0, 0, 255, 255, 0, 255, 0, 0}};
+    EXPECT_THAT(row.Reduced(2, 1).rgba, testing::ElementsAre(170, 0, 85, 255, 0, 0, 255, 85));
+    EXPECT_EQ(FOUR_PIXELS.Reduced(1, 1).rgba, FOUR_PIXELS.Halved().rgba);
+    EXPECT_EQ(Picture::Filled(7, 5, WHITE).Reduced(3, 2).rgba, Picture::Filled(3, 2, WHITE).rgba);
+    EXPECT_EQ(FOUR_PIXELS.Reduced(9, 9).rgba, FOUR_PIXELS.rgba);
+}
+
 }  // namespace
 }  // namespace engine

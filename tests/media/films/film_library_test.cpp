@@ -122,11 +122,13 @@ TEST_F(FilmLibrary, ATileThatIsBoundAnewKeepsNothingOfTheOldFilm) {
     tile.InitWithData(film(2, "/missing.js"), true);
     driver->UntilIdle();
     EXPECT_EQ(tile.GetNormalVideo(), "");
-    EXPECT_EQ(tile.thumbnail->sprite.size, Vec2(512, 288));
+    // The large still, kept whole and shown at the size of the tile.
+    EXPECT_EQ(tile.thumbnail->sprite.size.x, static_cast<float>(ShownPixels(tile.thumbnail->Owner())));
     EXPECT_THAT(CachedFiles("/mediathek/", "1"), IsEmpty());
     const std::vector<Path> kept = CachedFiles("/mediathek/", "2_hd");
     ASSERT_THAT(kept, SizeIs(1));
     EXPECT_THAT(*ReadFile(kept.front()), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(DecodePicture(*ReadFile(kept.front()))->width, 512);
 }
 
 TEST_F(FilmLibrary, AListThatDoesNotArriveLeavesAPopUpAndTheWayBack) {
