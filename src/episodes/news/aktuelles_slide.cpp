@@ -76,7 +76,6 @@ void AktuellesSlide::InitWithData(AktuellesManager& manager, const Aktuelles& en
 }
 
 void AktuellesSlide::StartDownloadImage(const std::string& url, Ref<Image> target) {
-    constexpr int LONGEST_SIDE = 1024;
     if (url.empty()) return;
     m_manager->IncreaseSlidesToLoad();
     const auto show = [this, target](const Sprite& picture) {
@@ -87,7 +86,7 @@ void AktuellesSlide::StartDownloadImage(const std::string& url, Ref<Image> targe
         Log("{} << {} >>Thumbnail Download fehlgeschlagen: {}", m_data.Title(), url, error);
         m_manager->DecreaseSlidesToLoad();
     };
-    StartRoutine(LoadPicture({.url = url, .longestSide = LONGEST_SIDE}, show, report));
+    StartRoutine(LoadPicture({.url = url, .longestSide = ShownPixels(target->Owner())}, show, report));
 }
 
 void AktuellesSlide::RunIntroAnimation() {
