@@ -492,6 +492,62 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     return static_cast<int>(calls.size());
 }
 
+void DrawQueue::Fill(unsigned framebuffer, IVec2 size, std::span<const Rect> pixels,
+                     std::optional<Color> color, bool depth, std::optional<int> mark) {
+    if (pixels.empty() || (!color && !depth && !mark)) return;
+    // In whole pixels, as a scissor takes them; on the far plane, where the depth is as cleared.
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> triangles;
+    const Color filled = color.value_or(BLACK);
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel * filled.a) * 255));
+    };
+    const std::array<std::uint8_t, 4> premultiplied{byte(filled.r), byte(filled.g), byte(filled.b), byte(1)};
+    for (const Rect& rect : pixels) {
+        const IVec2 min{rect.min}, max = min + IVec2{rect.Size()};
+        if (max.x <= min.x || max.y <= min.y) continue;
+        const auto at = static_cast<std::uint32_t>(corners.size());
+        for (const IVec2& corner : {min, IVec2{max.x, min.y}, max, IVec2{min.x, max.y}}) {
+            const Vec2 clip = Vec2{corner} / Vec2{size} * 2.f - 1.f;
+            corners.push_back({Vec4{clip, 1, 1}, Vec2{0.5f}, premultiplied});
+        }
+        triangles.insert(triangles.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+    }
+    if (triangles.empty()) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::span{corners}.size_bytes(), corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{triangles}.size_bytes(), triangles.data(),
+                 GL_STREAM_DRAW);
+    const bool paint = color.has_value();
+    glColorMask(paint, paint, paint, paint);
+    Switch(GL_DEPTH_TEST, depth);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(depth);
+    Switch(GL_STENCIL_TEST, mark.has_value());
+    glStencilFunc(GL_ALWAYS, mark.value_or(0), ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(mark ? ~0u : 0);
+    const Program& program = flatProgram ? *flatProgram : texturedProgram;
+    glUseProgram(program.name);
+    glUniform1f(program.uniforms[0], 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, whiteTexel);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_INT, nullptr);
+
+    glColorMask(true, true, true, true);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(true);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(~0u);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(capability);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown) {
     if (!meshProgram) {
         // Made on first need, so that a scene without meshes waits for one program only.
