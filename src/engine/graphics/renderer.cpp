@@ -28,6 +28,14 @@ float AreaOf(const Rect& rect) {
 /// close that joining costs few pixels more.
 void Join(std::vector<Rect>& areas, Rect area) {
     constexpr float SPARE_PIXELS = 32 * 32;
+    // Most changed things lie within a piece already, which covers them as it is. It goes last, as a joined
+    // piece does.
+    for (auto other = areas.begin(); other != areas.end(); ++other) {
+        if (other->Contains(area.min) && other->Contains(area.max)) {
+            std::rotate(other, other + 1, areas.end());
+            return;
+        }
+    }
     for (auto other = areas.begin(); other != areas.end();) {
         const Rect both = area.Union(*other);
         if (area.Overlaps(*other) || AreaOf(both) <= AreaOf(area) + AreaOf(*other) + SPARE_PIXELS) {
