@@ -522,6 +522,7 @@ void DrawQueue::Fill(unsigned framebuffer, IVec2 size, std::span<const Rect> pix
     glBufferData(GL_ARRAY_BUFFER, std::span{corners}.size_bytes(), corners.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{triangles}.size_bytes(), triangles.data(),
                  GL_STREAM_DRAW);
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(capability);
     const bool paint = color.has_value();
     glColorMask(paint, paint, paint, paint);
     Switch(GL_DEPTH_TEST, depth);
