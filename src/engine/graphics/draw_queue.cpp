@@ -120,11 +120,13 @@ void SetAttribute(unsigned location, int count, GLenum type, std::size_t stride,
                           reinterpret_cast<const void*>(offset));
 }
 
-/// The part of clip space that points can touch.
-Rect BoundsOf(std::span<const Vec4> points) {
+/// The part of clip space that points can touch, each point given in clip space by `clipOf`.
+template <class Points, class ClipOf>
+Rect BoundsOf(const Points& points, ClipOf clipOf) {
     Rect bounds = NOWHERE;
     std::size_t behind = 0;
-    for (const Vec4& clip : points) {
+    for (const auto& each : points) {
+        const Vec4 clip = clipOf(each);
         const Vec2 point = Vec2{clip} / clip.w;
         behind += clip.w <= 0;
         bounds = bounds.Union({point, point});
@@ -192,9 +194,7 @@ DrawQueue::~DrawQueue() {
 
 void DrawQueue::Add(const Material& material, std::span<const Vertex> added,
                     std::span<const std::uint32_t> triangles) {
-    std::vector<Vec4> corners(added.size());
-    std::ranges::transform(added, corners.begin(), &Vertex::clip);
-    const Rect bounds = BoundsOf(corners);
+    const Rect bounds = BoundsOf(added, [](const Vertex& vertex) { return vertex.clip; });
     if (bounds.Empty()) return;
     adding.draws.push_back({.material = material,
                             .version = material.texture ? material.texture->Version() : 0,
@@ -215,7 +215,7 @@ void DrawQueue::Add(const Material& material, PlacedMesh placed) {
         const Vec3 corner{onCard.box[i & 1].x, onCard.box[i >> 1 & 1].y, onCard.box[i >> 2 & 1].z};
         corners[i] = placed.localToClip * Vec4{corner, 1};
     }
-    const Rect bounds = BoundsOf(corners);
+    const Rect bounds = BoundsOf(corners, [](const Vec4& corner) { return corner; });
     if (bounds.Empty()) return;
     adding.draws.push_back({.material = material,
                             .version = material.texture ? material.texture->Version() : 0,
@@ -324,12 +324,12 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
                      bool upsideDown, std::span<const Rect> within, int mark) {
     struct Batch {
         const Contents::Draw* first;
-        /// Of all that is in it, and of each thing.
+        /// Of all that is in it.
         Rect bounds;
-        /// Where it can draw.
-        Rect pixels;
+        /// Its draws, with where each lies and where it can draw.
+        std::vector<const Contents::Draw*> draws;
         std::vector<Rect> places;
-        std::vector<std::uint32_t> indices;
+        std::vector<Rect> pixels;
 
         bool Overlaps(const Rect& other) const {
             return bounds.Overlaps(other) &&
@@ -349,13 +349,87 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
                 draw.material.depth == Depth::SOLID && batch->first->material.depth == Depth::SOLID;
             if (!bothSolid && batch->Overlaps(draw.bounds)) break;
         }
-        if (!joined)
-            joined = &batches.emplace_back(Batch{&draw, draw.bounds, Contents::PixelsOf(draw, viewport)});
+        if (!joined) joined = &batches.emplace_back(Batch{&draw, draw.bounds});
         joined->bounds = joined->bounds.Union(draw.bounds);
-        joined->pixels = joined->pixels.Union(Contents::PixelsOf(draw, viewport));
+        joined->draws.push_back(&draw);
         joined->places.push_back(draw.bounds);
-        for (std::uint32_t i = 0; i < draw.indexCount; ++i)
-            joined->indices.push_back(draw.firstVertex + contents.indices[draw.firstIndex + i]);
+        joined->pixels.push_back(Contents::PixelsOf(draw, viewport));
+    }
+
+    // Each batch becomes one call, or where pieces are given, one over all those that it touches or one for
+    // each of them. A call takes only those of its draws that lie in its pieces: the others would draw
+    // nothing there.
+    struct Call {
+        const Batch* batch;
+        Rect scissor;
+        bool stenciled = false;
+        std::size_t firstIndex = 0, indexCount = 0;
+    };
+    std::vector<Call> calls;
+    std::vector<std::uint32_t> indices;
+    for (const Batch& batch : batches) {
+        const Material& material = batch.first->material;
+        const auto call = [&](Rect scissor, bool stenciled, const auto& taken) {
+            Call& made = calls.emplace_back(Call{&batch, scissor, stenciled, indices.size()});
+            for (std::size_t i = 0; i < batch.draws.size(); ++i) {
+                if (!taken(i)) continue;
+                const Contents::Draw& draw = *batch.draws[i];
+                for (std::uint32_t j = 0; j < draw.indexCount; ++j)
+                    indices.push_back(draw.firstVertex + contents.indices[draw.firstIndex + j]);
+            }
+            made.indexCount = indices.size() - made.firstIndex;
+        };
+        if (within.empty()) {
+            call(material.scissor, false, [](std::size_t) { return true; });
+            continue;
+        }
+        // Which of its draws lie in which of the pieces.
+        const std::size_t count = batch.draws.size();
+        std::vector<Rect> touched;
+        std::vector<std::vector<bool>> inPiece;
+        std::vector<bool> anywhere(count, false);
+        float pieceIndices = 0;
+        for (const Rect& area : within) {
+            std::vector<bool> in(count, false);
+            bool any = false;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!batch.pixels[i].Overlaps(area)) continue;
+                in[i] = anywhere[i] = any = true;
+                pieceIndices += static_cast<float>(batch.draws[i]->indexCount);
+            }
+            if (!any) continue;
+            touched.push_back(area);
+            inPiece.push_back(std::move(in));
+        }
+        if (touched.empty()) continue;
+
+        // Drawn once over all the pieces that it touches, kept to them by the stencil, unless drawing it once
+        // for each costs less than the pixels between them that the stencil turns away.
+        Rect reach = NOWHERE, seen = NOWHERE;
+        float onceIndices = 0;
+        for (const Rect& area : touched) reach = reach.Union(area);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!anywhere[i]) continue;
+            seen = seen.Union(batch.pixels[i]);
+            onceIndices += static_cast<float>(batch.draws[i]->indexCount);
+        }
+        if (batch.first->placed) {
+            onceIndices = static_cast<float>(meshes.at(batch.first->placed->mesh.get()).indexCount);
+            pieceIndices = onceIndices * static_cast<float>(touched.size());
+        }
+        float between = seen.Intersection(reach).Area();
+        for (const Rect& area : touched) between -= seen.Intersection(area).Area();
+        const float pieces = static_cast<float>(touched.size());
+        const bool once = touched.size() > 1 && CALL_COST + INDEX_COST * onceIndices + between <
+                                                    pieces * CALL_COST + INDEX_COST * pieceIndices;
+        if (once) {
+            call(material.scissor.Intersection(reach), true, [&](std::size_t i) { return anywhere[i]; });
+            continue;
+        }
+        for (std::size_t piece = 0; piece < touched.size(); ++piece) {
+            call(material.scissor.Intersection(touched[piece]), false,
+                 [&](std::size_t i) { return inPiece[piece][i]; });
+        }
     }
 
     const auto apply = [&](void (*set)(GLint, GLint, GLsizei, GLsizei), Rect pixels) {
@@ -363,9 +437,6 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         set(min.x, upsideDown ? height - max.y : min.y, std::max(max.x - min.x, 0),
             std::max(max.y - min.y, 0));
     };
-    std::vector<std::uint32_t> indices;
-    for (const Batch& batch : batches)
-        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     apply(glViewport, viewport);
@@ -384,56 +455,31 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     glStencilMask(0);
     glEnable(GL_SCISSOR_TEST);
 
-    std::size_t offset = 0;
-    int calls = 0;
-    for (const Batch& batch : batches) {
+    const Batch* current = nullptr;
+    for (const Call& call : calls) {
+        const Batch& batch = *call.batch;
         const Material& material = batch.first->material;
-        const std::size_t count = batch.indices.size(),
-                          first = std::exchange(offset, offset + count * sizeof(std::uint32_t));
-        const auto draw = [&](Rect scissor) {
-            ++calls;
-            apply(glScissor, scissor);
-            if (batch.first->placed) return DrawPlaced(*batch.first->placed, upsideDown);
-            const Program& program = !material.texture && flatProgram ? *flatProgram : texturedProgram;
-            glUseProgram(program.name);
-            glUniform1f(program.uniforms[0], upsideDown ? -1 : 1);
-            glFrontFace(upsideDown ? GL_CCW : GL_CW);
-            glBindVertexArray(vertexArray);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(first));
-        };
-        // Where it touches several pieces, it is drawn once over all of them, kept to them by the stencil,
-        // unless drawing it once for each costs less than the pixels between them that the stencil turns
-        // away.
-        std::vector<Rect> touched;
-        Rect reach = NOWHERE;
-        float between = 0;
-        for (const Rect& area : within) {
-            if (!batch.pixels.Overlaps(area)) continue;
-            touched.push_back(area);
-            reach = reach.Union(area);
-            between -= batch.pixels.Intersection(area).Area();
+        if (current != &batch) {
+            current = &batch;
+            glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->Handle() : whiteTexel);
+            Switch(GL_BLEND, material.depth != Depth::SOLID);
+            Switch(GL_DEPTH_TEST, material.depth != Depth::IGNORE);
+            Switch(GL_CULL_FACE, material.oneSided);
+            glDepthMask(material.depth == Depth::SOLID);
         }
-        if (!within.empty() && touched.empty()) continue;
-        between += batch.pixels.Intersection(reach).Area();
-        const float indexCount =
-            batch.first->placed ? static_cast<float>(meshes.at(batch.first->placed->mesh.get()).indexCount)
-                                : static_cast<float>(count);
-        const bool once =
-            touched.size() > 1 &&
-            static_cast<float>(touched.size() - 1) * (CALL_COST + INDEX_COST * indexCount) > between;
-
-        glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->Handle() : whiteTexel);
-        Switch(GL_BLEND, material.depth != Depth::SOLID);
-        Switch(GL_DEPTH_TEST, material.depth != Depth::IGNORE);
-        Switch(GL_CULL_FACE, material.oneSided);
-        Switch(GL_STENCIL_TEST, once);
-        glDepthMask(material.depth == Depth::SOLID);
-        if (within.empty()) draw(material.scissor);
-        if (once) draw(material.scissor.Intersection(reach));
-        for (const Rect& area : touched) {
-            if (!once) draw(material.scissor.Intersection(area));
+        Switch(GL_STENCIL_TEST, call.stenciled);
+        apply(glScissor, call.scissor);
+        if (batch.first->placed) {
+            DrawPlaced(*batch.first->placed, upsideDown);
+            continue;
         }
+        const Program& program = !material.texture && flatProgram ? *flatProgram : texturedProgram;
+        glUseProgram(program.name);
+        glUniform1f(program.uniforms[0], upsideDown ? -1 : 1);
+        glFrontFace(upsideDown ? GL_CCW : GL_CW);
+        glBindVertexArray(vertexArray);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint32_t)));
     }
 
     // The video player shares the context and expects it as it was made.
@@ -443,7 +489,64 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     glStencilMask(~0u);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    return calls;
+    return static_cast<int>(calls.size());
+}
+
+void DrawQueue::Fill(unsigned framebuffer, IVec2 size, std::span<const Rect> pixels,
+                     std::optional<Color> color, bool depth, std::optional<int> mark) {
+    if (pixels.empty() || (!color && !depth && !mark)) return;
+    // In whole pixels, as a scissor takes them; on the far plane, where the depth is as cleared.
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> triangles;
+    const Color filled = color.value_or(BLACK);
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel * filled.a) * 255));
+    };
+    const std::array<std::uint8_t, 4> premultiplied{byte(filled.r), byte(filled.g), byte(filled.b), byte(1)};
+    for (const Rect& rect : pixels) {
+        const IVec2 min{rect.min}, max = min + IVec2{rect.Size()};
+        if (max.x <= min.x || max.y <= min.y) continue;
+        const auto at = static_cast<std::uint32_t>(corners.size());
+        for (const IVec2& corner : {min, IVec2{max.x, min.y}, max, IVec2{min.x, max.y}}) {
+            const Vec2 clip = Vec2{corner} / Vec2{size} * 2.f - 1.f;
+            corners.push_back({Vec4{clip, 1, 1}, Vec2{0.5f}, premultiplied});
+        }
+        triangles.insert(triangles.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+    }
+    if (triangles.empty()) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::span{corners}.size_bytes(), corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{triangles}.size_bytes(), triangles.data(),
+                 GL_STREAM_DRAW);
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(capability);
+    const bool paint = color.has_value();
+    glColorMask(paint, paint, paint, paint);
+    Switch(GL_DEPTH_TEST, depth);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(depth);
+    Switch(GL_STENCIL_TEST, mark.has_value());
+    glStencilFunc(GL_ALWAYS, mark.value_or(0), ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(mark ? ~0u : 0);
+    const Program& program = flatProgram ? *flatProgram : texturedProgram;
+    glUseProgram(program.name);
+    glUniform1f(program.uniforms[0], 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, whiteTexel);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_INT, nullptr);
+
+    glColorMask(true, true, true, true);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(true);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(~0u);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(capability);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown) {

@@ -108,6 +108,12 @@ public:
     int Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport, bool upsideDown,
               std::span<const Rect> within = {}, int mark = 0);
 
+    /// Sets those pixels of a framebuffer of that size to `color` where it is given, its depth to the
+    /// farthest where `depth`, and its stencil to `mark` where it is given: as clearing each of them would,
+    /// in one call.
+    void Fill(unsigned framebuffer, IVec2 size, std::span<const Rect> pixels, std::optional<Color> color,
+              bool depth, std::optional<int> mark = {});
+
     /// Flat things are drawn faster with a program of their own, which is left out of the first picture so
     /// that it comes sooner.
     void PrepareFlatProgram();

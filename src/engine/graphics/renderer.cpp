@@ -28,6 +28,14 @@ float AreaOf(const Rect& rect) {
 /// close that joining costs few pixels more.
 void Join(std::vector<Rect>& areas, Rect area) {
     constexpr float SPARE_PIXELS = 32 * 32;
+    // Most changed things lie within a piece already, which covers them as it is. It goes last, as a joined
+    // piece does.
+    for (auto other = areas.begin(); other != areas.end(); ++other) {
+        if (other->Contains(area.min) && other->Contains(area.max)) {
+            std::rotate(other, other + 1, areas.end());
+            return;
+        }
+    }
     for (auto other = areas.begin(); other != areas.end();) {
         const Rect both = area.Union(*other);
         if (area.Overlaps(*other) || AreaOf(both) <= AreaOf(area) + AreaOf(*other) + SPARE_PIXELS) {
@@ -216,7 +224,11 @@ bool Renderer::DrawScene(IVec2 size) {
             if (mark == 1) ClearBuffers(canvas.framebuffer, GL_STENCIL_BUFFER_BIT, {});
             glClearStencil(mark);
         }
-        for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area, marked);
+        if (marked) {
+            queue.Fill(canvas.framebuffer, size, areas, BLACK, false, mark);
+        } else {
+            for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area);
+        }
         for (const PassDrawing& drawing : now) {
             if (!drawing.target) drawCalls += DrawPass(drawing, areas, canvas.framebuffer);
         }
@@ -280,8 +292,20 @@ int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within,
     if (!within.empty() && std::ranges::none_of(within, touches)) return 0;
     const unsigned framebuffer = target ? target->Framebuffer() : window;
     if (drawing.background && target) Clear(framebuffer, *drawing.background);
+    // Several pieces are filled at once: clearing each in turn costs a call for each.
+    const bool pieces = within.size() > 1 && !target;
+    const bool depthInPieces = pieces && drawing.hasSolids && !drawing.withDepth;
+    if (pieces) {
+        std::vector<Rect> seen;
+        for (const Rect& area : within) seen.push_back(drawing.pixels.Intersection(area));
+        const bool together = depthInPieces && std::ranges::equal(seen, within);
+        if (drawing.background) queue.Fill(framebuffer, canvas.size, seen, drawing.background, together);
+        if (depthInPieces && !(together && drawing.background))
+            queue.Fill(framebuffer, canvas.size, within, {}, true);
+    }
     for (const Rect& area : within) {
-        if (drawing.background) Clear(framebuffer, *drawing.background, drawing.pixels.Intersection(area));
+        if (drawing.background && !pieces)
+            Clear(framebuffer, *drawing.background, drawing.pixels.Intersection(area));
     }
     if (drawing.background && !target && within.empty())
         Clear(framebuffer, *drawing.background, drawing.pixels);
@@ -306,7 +330,7 @@ int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within,
         shown = &composite;
     } else if (drawing.hasSolids && within.empty()) {
         ClearDepth(framebuffer);
-    } else if (drawing.hasSolids) {
+    } else if (drawing.hasSolids && !depthInPieces) {
         for (const Rect& area : within) ClearDepth(framebuffer, area);
     }
     return calls + queue.Flush(*shown, framebuffer, target ? target->Size().y : 0, drawing.pixels,

@@ -163,6 +163,32 @@ TEST_F(RedrawingTest, WhereDrawsComeAndGoOnlyTheyAndWhatChangedAreDrawnAgain) {
     }
 }
 
+TEST_F(RedrawingTest, ABatchIsDrawnOnlyInThePiecesWhereItsOwnDrawsLie) {
+    // A row of squares from one texture is one batch as wide as the screen; two small things move in the gaps
+    // between them, far apart. The row draws nothing in their pieces, so it is not drawn at all.
+    Object& canvas = AddCanvas(Scene());
+    const Sprite square = Filled(RED);
+    for (int i = 0; i < 12; ++i)
+        AddBox(canvas, "Square", anchor::BOTTOM_LEFT, {60 + 150.f * i, 300}, {80, 80}).Add<Image>(square);
+    const Sprite mover = Filled(GREEN);
+    std::vector<Object*> movers;
+    for (const float x : {135.f, 1335.f}) {
+        Object& each = AddBox(canvas, "Mover", anchor::BOTTOM_LEFT, {x, 310}, {30, 30});
+        each.Add<Image>(mover);
+        movers.push_back(&each);
+    }
+    driver.Frames();
+    for (int frame = 0; frame < 6; ++frame) {
+        for (Object* each : movers) each->localPosition.y += 3;
+        driver.Frames();
+        EXPECT_GT(Screen::Get().RedrawnPixels(), 0);
+        // One for each mover's piece, or one over both.
+        EXPECT_LE(Screen::Get().DrawCalls(), 2) << "at frame " << frame;
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
 /// Something slow, and how often it shows a new picture over 60 frames.
 struct SlowCase {
     const char* what;
