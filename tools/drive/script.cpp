@@ -106,6 +106,9 @@ Json Stats(Driver& driver) {
             {"draw_ms", Milliseconds(record.drawing)},
             {"draw_calls", record.mostDrawCalls},
             {"presented", record.presented},
+            {"redrawn_px", record.drawing.empty() ? 0
+                                                  : std::lround(record.redrawnPixels /
+                                                                static_cast<double>(record.drawing.size()))},
             {"objects", objects},
             {"texture_mb", Rounded(Texture::BytesInUse() / MEGABYTE)},
             {"magnification", Rounded(Painter::TakeLargestMagnification())},

@@ -20,6 +20,12 @@ constexpr Rect NOWHERE{Vec2{INFINITY}, Vec2{-INFINITY}};
 /// in software: for the call, and for each index.
 constexpr float CALL_COST = 5000;
 constexpr float INDEX_COST = 10;
+/// A mesh is kept to the pixels drawn again in runs of this many triangles. Software OpenGL moves and bins
+/// every triangle that it is sent, wherever the scissor lies; the runs of a mesh built part by part lie
+/// close together.
+constexpr std::uint32_t PIECE_TRIANGLES = 64;
+/// And no wider than this part of the whole mesh.
+constexpr float PIECES_ACROSS = 12;
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 uniform float flip;
@@ -131,6 +137,11 @@ Rect BoundsOf(std::span<const Vec4> points) {
     }
     if (behind > 0) return behind == points.size() ? Rect{} : CLIP_SPACE;
     return bounds.Intersection(CLIP_SPACE);
+}
+
+float Widest(const std::array<Vec3, 2>& box) {
+    const Vec3 size = box[1] - box[0];
+    return std::max({size.x, size.y, size.z});
 }
 
 template <class Item>
@@ -248,6 +259,27 @@ const DrawQueue::CardMesh& DrawQueue::OnCard(const std::shared_ptr<const Mesh>& 
     for (const Mesh::Vertex& vertex : mesh->vertices) {
         onCard.box[0] = glm::min(onCard.box[0], vertex.position);
         onCard.box[1] = glm::max(onCard.box[1], vertex.position);
+    }
+    // A piece ends where it would grow wider than a part of the whole, so that a long or far triangle does
+    // not make its neighbours seem to reach everywhere.
+    const float widest = Widest(onCard.box) / PIECES_ACROSS;
+    onCard.pieces.clear();
+    for (std::uint32_t first = 0; first + 2 < mesh->indices.size(); first += 3) {
+        std::array<Vec3, 2> box{Vec3{INFINITY}, Vec3{-INFINITY}};
+        for (std::uint32_t i = first; i < first + 3; ++i) {
+            const Vec3 position = mesh->vertices.at(mesh->indices[i]).position;
+            box = {glm::min(box[0], position), glm::max(box[1], position)};
+        }
+        if (!onCard.pieces.empty()) {
+            MeshPiece& last = onCard.pieces.back();
+            const std::array<Vec3, 2> both{glm::min(last.box[0], box[0]), glm::max(last.box[1], box[1])};
+            if (last.indexCount < 3 * PIECE_TRIANGLES && Widest(both) <= widest) {
+                last.indexCount += 3;
+                last.box = both;
+                continue;
+            }
+        }
+        onCard.pieces.push_back({first, 3, box});
     }
 
     glBindVertexArray(onCard.vertexArray);
@@ -390,10 +422,10 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         const Material& material = batch.first->material;
         const std::size_t count = batch.indices.size(),
                           first = std::exchange(offset, offset + count * sizeof(std::uint32_t));
-        const auto draw = [&](Rect scissor) {
+        const auto draw = [&](Rect scissor, std::span<const Rect> reaching) {
             ++calls;
             apply(glScissor, scissor);
-            if (batch.first->placed) return DrawPlaced(*batch.first->placed, upsideDown);
+            if (batch.first->placed) return DrawPlaced(*batch.first->placed, upsideDown, viewport, reaching);
             const Program& program = !material.texture && flatProgram ? *flatProgram : texturedProgram;
             glUseProgram(program.name);
             glUniform1f(program.uniforms[0], upsideDown ? -1 : 1);
@@ -429,10 +461,11 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         Switch(GL_CULL_FACE, material.oneSided);
         Switch(GL_STENCIL_TEST, once);
         glDepthMask(material.depth == Depth::SOLID);
-        if (within.empty()) draw(material.scissor);
-        if (once) draw(material.scissor.Intersection(reach));
+        for (Rect& area : touched) area = material.scissor.Intersection(area);
+        if (within.empty()) draw(material.scissor, {&material.scissor, 1});
+        if (once) draw(material.scissor.Intersection(reach), touched);
         for (const Rect& area : touched) {
-            if (!once) draw(material.scissor.Intersection(area));
+            if (!once) draw(area, {&area, 1});
         }
     }
 
@@ -446,7 +479,8 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     return calls;
 }
 
-void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown) {
+void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewport,
+                           std::span<const Rect> within) {
     if (!meshProgram) {
         // Made on first need, so that a scene without meshes waits for one program only.
         meshProgram.emplace(Program{Link(MESH_SHADER, TEXTURED_SHADER), {}});
@@ -471,7 +505,37 @@ void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown) {
 
     const CardMesh& onCard = meshes.at(placed.mesh.get());
     glBindVertexArray(onCard.vertexArray);
-    glDrawElements(GL_TRIANGLES, onCard.indexCount, GL_UNSIGNED_INT, nullptr);
+    // Neighbouring pieces that reach the pixels go in one call, in their order.
+    const auto reaches = [&](const MeshPiece& piece) {
+        std::array<Vec4, 8> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 corner{piece.box[i & 1].x, piece.box[i >> 1 & 1].y, piece.box[i >> 2 & 1].z};
+            corners[i] = placed.localToClip * Vec4{corner, 1};
+        }
+        const Rect bounds = BoundsOf(corners);
+        if (bounds.Empty()) return false;
+        // A pixel more all round, for what the rasteriser's rounding lets reach beyond.
+        const Rect pixels{viewport.At((bounds.min + 1.f) / 2.f) - 1.f,
+                          viewport.At((bounds.max + 1.f) / 2.f) + 1.f};
+        return std::ranges::any_of(within, [&](const Rect& area) { return area.Overlaps(pixels); });
+    };
+    std::uint32_t first = 0, count = 0;
+    const auto send = [&] {
+        meshTrianglesSent += count / 3;
+        if (count > 0)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(std::size_t{first} * sizeof(std::uint32_t)));
+        count = 0;
+    };
+    for (const MeshPiece& piece : onCard.pieces) {
+        if (!reaches(piece)) {
+            send();
+            continue;
+        }
+        if (count == 0) first = piece.firstIndex;
+        count += piece.indexCount;
+    }
+    send();
 }
 
 }  // namespace engine
