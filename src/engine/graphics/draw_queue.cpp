@@ -20,6 +20,12 @@ constexpr Rect NOWHERE{Vec2{INFINITY}, Vec2{-INFINITY}};
 /// in software: for the call, and for each index.
 constexpr float CALL_COST = 5000;
 constexpr float INDEX_COST = 10;
+/// A mesh is kept to the pixels drawn again in runs of this many triangles. Software OpenGL moves and bins
+/// every triangle that it is sent, wherever the scissor lies; the runs of a mesh built part by part lie
+/// close together.
+constexpr std::uint32_t PIECE_TRIANGLES = 64;
+/// And no wider than this part of the whole mesh.
+constexpr float PIECES_ACROSS = 12;
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
 uniform float flip;
@@ -133,6 +139,11 @@ Rect BoundsOf(const Points& points, ClipOf clipOf) {
     }
     if (behind > 0) return behind == points.size() ? Rect{} : CLIP_SPACE;
     return bounds.Intersection(CLIP_SPACE);
+}
+
+float Widest(const std::array<Vec3, 2>& box) {
+    const Vec3 size = box[1] - box[0];
+    return std::max({size.x, size.y, size.z});
 }
 
 template <class Item>
@@ -249,6 +260,27 @@ const DrawQueue::CardMesh& DrawQueue::OnCard(const std::shared_ptr<const Mesh>& 
         onCard.box[0] = glm::min(onCard.box[0], vertex.position);
         onCard.box[1] = glm::max(onCard.box[1], vertex.position);
     }
+    // A piece ends where it would grow wider than a part of the whole, so that a long or far triangle does
+    // not make its neighbours seem to reach everywhere.
+    const float widest = Widest(onCard.box) / PIECES_ACROSS;
+    onCard.pieces.clear();
+    for (std::uint32_t first = 0; first + 2 < mesh->indices.size(); first += 3) {
+        std::array<Vec3, 2> box{Vec3{INFINITY}, Vec3{-INFINITY}};
+        for (std::uint32_t i = first; i < first + 3; ++i) {
+            const Vec3 position = mesh->vertices.at(mesh->indices[i]).position;
+            box = {glm::min(box[0], position), glm::max(box[1], position)};
+        }
+        if (!onCard.pieces.empty()) {
+            MeshPiece& last = onCard.pieces.back();
+            const std::array<Vec3, 2> both{glm::min(last.box[0], box[0]), glm::max(last.box[1], box[1])};
+            if (last.indexCount < 3 * PIECE_TRIANGLES && Widest(both) <= widest) {
+                last.indexCount += 3;
+                last.box = both;
+                continue;
+            }
+        }
+        onCard.pieces.push_back({first, 3, box});
+    }
 
     glBindVertexArray(onCard.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, onCard.buffers[0]);
@@ -364,13 +396,20 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         Rect scissor;
         bool stenciled = false;
         std::size_t firstIndex = 0, indexCount = 0;
+        /// Of a still mesh: the pieces that it is drawn in, so that only its parts that reach them are sent.
+        std::vector<Rect> reaching;
     };
     std::vector<Call> calls;
     std::vector<std::uint32_t> indices;
     for (const Batch& batch : batches) {
         const Material& material = batch.first->material;
-        const auto call = [&](Rect scissor, bool stenciled, const auto& taken) {
+        const auto call = [&](Rect scissor, bool stenciled, std::span<const Rect> reaching,
+                              const auto& taken) {
             Call& made = calls.emplace_back(Call{&batch, scissor, stenciled, indices.size()});
+            if (batch.first->placed) {
+                for (const Rect& area : reaching)
+                    made.reaching.push_back(material.scissor.Intersection(area));
+            }
             for (std::size_t i = 0; i < batch.draws.size(); ++i) {
                 if (!taken(i)) continue;
                 const Contents::Draw& draw = *batch.draws[i];
@@ -380,7 +419,7 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
             made.indexCount = indices.size() - made.firstIndex;
         };
         if (within.empty()) {
-            call(material.scissor, false, [](std::size_t) { return true; });
+            call(material.scissor, false, {&material.scissor, 1}, [](std::size_t) { return true; });
             continue;
         }
         // Which of its draws lie in which of the pieces.
@@ -423,11 +462,12 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         const bool once = touched.size() > 1 && CALL_COST + INDEX_COST * onceIndices + between <
                                                     pieces * CALL_COST + INDEX_COST * pieceIndices;
         if (once) {
-            call(material.scissor.Intersection(reach), true, [&](std::size_t i) { return anywhere[i]; });
+            call(material.scissor.Intersection(reach), true, touched,
+                 [&](std::size_t i) { return anywhere[i]; });
             continue;
         }
         for (std::size_t piece = 0; piece < touched.size(); ++piece) {
-            call(material.scissor.Intersection(touched[piece]), false,
+            call(material.scissor.Intersection(touched[piece]), false, {&touched[piece], 1},
                  [&](std::size_t i) { return inPiece[piece][i]; });
         }
     }
@@ -470,7 +510,7 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         Switch(GL_STENCIL_TEST, call.stenciled);
         apply(glScissor, call.scissor);
         if (batch.first->placed) {
-            DrawPlaced(*batch.first->placed, upsideDown);
+            DrawPlaced(*batch.first->placed, upsideDown, viewport, call.reaching);
             continue;
         }
         const Program& program = !material.texture && flatProgram ? *flatProgram : texturedProgram;
@@ -549,7 +589,8 @@ void DrawQueue::Fill(unsigned framebuffer, IVec2 size, std::span<const Rect> pix
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown) {
+void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewport,
+                           std::span<const Rect> within) {
     if (!meshProgram) {
         // Made on first need, so that a scene without meshes waits for one program only.
         meshProgram.emplace(Program{Link(MESH_SHADER, TEXTURED_SHADER), {}});
@@ -574,7 +615,37 @@ void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown) {
 
     const CardMesh& onCard = meshes.at(placed.mesh.get());
     glBindVertexArray(onCard.vertexArray);
-    glDrawElements(GL_TRIANGLES, onCard.indexCount, GL_UNSIGNED_INT, nullptr);
+    // Neighbouring pieces that reach the pixels go in one call, in their order.
+    const auto reaches = [&](const MeshPiece& piece) {
+        std::array<Vec4, 8> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 corner{piece.box[i & 1].x, piece.box[i >> 1 & 1].y, piece.box[i >> 2 & 1].z};
+            corners[i] = placed.localToClip * Vec4{corner, 1};
+        }
+        const Rect bounds = BoundsOf(corners);
+        if (bounds.Empty()) return false;
+        // A pixel more all round, for what the rasteriser's rounding lets reach beyond.
+        const Rect pixels{viewport.At((bounds.min + 1.f) / 2.f) - 1.f,
+                          viewport.At((bounds.max + 1.f) / 2.f) + 1.f};
+        return std::ranges::any_of(within, [&](const Rect& area) { return area.Overlaps(pixels); });
+    };
+    std::uint32_t first = 0, count = 0;
+    const auto send = [&] {
+        meshTrianglesSent += count / 3;
+        if (count > 0)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(std::size_t{first} * sizeof(std::uint32_t)));
+        count = 0;
+    };
+    for (const MeshPiece& piece : onCard.pieces) {
+        if (!reaches(piece)) {
+            send();
+            continue;
+        }
+        if (count == 0) first = piece.firstIndex;
+        count += piece.indexCount;
+    }
+    send();
 }
 
 }  // namespace engine

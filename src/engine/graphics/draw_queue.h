@@ -119,8 +119,16 @@ public:
     void PrepareFlatProgram();
     /// How many meshes went to the graphics card so far.
     int MeshUploads() const { return meshUploads; }
+    /// How many triangles of meshes on the card were drawn so far.
+    long MeshTrianglesSent() const { return meshTrianglesSent; }
 
 private:
+    /// A run of a mesh's triangles, in their order, and the box around them in the mesh's own space.
+    struct MeshPiece {
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        std::array<Vec3, 2> box{};
+    };
+
     /// A mesh's vertices on the card.
     struct CardMesh {
         std::weak_ptr<const Mesh> mesh;
@@ -129,6 +137,8 @@ private:
         int indexCount = 0;
         /// Around all its vertices, in its own space.
         std::array<Vec3, 2> box{};
+        /// Where only some pixels are drawn again, only the pieces that reach them are sent.
+        std::vector<MeshPiece> pieces;
     };
 
     /// A linked program and where its uniforms are.
@@ -138,7 +148,8 @@ private:
     };
 
     const CardMesh& OnCard(const std::shared_ptr<const Mesh>& mesh);
-    void DrawPlaced(const PlacedMesh& placed, bool upsideDown);
+    /// Sends those of its triangles that can reach `within`, pixels of `viewport`.
+    void DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewport, std::span<const Rect> within);
 
     Contents adding;
     // These go with the OpenGL context.
@@ -150,6 +161,7 @@ private:
     std::array<unsigned, 2> buffers{};
     std::unordered_map<const Mesh*, CardMesh> meshes;
     int meshUploads = 0;
+    long meshTrianglesSent = 0;
 };
 
 }  // namespace engine

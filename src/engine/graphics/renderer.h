@@ -30,6 +30,7 @@ public:
     /// Draws the whole picture again next time, as after the window was uncovered.
     void Invalidate() { whole = true; }
     int MeshUploads() const { return queue.MeshUploads(); }
+    long MeshTrianglesSent() const { return queue.MeshTrianglesSent(); }
     /// How many pixels the last drawing drew again.
     float RedrawnPixels() const { return redrawnPixels; }
 

@@ -124,6 +124,10 @@ int Screen::MeshUploads() const {
     return window ? window->renderer->MeshUploads() : 0;
 }
 
+long Screen::MeshTrianglesSent() const {
+    return window ? window->renderer->MeshTrianglesSent() : 0;
+}
+
 float Screen::RedrawnPixels() const {
     return window ? window->renderer->RedrawnPixels() : 0;
 }

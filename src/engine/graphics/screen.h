@@ -54,6 +54,8 @@ public:
     void Invalidate();
     /// How many meshes went to the graphics card so far.
     int MeshUploads() const;
+    /// Triangles of meshes on the card drawn so far.
+    long MeshTrianglesSent() const;
     /// How many pixels the last picture drew again.
     float RedrawnPixels() const;
     /// The scene as it is now, within the part of `pixels` that is on the screen.

@@ -341,5 +341,35 @@ TEST_F(RedrawingTest, MeshesGoToTheCardOnceAndAreLitThere) {
     EXPECT_EQ(Screen::Get().MeshUploads(), 3);
 }
 
+TEST_F(RedrawingTest, AStillMeshIsSentOnlyWhereThePictureChanges) {
+    // A floor of many tiles, built tile by tile, seen at a slant, and a box that wanders over it and into
+    // it; a tile's face and a stripe on it lie in one plane, so the order of its triangles shows too.
+    camera.perspective = true;
+    camera.Owner().localPosition = {0, 6, -8};
+    camera.Owner().LookAt({0, 0, 0});
+    Mesh floor;
+    for (int x = -10; x < 10; ++x) {
+        for (int z = -10; z < 10; ++z) {
+            floor.Add(BoxMesh({0.9f, 0.1f, 0.9f}, (x + z) % 2 ? RED : GREEN), {x + 0.5f, 0, z + 0.5f});
+            floor.Add(BoxMesh({0.3f, 0.1f, 0.9f}, WHITE), {x + 0.5f, 0, z + 0.5f});
+        }
+    }
+    const long floorTriangles = static_cast<long>(floor.indices.size() / 3);
+    Scene().AddChild("Floor").Add<MeshRenderer>(std::move(floor));
+    Object& box = Scene().AddChild("Box", {-3, 0.2f, -1});
+    box.Add<MeshRenderer>(BoxMesh(Vec3{0.6f}, WHITE.WithAlpha(0.7f)));
+    Look();
+
+    for (int frame = 1; frame <= 30; ++frame) {
+        box.localPosition += Vec3{0.2f, frame % 2 ? 0.02f : -0.03f, 0.07f};
+        const long sentBefore = Screen::Get().MeshTrianglesSent();
+        driver.Frames();
+        EXPECT_LT(Screen::Get().MeshTrianglesSent() - sentBefore, floorTriangles / 4) << "at frame " << frame;
+        if (frame % 5 != 0) continue;
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace engine

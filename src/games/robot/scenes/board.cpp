@@ -63,8 +63,13 @@ void AddNursery(Object& scene, const Level& level, int number) {
     carpet.Add<DizoZodoTeppich>().audioSource = carpet.Add<AudioSource>(AudioClip{"robot/game/carpet"});
 }
 
-void AddPond(Object& place) {
-    AddMesh(place, PondMesh());
+/// What stands still on a field joins the board's mesh, which goes to the graphics card once.
+void AddStill(Mesh& still, const Object& place, const Mesh& part) {
+    still.Add(part, place.localPosition, EulerAngles(place.localRotation));
+}
+
+void AddPond(Object& place, Mesh& still) {
+    AddStill(still, place, PondMesh());
     float startTime = 0;
     for (const Color scales : {palette::AMBER, palette::SUN}) {
         Object& orbit = place.AddChild("Fish", UP * 0.13f);
@@ -85,8 +90,9 @@ public:
         : scene(root), level(plan), robot(player), rig(AddCameraRig(scene, level)) {}
 
     void Build() {
-        AddMesh(scene, BoardMesh(level));
+        auto& board = AddMesh(scene, Mesh{}).Get<MeshRenderer>();
         for (const Field& field : level.fields) AddField(field);
+        board.mesh = std::make_shared<const Mesh>(BoardMesh(level).Add(still));
         for (const auto& [group, bridge] : bridges) {
             for (auto [each, end] = switches.equal_range(group); each != end; ++each) {
                 each->second->animators.emplace_back(bridge->anim);
@@ -103,13 +109,13 @@ private:
         switch (field.thing) {
             case CRYSTAL: return AddCrystal(place, 0.44f);
             case CRYSTAL_OVER_GAP: return AddCrystal(place, THROW_HEIGHT);
-            case GOAL: return AddGoal(place);
+            case GOAL: return AddGoal(place, still);
             case CHECKPOINT: return AddCheckpoint(place);
             case SWITCH: return AddSwitch(place, field);
             case BRIDGE: return AddBridge(place, field);
             case JUMP_PAD: return AddJumpPad(place);
             case TURBINE: return AddTurbine(place, field);
-            case POND: return AddPond(place);
+            case POND: return AddPond(place, still);
             default: return;
         }
     }
@@ -146,8 +152,8 @@ private:
         return zone;
     }
 
-    static void AddGoal(Object& place) {
-        AddMesh(place, GoalMesh());
+    static void AddGoal(Object& place, Mesh& still) {
+        AddStill(still, place, GoalMesh());
         Object& flag = AddMesh(place, FlagMesh(), {0.42f, 1.15f, 0.42f});
         place.Add<Animator>(
             Clip{2.4f}.Loop().Turn3D(flag, {{0, UP * 150.f}, {1.2f, UP * 190.f}, {2.4f, UP * 150.f}}));
@@ -165,7 +171,7 @@ private:
         checkpoint.targetCamRotation = next.euler;
         checkpoint.duration = 3;
 
-        AddMesh(place, CheckpointMesh());
+        AddStill(still, place, CheckpointMesh());
         Object& star = AddMesh(place, CheckpointStarMesh(), UP * 0.6f);
         star.Get<MeshRenderer>().glow = 0.6f;
         auto& animator = place.AddChild("Star").Add<Animator>().AddState("Waiting", Hovering(star));
@@ -181,7 +187,7 @@ private:
     }
 
     void AddSwitch(Object& place, const Field& field) {
-        AddMesh(place, SwitchBaseMesh());
+        AddStill(still, place, SwitchBaseMesh());
         Object& knob = AddMesh(place, SwitchKnobMesh(GROUP_COLORS[field.group]));
         knob.Add<AudioSource>(AudioClip{"robot/game/switch"});
         DizoZodoTrigger& zone = AddZone(place, {0.5f, ZONE.y, 0.5f});
@@ -195,7 +201,7 @@ private:
     void AddBridge(Object& place, const Field& field) {
         constexpr float ROLLED_IN = 0.04f;
         constexpr float ROLL_SECONDS = 0.45f;
-        AddMesh(place, BridgeFrameMesh(GROUP_COLORS[field.group], field.Top().y));
+        AddStill(still, place, BridgeFrameMesh(GROUP_COLORS[field.group], field.Top().y));
         // A pale copy shows where the deck belongs while it is rolled in.
         AddMesh(place, BridgeDeckMesh(GROUP_COLORS[field.group]), {0, -0.02f, -0.5f})
             .Get<MeshRenderer>()
@@ -252,7 +258,7 @@ private:
 
     void AddTurbine(Object& place, const Field& field) {
         const int lane = LaneLength(field, place.Forward());
-        AddMesh(place, TurbineHousingMesh());
+        AddStill(still, place, TurbineHousingMesh());
         Object& axle = place.AddChild("Turbine", UP * TURBINE_AXLE);
         Object& rotor = AddMesh(axle, TurbineRotorMesh(), FORWARD * 0.12f);
         axle.Add<Animator>(Spinning(rotor, FORWARD, 0.6f));
@@ -272,6 +278,7 @@ private:
     const Level& level;
     DizoZodoController& robot;
     Object& rig;
+    Mesh still;
     int crystals = 0;
     int checkpoints = 0;
     std::multimap<int, DizoZodoTrigger*> switches;
