@@ -40,8 +40,21 @@ std::pair<Ref<Object>, Ref<Object>> AddPlayAndPause(Object& parent, Controller& 
     return {play, pause};
 }
 
+/// Keeps its object still while a picture lies over it, so that what nobody sees is not drawn again.
+class RestWhileCovered : public Component {
+public:
+    explicit RestWhileCovered(Ref<CanvasGroup> over) : cover(over) {}
+
+private:
+    void OnLateFrame() override {
+        for (int i = 0; i < Owner().ChildCount(); ++i) Owner().Child(i).SetActive(cover->alpha < 1);
+    }
+
+    Ref<CanvasGroup> cover;
+};
+
 /// What the screen shows between two clips: a whirl around the counting year.
-void AddWarpPicture(Object& screen, Controller& controller) {
+Object& AddWarpPicture(Object& screen, Controller& controller) {
     Object& warp = AddFill(screen, "Warp");
     warp.Add<Panel>(palette::NIGHT);
     warp.Add<ClipBox>();
@@ -50,9 +63,10 @@ void AddWarpPicture(Object& screen, Controller& controller) {
     badge.Get<Panel>().radius = Panel::ROUND;
     badge.Add<Label>("", TextStyle{.size = 78, .color = palette::INK, .bold = true});
     badge.Add<Echo>(controller.yearLabel);
+    return warp;
 }
 
-void AddPicture(Object& screen, Controller& controller) {
+CanvasGroup& AddPicture(Object& screen, Controller& controller) {
     Object& display = AddFill(screen, "Display");
     controller.Display = AddSwitchedFade(display, 0.25f);
     // Seen only where a clip does not come.
@@ -63,6 +77,7 @@ void AddPicture(Object& screen, Controller& controller) {
     controller.videoContentRawImage = video.Add<Image>(Sprite{}, Image::Fit::STRETCH);
     controller.videoplayer = video.Add<VideoPlayer>();
     controller.thumbnail = AddFill(display, "Thumbnail").Add<Image>(Sprite{}, Image::Fit::COVER);
+    return display.Get<CanvasGroup>();
 }
 
 void AddCockpitControls(Object& screen, Controller& controller) {
@@ -118,8 +133,8 @@ void AddMonitor(Object& cockpit, Controller& controller) {
     Object& frame = AddCard(cockpit, "Monitor", anchor::CENTRE, PICTURE_CENTRE, PICTURE_SIZE + 64.f);
     AddFill(frame, "Bezel", Margins::All(16)).Add<Panel>(palette::NIGHT_SHADE, 28);
     Object& screen = AddBox(frame, "Screen", anchor::CENTRE, {0, 0}, PICTURE_SIZE);
-    AddWarpPicture(screen, controller);
-    AddPicture(screen, controller);
+    Object& warp = AddWarpPicture(screen, controller);
+    warp.Add<RestWhileCovered>(AddPicture(screen, controller));
     AddCockpitControls(screen, controller);
 }
 
