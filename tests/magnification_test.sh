@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Art reaches the screen at one texel to a pixel or finer, on small and large tablets: the world in a few places,
 # the film library with its pictures, a robot level at every size; at the smallest and the largest, a few scenes
-# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle).
+# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), and the time
+# machine's full screen.
 # The film library's pictures come from the host, whose largest is 512 pixels wide: at 2560 x 1600 a tile shows it
 # 525 pixels wide.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
@@ -18,6 +19,9 @@ world+=$'drag 1000 600 100 600 0.3\nwait 3\nshot a.png\nstats\ndrag 100 600 1000
 films=$'until target PlayVideo 30\nwait 2\nstats\nshot a.png\nstats\n'
 robot=$'until text Fahne\nwait 1\nstats\nshot a.png\nstats\n'
 settled=$'wait 3\nstats\nshot a.png\nstats\nwait 4\nshot a.png\nstats\n'
+# In the time machine's full screen while a clip plays, only the clip is seen, however near the camera flew.
+zoomed=$'until target ShowTimeMachine 60\nwait 3\ntap ShowHideCockpitUI\nuntil target ShowTimeMachine\n'
+zoomed+=$'tap ShowTimeMachine\nwait 1\nstats\nshot a.png\nstats\n'
 
 measure() {
     local size=$1 scene=$2 limit=$3 script=$4
@@ -38,5 +42,6 @@ for size in 1024x768 2560x1600; do
     for scene in PipeGameLevelSelectScene WakeboardMonthlyGameScene Zufallssendung DizoZodoSplashScreen; do
         measure "$size" "$scene" 1.0 "$settled"
     done
+    measure "$size" KiroZeitmaschine 1.0 "$zoomed"
 done
 exit $failed
