@@ -48,7 +48,6 @@ void Driver::Frames(int count) {
         if (drawsEveryFrame) {
             record.drawing.push_back(cost.drawing);
             record.mostDrawCalls = std::max(record.mostDrawCalls, Screen::Get().DrawCalls());
-            record.redrawn += Screen::Get().RedrawnPixels();
         }
         ThrowOnFault();
         if (engine.Busy()) std::this_thread::sleep_until(start + std::chrono::duration<float>{frameTime});

@@ -26,8 +26,6 @@ struct FrameRecord {
     int mostDrawCalls = 0;
     /// Frames that showed a new picture.
     int presented = 0;
-    /// Pixels drawn again in the frames that were drawn.
-    double redrawn = 0;
 };
 
 /// Plays a running engine by touch, frame by frame. What cannot be done throws, as does a fault in the app.

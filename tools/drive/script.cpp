@@ -1,6 +1,5 @@
 #include "drive/script.h"
 
-#include <cmath>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -107,7 +106,6 @@ Json Stats(Driver& driver) {
             {"draw_ms", Milliseconds(record.drawing)},
             {"draw_calls", record.mostDrawCalls},
             {"presented", record.presented},
-            {"redrawn", record.drawing.empty() ? 0 : std::lround(record.redrawn / record.drawing.size())},
             {"objects", objects},
             {"texture_mb", Rounded(Texture::BytesInUse() / MEGABYTE)},
             {"magnification", Rounded(Painter::TakeLargestMagnification())},
