@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Art reaches the screen at one texel to a pixel or finer, on small and large tablets: the world in a few places,
 # the film library with its pictures, a robot level at every size; at the smallest and the largest, a few scenes
-# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle).
+# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), and the time
+# machine's full screen.
 # Pictures from the host are asked for and decoded at the size shown: the film library's, the cinema room's
 # lowered screen and the podcast player's.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
@@ -20,6 +21,9 @@ room=$'until target ShowAktuelleSendung\nwait 1\ntap ShowAktuelleSendung\nuntil 
 player=$'until target PlayVideo 30\nwait 2\ntap PlayVideo\nwait 4\nstats\nshot a.png\nstats\n'
 robot=$'until text Fahne\nwait 1\nstats\nshot a.png\nstats\n'
 settled=$'wait 3\nstats\nshot a.png\nstats\nwait 4\nshot a.png\nstats\n'
+# In the time machine's full screen while a clip plays, only the clip is seen, however near the camera flew.
+zoomed=$'until target ShowTimeMachine 60\nwait 3\ntap ShowHideCockpitUI\nuntil target ShowTimeMachine\n'
+zoomed+=$'tap ShowTimeMachine\nwait 1\nstats\nshot a.png\nstats\n'
 
 measure() {
     local size=$1 scene=$2 limit=$3 script=$4
@@ -42,5 +46,6 @@ for size in 1024x768 2560x1600; do
     for scene in PipeGameLevelSelectScene WakeboardMonthlyGameScene Zufallssendung DizoZodoSplashScreen; do
         measure "$size" "$scene" 1.0 "$settled"
     done
+    measure "$size" KiroZeitmaschine 1.0 "$zoomed"
 done
 exit $failed

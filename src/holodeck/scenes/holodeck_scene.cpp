@@ -14,7 +14,8 @@ class RestBehindArticle : public Component {
     }
 };
 
-/// A camera that flies into the room once its animator is enabled, and then sways a little.
+/// A camera that flies into the room once its animator is enabled, and then rests: the tiles drift, and a
+/// camera that moved too would make every pixel new in every frame.
 Animator& AddFlyingCamera(Object& scene) {
     Camera& camera = AddCamera(scene, palette::NIGHT);
     camera.perspective = true;
@@ -24,14 +25,10 @@ Animator& AddFlyingCamera(Object& scene) {
     eye.Add<RestBehindArticle>();
 
     auto& animator = eye.Add<Animator>();
-    animator
-        .AddState("Arrive", Clip{3.5f}
-                                .Easing(Ease::OUT)
-                                .Move3D(eye, {{0, {0, 0, -16}}, {3.5f, {0, 0, 0}}})
-                                .Turn(eye, {{0, 14}, {3.5f, 0}}))
-        .AddState("Sway", Clip{16}.Loop().Move(
-                              eye, {{0, {0, 0}}, {5, {0.25f, 0.1f}}, {11, {-0.25f, -0.1f}}, {16, {0, 0}}}))
-        .AddTransition({.from = "Arrive", .to = "Sway", .atEnd = true});
+    animator.AddState("Arrive", Clip{3.5f}
+                                    .Easing(Ease::OUT)
+                                    .Move3D(eye, {{0, {0, 0, -16}}, {3.5f, {0, 0, 0}}})
+                                    .Turn(eye, {{0, 14}, {3.5f, 0}}));
     animator.SetEnabled(false);
     return animator;
 }

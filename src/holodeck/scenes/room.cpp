@@ -57,6 +57,7 @@ void AddFarLight(Object& room) {
     Object& core = AddSprite(room, "holodeck/deck/glow", {0, 0}, palette::LAGOON_TINT);
     core.SetScale(7).localPosition.z = FAR_END - 1;
     core.Add<Animator>(Clip{4}.Loop().Scale(core, {{0, 1}, {2, 1.25f}, {4, 1}}));
+    core.Add<PixelSteps>().inPlace = true;
 
     const ParticleStyle sparks{
         .sprites = {"holodeck/deck/spark"},

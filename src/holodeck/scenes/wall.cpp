@@ -33,6 +33,8 @@ void BuildTile(Object& tile) {
     canvas.Add<Canvas>(Canvas::Space::WORLD);
 
     Object& card = AddBox(canvas, "HoloTheme", anchor::CENTRE, {0, 0}, {500, 372});
+    // It drifts nearer slowly: a far tile grows by a pixel only every few frames.
+    card.Add<PixelSteps>();
     auto& button = card.Add<Button>();
     button.dip = 0.95f;
     button.released += [&theme](const Pointer&) { theme.Tap(); };

@@ -21,6 +21,7 @@ Animator& AddPilot(Object& cockpit, std::string_view face, std::string_view amaz
     seat.localScale.x = -side;
     AddPart(seat, "seat", {0, -30}, 0.9f);
     Object& head = AddPart(seat, face, {0, 0});
+    head.Add<PixelSteps>().inPlace = true;
 
     Clip look{3};
     look.Move(head, {{0, {0, 0}}, {0.4f, {-14, 16}}, {2.5f, {-14, 16}}, {3, {0, 0}}})

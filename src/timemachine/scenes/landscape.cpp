@@ -79,6 +79,7 @@ ZQ_WolkeController& AddCloud(Object& cockpit) {
     // As far apart as the two windows, so that one of them is nearly always in view.
     for (const Vec2& offset : {Vec2{-740, 0}, Vec2{700, 24}}) {
         Object& cloud = AddImage(place, "timemachine/landscape/cloud", anchor::CENTRE, offset, 0.8f);
+        cloud.Add<PixelSteps>();
         cloud.Add<Animator>(Clip{14}.Loop().Move(cloud, {{0, {-30, 0}}, {7, {30, 0}}, {14, {-30, 0}}}));
     }
     auto& controller = place.Add<ZQ_WolkeController>();

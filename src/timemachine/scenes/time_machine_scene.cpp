@@ -15,9 +15,34 @@ float DistanceToSee(float height) {
     return height / ART_PER_WORLD_UNIT / 2 / std::tan(glm::radians(FIELD_OF_VIEW / 2));
 }
 
-void AddCameraRig(Object& scene, ZQ_MainController& controller) {
-    const float rest = DistanceToSee(Screen::REFERENCE_CANVAS.y);
-    Object& rig = scene.AddChild("CameraRig", {0, 0, -rest});
+/// Where the camera's rig rests, and how far it moves from there to see just the screen's picture.
+Vec3 RestingPlace() {
+    return {0, 0, -DistanceToSee(Screen::REFERENCE_CANVAS.y)};
+}
+Vec3 ToCloseUp() {
+    return {PICTURE_CENTRE / ART_PER_WORLD_UNIT, -RestingPlace().z - DistanceToSee(PICTURE_SIZE.y)};
+}
+
+/// Hides the cockpit around the screen once the camera has flown into the screen: all of it then lies
+/// outside the picture or behind the bars, and so near it would show its art coarser than the screen.
+class HiddenWhileZoomed : public Component {
+public:
+    HiddenWhileZoomed(Ref<Object> zoomedView, Ref<Object> cameraRig) : view(zoomedView), rig(cameraRig) {}
+
+private:
+    void OnLateFrame() override {
+        constexpr float ARRIVED = 1e-3f;
+        const bool close =
+            view->Active() && glm::distance(rig->localPosition, RestingPlace() + ToCloseUp()) < ARRIVED;
+        Owner().Get<CanvasGroup>().alpha = close ? 0 : 1;
+    }
+
+    Ref<Object> view;
+    Ref<Object> rig;
+};
+
+Object& AddCameraRig(Object& scene, ZQ_MainController& controller) {
+    Object& rig = scene.AddChild("CameraRig", RestingPlace());
     Camera& camera = AddCamera(rig, palette::DEEP);
     camera.Owner().localPosition = Vec3{0};
     camera.perspective = true;
@@ -36,12 +61,12 @@ void AddCameraRig(Object& scene, ZQ_MainController& controller) {
         .AddTransition({.from = "Reset", .to = "Rocking", .flag = "Shaking", .blend = 0.3f})
         .AddTransition({.from = "Rocking", .to = "Reset", .flag = "Shaking", .flagIs = false, .blend = 0.3f});
     // The camera keeps the picture's width in view by itself, so one pose serves every shape of screen.
-    const Vec3 close{PICTURE_CENTRE / ART_PER_WORLD_UNIT, rest - DistanceToSee(PICTURE_SIZE.y)};
     for (const char* view : {"Cockpit", "Cockpit_iPhone6", "Cockpit_iPhone11"}) {
-        animator.AddState(view, Clip{}.Move3D(rig, {{0, close}}))
+        animator.AddState(view, Clip{}.Move3D(rig, {{0, ToCloseUp()}}))
             .AddTransition({.to = view, .trigger = view, .blend = ZOOM_SECONDS});
     }
     controller.camAnim = animator;
+    return rig;
 }
 
 void AddSounds(Object& scene, ZQ_MainController& controller) {
@@ -54,19 +79,22 @@ void AddSounds(Object& scene, ZQ_MainController& controller) {
 
 void BuildTimeMachine(Object& scene) {
     auto& controller = AddScreen<ZQ_MainController>(scene, scene_name::MEDIA_HUB);
-    AddCameraRig(scene, controller);
+    Object& rig = AddCameraRig(scene, controller);
     AddSounds(scene, controller);
 
     Object& cockpit = scene.AddChild("Cockpit");
     cockpit.Add<Canvas>(Canvas::Space::WORLD);
     cockpit.size = Screen::REFERENCE_CANVAS;
     LeaveDragsToLever(cockpit.Add<Blocker>());
-    AddLandscape(cockpit, controller);
-    AddCabin(cockpit, controller);
+    Object& around = AddFill(cockpit, "Around");
+    around.Add<CanvasGroup>();
+    AddLandscape(around, controller);
+    AddCabin(around, controller);
     AddMonitor(cockpit, controller);
 
     Object& canvas = AddCanvas(scene);
     AddFullScreenView(canvas, controller);
+    around.Add<HiddenWhileZoomed>(controller.ZoomedIn.ShowUIButton, rig);
     AddHelp(canvas, controller);
     Button& back = AddBackButton(canvas);
     back.clicked += Bind(controller, &DefaultMenu::PlayButtonSound);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/layouts.h"
 #include "timemachine/scenes/staging.h"
 
@@ -40,8 +42,27 @@ std::pair<Ref<Object>, Ref<Object>> AddPlayAndPause(Object& parent, Controller& 
     return {play, pause};
 }
 
+/// Puts away what is below its object while a picture lies over it: what nobody sees is then neither drawn
+/// again as it moves nor drawn coarse when the camera flies near.
+class HiddenWhileCovered : public Component {
+public:
+    explicit HiddenWhileCovered(std::function<bool()> isCovered) : covered(std::move(isCovered)) {}
+
+private:
+    void OnLateFrame() override {
+        const bool shown = !covered();
+        for (int i = 0; i < Owner().ChildCount(); ++i) Owner().Child(i).SetActive(shown);
+    }
+
+    std::function<bool()> covered;
+};
+
+bool ShowsPicture(const Image& image) {
+    return image.Owner().ActiveInHierarchy() && image.IsActive() && image.sprite;
+}
+
 /// What the screen shows between two clips: a whirl around the counting year.
-void AddWarpPicture(Object& screen, Controller& controller) {
+Object& AddWarpPicture(Object& screen, Controller& controller) {
     Object& warp = AddFill(screen, "Warp");
     warp.Add<Panel>(palette::NIGHT);
     warp.Add<ClipBox>();
@@ -50,19 +71,26 @@ void AddWarpPicture(Object& screen, Controller& controller) {
     badge.Get<Panel>().radius = Panel::ROUND;
     badge.Add<Label>("", TextStyle{.size = 78, .color = palette::INK, .bold = true});
     badge.Add<Echo>(controller.yearLabel);
+    return warp;
 }
 
-void AddPicture(Object& screen, Controller& controller) {
+CanvasGroup& AddPicture(Object& screen, Controller& controller) {
     Object& display = AddFill(screen, "Display");
     controller.Display = AddSwitchedFade(display, 0.25f);
     // Seen only where a clip does not come.
-    AddFill(display, "Blank", Margins::All(3)).Add<Panel>(palette::PAPER_TINT);
-    AddImage(display, "app/cast/kiro_think", anchor::CENTRE, {0, -150});
+    Object& blank = AddFill(display, "Blank", Margins::All(3));
+    blank.Add<Panel>(palette::PAPER_TINT);
+    AddImage(blank, "app/cast/kiro_think", anchor::CENTRE, {0, -150});
 
     Object& video = AddFill(display, "Video");
-    controller.videoContentRawImage = video.Add<Image>(Sprite{}, Image::Fit::STRETCH);
+    Image& film = video.Add<Image>(Sprite{}, Image::Fit::STRETCH);
+    controller.videoContentRawImage = film;
     controller.videoplayer = video.Add<VideoPlayer>();
-    controller.thumbnail = AddFill(display, "Thumbnail").Add<Image>(Sprite{}, Image::Fit::COVER);
+    Image& still = AddFill(display, "Thumbnail").Add<Image>(Sprite{}, Image::Fit::COVER);
+    controller.thumbnail = still;
+    blank.Add<HiddenWhileCovered>(
+        [film = Ref{&film}, still = Ref{&still}] { return ShowsPicture(*film) || ShowsPicture(*still); });
+    return display.Get<CanvasGroup>();
 }
 
 void AddCockpitControls(Object& screen, Controller& controller) {
@@ -118,8 +146,9 @@ void AddMonitor(Object& cockpit, Controller& controller) {
     Object& frame = AddCard(cockpit, "Monitor", anchor::CENTRE, PICTURE_CENTRE, PICTURE_SIZE + 64.f);
     AddFill(frame, "Bezel", Margins::All(16)).Add<Panel>(palette::NIGHT_SHADE, 28);
     Object& screen = AddBox(frame, "Screen", anchor::CENTRE, {0, 0}, PICTURE_SIZE);
-    AddWarpPicture(screen, controller);
-    AddPicture(screen, controller);
+    Object& warp = AddWarpPicture(screen, controller);
+    warp.Add<HiddenWhileCovered>(
+        [display = Ref{&AddPicture(screen, controller)}] { return display->alpha >= 1; });
     AddCockpitControls(screen, controller);
 }
 
