@@ -106,6 +106,8 @@ Json Stats(Driver& driver) {
             {"draw_ms", Milliseconds(record.drawing)},
             {"draw_calls", record.mostDrawCalls},
             {"presented", record.presented},
+            {"redrawn_per_frame",
+             std::lround(record.redrawnPixels / std::max<std::size_t>(record.logic.size(), 1))},
             {"objects", objects},
             {"texture_mb", Rounded(Texture::BytesInUse() / MEGABYTE)},
             {"magnification", Rounded(Painter::TakeLargestMagnification())},
