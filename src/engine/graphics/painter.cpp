@@ -86,12 +86,17 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
 }
 
 void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
-    if (view.perspective) return;
+    const Vec4 at = view.worldToClip * pivot[3];
+    const Vec4 alongX = view.worldToClip * pivot[0], alongY = view.worldToClip * pivot[1];
+    // Through a perspective, only a plane that faces the eye is drawn as a flat picture, at one depth.
+    constexpr float FACING = 1e-4f;
+    const auto flat = [&](Vec4 axis) { return std::abs(axis.w) <= FACING * glm::length(Vec3{axis}); };
+    if (at.w <= 0 || (view.perspective && !(flat(alongX) && flat(alongY)))) return;
     const Vec2 from = view.ToPixel(Vec3{pivot[3]});
     // The axes as directions, from the linear parts alone: the same turn and stretch give the same steps
     // wherever the pivot stands, so that both ends of a round world look alike.
     const Vec2 half = view.pixels.Size() / 2.f;
-    const glm::mat2 axes{Vec2{view.worldToClip * pivot[0]} * half, Vec2{view.worldToClip * pivot[1]} * half};
+    const glm::mat2 axes{Vec2{alongX} * half / at.w, Vec2{alongY} * half / at.w};
     glm::mat2 change{1};
     if (glm::determinant(axes) != 0) {
         // In pixels, how far the box reaches along each of its axes, and to its farthest corner.
@@ -114,7 +119,7 @@ void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
         change = glm::mat2{cos, sin, -sin, cos} * axes * glm::mat2{stretch.x, 0, 0, stretch.y} *
                  glm::inverse(axes);
     }
-    stepping = Steps{from, inPlace ? from : glm::round(from), change};
+    stepping = Steps{from, inPlace ? from : glm::round(from), change, at.w};
 }
 
 bool Painter::CanSee(Rect local) const {
@@ -122,15 +127,17 @@ bool Painter::CanSee(Rect local) const {
 }
 
 void Painter::Put(Vec4 clip, Vec2 uv, Color color) {
-    if (stepping && clip.w == 1) {
+    // Only what lies at the pivot's depth: what reaches out of its plane is left where it is.
+    constexpr float SAME_DEPTH = 1e-4f;
+    if (stepping && std::abs(clip.w - stepping->depth) <= SAME_DEPTH * stepping->depth) {
         // Rounded finely as well, so that what has not moved a step gives the same bytes as before, whatever
         // the last bits of its matrix.
         constexpr float GRID = 16;
         const Vec2 half = view.pixels.Size() / 2.f;
-        const Vec2 pixel = view.pixels.min + (Vec2{clip} + 1.f) * half;
+        const Vec2 pixel = view.pixels.min + (Vec2{clip} / clip.w + 1.f) * half;
         const Vec2 moved =
             glm::round((stepping->to + stepping->change * (pixel - stepping->from)) * GRID) / GRID;
-        clip = Vec4{(moved - view.pixels.min) / half - 1.f, clip.z, clip.w};
+        clip = Vec4{((moved - view.pixels.min) / half - 1.f) * clip.w, clip.z, clip.w};
     }
     const float opacity = Clamp01(color.a * alpha);
     const auto byte = [&](float channel) {

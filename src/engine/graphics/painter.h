@@ -88,11 +88,12 @@ private:
     bool additive = false;
     Rect scissor;
     /// Of `InSteps`, in pixels: where the pivot stands, where it is put, and how it is stretched and turned
-    /// there.
+    /// there; and the depth of its plane, in clip space.
     struct Steps {
         Vec2 from;
         Vec2 to;
         glm::mat2 change;
+        float depth = 1;
     };
     std::optional<Steps> stepping;
     std::vector<DrawQueue::Vertex> vertices;

@@ -266,5 +266,38 @@ TEST_F(RedrawingTest, MeshesGoToTheCardOnceAndAreLitThere) {
     EXPECT_EQ(Screen::Get().MeshUploads(), 3);
 }
 
+// Through a perspective, what faces the eye steps as it does on a canvas; what stands tilted out of its plane
+// is left to move smoothly.
+TEST_F(RedrawingTest, ThroughAPerspectiveWhatFacesTheEyeIsDrawnInWholePixels) {
+    camera.perspective = true;
+    struct Case {
+        const char* what;
+        bool inSteps;
+        float tilt;
+        int leastShown, mostShown;
+    };
+    for (const Case& slow : {Case{"facing", true, 0, 3, 12}, Case{"smoothly", false, 0, 60, 60},
+                             Case{"tilted", true, 30, 60, 60}}) {
+        SCOPED_TRACE(slow.what);
+        Object& square = Scene().AddChild("Square", {0.3f, 0.2f, 5});
+        square.Add<SpriteRenderer>(Filled(RED));
+        square.localRotation = Euler({0, slow.tilt, 0});
+        if (slow.inSteps) square.Add<PixelSteps>();
+        driver.Frames();
+        int shown = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            square.localPosition.x += 0.002f;
+            square.localRotation = square.localRotation * AngleAxis(0.05f, FORWARD);
+            shown += Presented(1);
+        }
+        EXPECT_GE(shown, slow.leastShown);
+        EXPECT_LE(shown, slow.mostShown);
+        const auto [updated, whole] = UpdatedAndWhole();
+        EXPECT_EQ(updated.rgba, whole.rgba);
+        square.Destroy();
+        driver.Frames();
+    }
+}
+
 }  // namespace
 }  // namespace engine
