@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Art reaches the screen at one texel to a pixel or finer, on small and large tablets: the world in a few places,
 # the film library with its pictures, a robot level at every size; at the smallest and the largest, a few scenes
-# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle).
+# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), and the
+# spot-the-difference pictures from the host, which fill most of the screen.
 # The film library's pictures come from the host, whose largest is 512 pixels wide: at 2560 x 1600 a tile shows it
 # 525 pixels wide.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
@@ -35,7 +36,8 @@ for size in ${sizes[@]}; do
     measure "$size" DizoZodoLevel01 1.0 "$robot"
 done
 for size in 1024x768 2560x1600; do
-    for scene in PipeGameLevelSelectScene WakeboardMonthlyGameScene Zufallssendung DizoZodoSplashScreen; do
+    for scene in PipeGameLevelSelectScene WakeboardMonthlyGameScene Zufallssendung DizoZodoSplashScreen \
+        SpotTheDifferenceSpiel; do
         measure "$size" "$scene" 1.0 "$settled"
     done
 done
