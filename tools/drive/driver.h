@@ -26,7 +26,7 @@ struct FrameRecord {
     int mostDrawCalls = 0;
     /// Frames that showed a new picture.
     int presented = 0;
-    /// Pixels drawn again, over all frames.
+    /// Summed over the frames presented.
     double redrawnPixels = 0;
 };
 
