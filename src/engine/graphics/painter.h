@@ -88,12 +88,15 @@ private:
     bool additive = false;
     Rect scissor;
     /// Of `InSteps`, in pixels: where the pivot stands, where it is put, and how it is stretched and turned
-    /// there; and the depth of its plane, in clip space.
+    /// there.
     struct Steps {
         Vec2 from;
         Vec2 to;
         glm::mat2 change;
-        float depth = 1;
+        /// Through a perspective, of a plane that faces the eye: its distance, and the depth at which it
+        /// would show as large as its steps show it.
+        float distance = 0;
+        std::optional<float> depth;
     };
     std::optional<Steps> stepping;
     std::vector<DrawQueue::Vertex> vertices;
