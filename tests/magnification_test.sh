@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Art reaches the screen at one texel to a pixel or finer, on small and large tablets: the world in a few places,
 # the film library with its pictures, a robot level at every size; at the smallest and the largest, a few scenes
-# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), and the time
-# machine's full screen.
+# that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), the time
+# machine's full screen, and the spot-the-difference pictures from the host, which fill most of the screen.
 # Pictures from the host are asked for and decoded at the size shown: the film library's, the cinema room's
 # lowered screen and the podcast player's.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
@@ -43,7 +43,8 @@ done
 for size in 1024x768 2560x1600; do
     measure "$size" AktuelleSendungScene 1.0 "$room"
     measure "$size" AudioMediathek 1.0 "$player"
-    for scene in PipeGameLevelSelectScene WakeboardMonthlyGameScene Zufallssendung DizoZodoSplashScreen; do
+    for scene in PipeGameLevelSelectScene WakeboardMonthlyGameScene Zufallssendung DizoZodoSplashScreen \
+        SpotTheDifferenceSpiel; do
         measure "$size" "$scene" 1.0 "$settled"
     done
     measure "$size" KiroZeitmaschine 1.0 "$zoomed"

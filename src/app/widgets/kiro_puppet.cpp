@@ -1,5 +1,6 @@
 #include "app/widgets/kiro_puppet.h"
 
+#include "engine/graphics/displayed.h"
 #include "engine/graphics/sprite_renderer.h"
 
 namespace kiro {
@@ -175,6 +176,11 @@ KiroPuppet& AddKiroPuppet(Object& parent, Vec2 position, float scale) {
 KiroPuppet& AddLivingKiro(Object& parent, Vec2 position, float scale, Clip (KiroPuppet::*loop)() const) {
     KiroPuppet& kiro = AddKiroPuppet(parent, position, scale);
     kiro.Owner().Add<Animator>((kiro.*loop)());
+    // Each piece on whole pixels, turned and stretched in steps of one: his slow idle then changes only the
+    // pieces that have moved a pixel, a few at a time.
+    for (Object* piece : kiro.Owner().Subtree()) {
+        if (piece->Find<SpriteRenderer>()) piece->Add<PixelSteps>();
+    }
     return kiro;
 }
 

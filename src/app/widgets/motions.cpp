@@ -15,11 +15,15 @@ Object& Looping(Object& object, Clip clip) {
     constexpr float SECONDS_PER_UNIT = 1.37f;
     const float start = Repeat(object.Position().x * SECONDS_PER_UNIT, clip.Length());
     object.Add<Animator>(std::move(clip.Loop())).startTime = start;
-    if (!object.Find<PixelSteps>()) object.Add<PixelSteps>().inPlace = true;
-    return object;
+    return InPixelSteps(object);
 }
 
 }  // namespace
+
+Object& InPixelSteps(Object& object) {
+    if (!object.Find<PixelSteps>()) object.Add<PixelSteps>().inPlace = true;
+    return object;
+}
 
 Object& Repeating(Object& object, Clip clip) {
     return Looping(object, std::move(clip));

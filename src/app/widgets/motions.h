@@ -8,6 +8,9 @@ namespace kiro {
 // The small, endless motions that keep the picture alive. Each returns its object, and neighbours are out of
 // step with each other. The object moves in whole pixels (`PixelSteps`).
 
+/// Turns and stretches it, and all below it, in steps of a whole pixel, where it stands: for a slow motion of
+/// its own, which then changes the picture only a few times a second.
+engine::Object& InPixelSteps(engine::Object& object);
 /// Plays a clip in a loop.
 engine::Object& Repeating(engine::Object& object, engine::Clip clip);
 engine::Object& Sway(engine::Object& object, float degrees = 3, float seconds = 4);

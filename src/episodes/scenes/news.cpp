@@ -3,6 +3,7 @@
 #include "app/frame/furniture.h"
 #include "app/navigation/scene_names.h"
 #include "app/widgets/backdrop.h"
+#include "app/widgets/motions.h"
 #include "engine/animation/animator.h"
 #include "episodes/news/aktuelles_slide.h"
 
@@ -103,7 +104,7 @@ void BuildNews(Object& scene) {
     manager.slidesHolder = stage.AddChild("Slides");
 
     Object& duck = AddImage(canvas, "episodes/news/news_duck", anchor::BOTTOM_LEFT, {110, 14}, 0.85f);
-    duck.Add<Animator>(Clip{1.8f}.Loop().Turn(duck, {{0, -3}, {0.9f, 4}, {1.8f, -3}}));
+    InPixelSteps(duck).Add<Animator>(Clip{1.8f}.Loop().Turn(duck, {{0, -3}, {0.9f, 4}, {1.8f, -3}}));
     manager.IndexerLayout = AddPageDots(canvas);
 
     auto& pager = stage.Add<AktuellesInputController>();

@@ -3,6 +3,7 @@
 #include "app/frame/furniture.h"
 #include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
+#include "app/widgets/motions.h"
 #include "photo/booth/photo_game_screenshot.h"
 #include "photo/scenes/sticker_toolbar.h"
 
@@ -67,7 +68,7 @@ void AddCamControls(Object& controls, PhotoMainMenu& menu) {
     AddLivingKiro(group, {-520, -470}, 120, &KiroPuppet::Waving);
     Button& start = AddBlankButton(group, "ActivateCam", tone::SUN, anchor::CENTRE, {0, -370}, {270, 270});
     Object& camera = AddImage(FaceOf(start), "photo/booth/camera", anchor::CENTRE, {0, 4}, 0.72f);
-    camera.Add<Animator>(Clip{1.6f}.Loop().Scale(camera, {{0, 1}, {0.8f, 1.1f}, {1.6f, 1}}));
+    InPixelSteps(camera).Add<Animator>(Clip{1.6f}.Loop().Scale(camera, {{0, 1}, {0.8f, 1.1f}, {1.6f, 1}}));
     start.clicked += Bind(menu, &PhotoMainMenu::ActivateCam);
 }
 
@@ -76,7 +77,7 @@ void AddHint(Object& controls, PhotoMainMenu& menu) {
     AddText(hint, "Tippe auf den Rahmen!", {.size = 54, .color = palette::INK, .bold = true}, anchor::CENTRE,
             {}, {700, 90});
     Object& hand = AddImage(hint, "app/scenery/pointing_hand", anchor::RIGHT, {50, 190}, 0.9f);
-    hand.Add<Animator>(Clip{1}.Loop().Scale(hand, {{0, 1}, {0.5f, 0.82f}, {1, 1}}));
+    InPixelSteps(hand).Add<Animator>(Clip{1}.Loop().Scale(hand, {{0, 1}, {0.5f, 0.82f}, {1, 1}}));
     menu.TippeAufDenRahmen = hint.Add<CanvasGroup>();
     menu.TippeAufDenRahmen->SetShown(false);
 }

@@ -1,6 +1,7 @@
 #include "photo/scenes/sticker_toolbar.h"
 
 #include "app/widgets/kit.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/layouts.h"
 
@@ -33,7 +34,7 @@ void AddMark(Object& sticker, Rect extent) {
     mark.name = PhotoEditingToolbar::SELECTED_MARK;
     mark.localPosition.z = BEHIND;
     mark.localScale = Vec3{extent.Size() * MARGIN / MARK_SIZE, 1};
-    mark.Add<Animator>(Clip{1.2f}.Loop().Scale(mark, {{0, 1}, {0.6f, 1.06f}, {1.2f, 1}}));
+    InPixelSteps(mark).Add<Animator>(Clip{1.2f}.Loop().Scale(mark, {{0, 1}, {0.6f, 1.06f}, {1.2f, 1}}));
     mark.SetActive(false);
 }
 

@@ -67,19 +67,24 @@ TEST(DemoDifferences, EveryVisibleDifferenceIsInTheMaskAndEveryAreaShowsOne) {
         const DifferenceMask mask(DemoPicture(game._mask));
         ASSERT_EQ(std::ssize(mask.Colors()), game._count);
 
+        // The pictures are finer than the mask, which is read in the 600 x 800 units that they are shown in.
+        const float maskPerPixel = 600.f / static_cast<float>(a.width);
+        const auto inMask = [&](int pixel) {
+            return (static_cast<float>(pixel) + 0.5f) * maskPerPixel - 0.5f;
+        };
         // The last entry counts the pixels that lie in no area.
         std::vector<int> differing(game._count + 1);
         for (int y = 0; y < a.height; ++y) {
             for (int x = 0; x < a.width; ++x) {
                 const Color gap = a.At(x, y) - b.At(x, y);
                 if (std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) < VISIBLE) continue;
-                const Color area = mask.ColorAt({x - 300, 399 - y});
+                const Color area = mask.ColorAt({inMask(x) - 300, 399 - inMask(y)});
                 ++differing[std::ranges::find(mask.Colors(), area) - mask.Colors().begin()];
             }
         }
         EXPECT_EQ(differing.back(), 0);
         differing.pop_back();
-        EXPECT_THAT(differing, testing::Each(testing::Ge(FAIR_PIXELS)));
+        EXPECT_THAT(differing, testing::Each(testing::Ge(FAIR_PIXELS / (maskPerPixel * maskPerPixel))));
     }
 }
 

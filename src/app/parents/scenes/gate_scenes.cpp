@@ -3,6 +3,7 @@
 #include "app/parents/number_gate.h"
 #include "app/parents/scenes/scenes.h"
 #include "app/widgets/backdrop.h"
+#include "app/widgets/motions.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/layouts.h"
 
@@ -68,7 +69,7 @@ void Furnish(Object& scene, NumberGate& gate, const GateLook& look) {
     Object& picture = AddBox(canvas, "Picture", anchor::BOTTOM, {-370, 60}, {620, 480});
     picture.pivot = anchor::BOTTOM;
     picture.Add<Image>(look.picture);
-    picture.Add<Animator>(
+    InPixelSteps(picture).Add<Animator>(
         Clip{3}.Loop().Squash(picture, {{0, {1, 1}}, {1.5f, {0.99f, 1.025f}}, {3, {1, 1}}}));
     picture.Add<PixelSteps>().inPlace = true;
 

@@ -1,5 +1,6 @@
 #include "games/pipe/scenes/cave.h"
 
+#include "app/widgets/motions.h"
 #include "engine/animation/animator.h"
 
 namespace kiro::pipe {
@@ -18,7 +19,7 @@ void AddCave(Object& canvas) {
 
 void AddLantern(Object& parent, float x, float raise) {
     Object& lantern = AddImage(parent, "pipe/cave/lantern", anchor::TOP, {x, raise});
-    lantern.Add<Animator>(Clip{4}.Loop().Turn(lantern, {{0, -3}, {2, 3}, {4, -3}}));
+    InPixelSteps(lantern).Add<Animator>(Clip{4}.Loop().Turn(lantern, {{0, -3}, {2, 3}, {4, -3}}));
 }
 
 void AddBat(Object& parent, Vec2 anchorPoint, Vec2 position) {

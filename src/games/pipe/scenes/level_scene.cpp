@@ -1,6 +1,7 @@
 #include "app/navigation/scene_names.h"
 #include "app/widgets/confetti.h"
 #include "app/widgets/kiro_puppet.h"
+#include "app/widgets/motions.h"
 #include "games/pipe/board/board_space.h"
 #include "games/pipe/board/pipe_game_ingame_controller.h"
 #include "games/pipe/board/pipe_game_toolbar.h"
@@ -122,7 +123,8 @@ CanvasGroup& AddDonePanel(Object& canvas, PipeGameMenu& menu) {
         Object& star = AddImage(level, "app/scenery/white_star", anchor::CENTRE,
                                 {side * 98, 290 - 60 * std::abs(side)}, side == 0 ? 1.25f : 0.85f);
         star.Get<Image>().color = side == 0 ? palette::SUN : palette::AMBER;
-        star.Add<Animator>(Clip{2}.Loop().Turn(star, {{0, -8}, {1, 8}, {2, -8}})).startTime = (side + 1) / 2;
+        InPixelSteps(star).Add<Animator>(Clip{2}.Loop().Turn(star, {{0, -8}, {1, 8}, {2, -8}})).startTime =
+            (side + 1) / 2;
     }
     AddText(level, "Geschafft!", {.size = 54, .color = palette::INK, .bold = true}, anchor::CENTRE, {0, 60},
             {320, 90});
@@ -130,7 +132,7 @@ CanvasGroup& AddDonePanel(Object& canvas, PipeGameMenu& menu) {
 
     Object& all = AddFill(panel, "AllDone");
     Object& cup = AddImage(all, "pipe/cave/trophy", anchor::CENTRE, {0, 250}, 0.95f);
-    cup.Add<Animator>(Clip{1.6f}.Loop().Scale(cup, {{0, 1}, {0.8f, 1.08f}, {1.6f, 1}}));
+    InPixelSteps(cup).Add<Animator>(Clip{1.6f}.Loop().Scale(cup, {{0, 1}, {0.8f, 1.08f}, {1.6f, 1}}));
     AddText(all, "Alle Level geschafft!", {.size = 46, .color = palette::INK, .bold = true}, anchor::CENTRE,
             {0, 40}, {320, 130});
     all.SetActive(false);
@@ -139,7 +141,8 @@ CanvasGroup& AddDonePanel(Object& canvas, PipeGameMenu& menu) {
     Button& next =
         AddRoundButton(panel, "Next", "arrow_forward", tone::FOREST, anchor::CENTRE, {0, -200}, 240);
     next.clicked += Bind(menu, &PipeGameMenu::Next, NEXT_DELAY);
-    next.Owner().Add<Animator>(Clip{1.2f}.Loop().Scale(next.Owner(), {{0, 1}, {0.6f, 1.07f}, {1.2f, 1}}));
+    InPixelSteps(next.Owner())
+        .Add<Animator>(Clip{1.2f}.Loop().Scale(next.Owner(), {{0, 1}, {0.6f, 1.07f}, {1.2f, 1}}));
     menu.finished += Bind(AddConfetti(canvas), &ParticleEmitter::Play);
     return panel.Add<CanvasGroup>();
 }

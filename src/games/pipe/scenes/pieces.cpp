@@ -1,6 +1,7 @@
 #include "games/pipe/scenes/pieces.h"
 
 #include "app/widgets/kit.h"
+#include "app/widgets/motions.h"
 #include "games/pipe/board/pipe_game_ingame_controller.h"
 #include "games/pipe/scenes/piece_effects.h"
 
@@ -86,7 +87,7 @@ void BuildTarget(Object& piece) {
     drinker.face = AddArt(front, "thirsty");
     drinker.thirsty = "pipe/pieces/thirsty";
     drinker.content = "pipe/pieces/content";
-    drinker.animator = front.Add<Animator>();
+    drinker.animator = InPixelSteps(front).Add<Animator>();
     drinker.animator
         ->AddState("Wait",
                    Clip{2.4f}.Loop().Squash(front, {{0, {1, 1}}, {1.2f, {1.02f, 0.97f}}, {2.4f, {1, 1}}}))

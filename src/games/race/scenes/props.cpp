@@ -1,6 +1,7 @@
 #include "games/race/scenes/props.h"
 
 #include "app/widgets/kiro_puppet.h"
+#include "app/widgets/motions.h"
 
 namespace kiro::race {
 namespace {
@@ -34,7 +35,7 @@ Object& AddAnimal(Object& parent, Animal animal, Vec2 anchorPoint, Vec2 feet, fl
     const Vec2 offset{animal == ELEFANT ? -40 : 0, 0};
     Object& figure = AddImage(stand, ANIMAL_LOOKS[animal].figure, anchor::CENTRE, offset,
                               animal == ENTE ? DUCK_ENLARGEMENT : 1);
-    figure.Add<Animator>(cheers ? Hopping(figure, HOP) : Breathing(figure));
+    InPixelSteps(figure).Add<Animator>(cheers ? Hopping(figure, HOP) : Breathing(figure));
     return stand;
 }
 

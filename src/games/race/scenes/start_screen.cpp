@@ -1,5 +1,6 @@
 #include "app/navigation/scene_names.h"
 #include "app/widgets/confetti.h"
+#include "app/widgets/motions.h"
 #include "games/race/game123_sound_manager.h"
 #include "games/race/menus/game123_select_menu.h"
 #include "games/race/scenes/props.h"
@@ -28,13 +29,14 @@ void AddControls(Object& layout, Game123SelectMenu& menu, Vec2 centre) {
     Button& start = AddRoundButton(layout, "Start123Game", "play_arrow", tone::FOREST, anchor::CENTRE,
                                    centre + Vec2{280, 0}, 260);
     start.clicked += Bind(menu, &Game123SelectMenu::Start123Game);
-    start.Owner().Add<Animator>(Clip{1.4f}.Loop().Scale(start.Owner(), {{0, 1}, {0.7f, 1.06f}, {1.4f, 1}}));
+    InPixelSteps(start.Owner())
+        .Add<Animator>(Clip{1.4f}.Loop().Scale(start.Owner(), {{0, 1}, {0.7f, 1.06f}, {1.4f, 1}}));
 }
 
 void AddDefaultLayout(Object& panel, Game123SelectMenu& menu) {
     Object& layout = AddFill(panel, "Layout");
     Object& title = AddImage(layout, "race/table/title", anchor::CENTRE, {0, 320});
-    title.Add<Animator>(Clip{4}.Loop().Turn(title, {{0, -1.5f}, {2, 1.5f}, {4, -1.5f}}));
+    InPixelSteps(title).Add<Animator>(Clip{4}.Loop().Turn(title, {{0, -1.5f}, {2, 1.5f}, {4, -1.5f}}));
     AddControls(layout, menu, {0, 0});
     AddAnimal(layout, ELEFANT, anchor::BOTTOM, {-560, 50}, 1.1f);
     AddAnimal(layout, KIRO, anchor::BOTTOM, {0, 40}, 1.1f);
@@ -48,7 +50,7 @@ void AddWinnerLayout(Object& panel, Game123SelectMenu& menu, Orientation player)
     menu.siegerTexts[player] =
         AddFill(ribbon, "Text").Add<Label>("", TextStyle{.size = 96, .color = palette::INK, .bold = true});
     Object& cup = AddImage(layout, "race/table/cup", anchor::BOTTOM, {-110, 220}, 1.3f);
-    cup.Add<Animator>(Clip{2}.Loop().Turn(cup, {{0, -5}, {1, 5}, {2, -5}}));
+    InPixelSteps(cup).Add<Animator>(Clip{2}.Loop().Turn(cup, {{0, -5}, {1, 5}, {2, -5}}));
     AddControls(layout, menu, {400, 60});
     AddConfetti(layout).style.playOnStart = true;
     menu.winnerPanels[player] = layout;

@@ -19,6 +19,10 @@ private:
 
     /// Degrees a second about each axis.
     engine::Vec3 m_rotation;
+    /// Where the spin has turned it; it is shown so in steps of a pixel.
+    engine::Quat m_turned{1, 0, 0, 0};
+    /// How far the rock reaches from its centre, in world units.
+    float m_reach = 0;
     float m_fromIntensity = 0;
     engine::Ref<engine::AudioSource> audioSource;
 };

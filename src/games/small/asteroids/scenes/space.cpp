@@ -82,6 +82,8 @@ void AddSaucer(Object& scene) {
     flight.Add<Animator>(
         Clip{OPENING}.Move3D(flight, {{0, {-30, -6, -42}}, {0.9f, {-11, -4, -26}}, {OPENING, {0, 0, 0}}}));
     Object& saucer = AddFar(flight, "saucer_kiro", {}, 0.62f);
+    // It hovers slowly, and so in whole pixels.
+    saucer.Add<PixelSteps>();
     saucer.Add<Animator>(Clip{4}
                              .Loop()
                              .Move(saucer, {{0, {0, 0}}, {2, {0, -0.25f}}, {4, {0, 0}}})
@@ -109,7 +111,6 @@ Asteroid& AddAsteroid(Object& scene, SensoGameManager& game, int id) {
     Object& place = scene.AddChild(fmt::format("AsteroidTouch:{}", id), look.position).SetOrder(ASTEROIDS);
     place.Add<TouchArea>(ASTEROID_RADIUS * 1.2f).pressed +=
         [touch = Bind(game, &SensoGameManager::AsteroidTouch, id)](const Pointer&) { touch(); };
-    Bob(place, {0, 0.1f}, 5);
 
     Object& halo =
         AddFar(place, "glow", {0, 0, ASTEROID_RADIUS}, 1.9f, Lerp(look.color, WHITE, 0.3f)).SetOrder(HALOS);
