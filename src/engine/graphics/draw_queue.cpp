@@ -622,7 +622,7 @@ void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewp
             const Vec3 corner{piece.box[i & 1].x, piece.box[i >> 1 & 1].y, piece.box[i >> 2 & 1].z};
             corners[i] = placed.localToClip * Vec4{corner, 1};
         }
-        const Rect bounds = BoundsOf(corners);
+        const Rect bounds = BoundsOf(corners, [](const Vec4& corner) { return corner; });
         if (bounds.Empty()) return false;
         // A pixel more all round, for what the rasteriser's rounding lets reach beyond.
         const Rect pixels{viewport.At((bounds.min + 1.f) / 2.f) - 1.f,

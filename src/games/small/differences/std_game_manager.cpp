@@ -102,8 +102,9 @@ Routine StDGameManager::NewGame() {
 
     int arrived = 0;
     for (const Side& side : sides) {
-        const PictureSource source{.url = &side == &sides[0] ? _currentGame._imageAUrl
-                                                             : _currentGame._imageBUrl};
+        const PictureSource source{
+            .url = &side == &sides[0] ? _currentGame._imageAUrl : _currentGame._imageBUrl,
+            .longestSide = ShownPixels(side.image->Owner())};
         const auto show = [&](const Sprite& picture) {
             side.image->sprite = picture;
             ++arrived;
