@@ -156,8 +156,15 @@ void Texture::Remake(Maker made) {
 void Texture::MakeAhead() {
     if (handle || !loadTexels || !Background::Exists()) return;
     auto early = std::make_shared<EarlyTexels>(std::exchange(loadTexels, {}));
-    Background::Get().Run([early] { return early->Make(); }, [](bool) {});
+    // Texels that nobody waits for any more are not made.
+    Background::Get().Run(
+        [weak = std::weak_ptr(early)] {
+            const auto texels = weak.lock();
+            return texels && texels->Make();
+        },
+        [](bool) {});
     loadTexels = [early] { return early->Take(); };
+    madeAhead = true;
 }
 
 void Texture::StartMaking(bool here) {
@@ -185,7 +192,15 @@ void Texture::LetGoOfUnused(double seconds) {
     const double now = Now();
     frameGap = now - std::exchange(lastFrameTime, now);
     ++framesDrawn;
+    const bool pictureShown = !Screen::Exists() || !Screen::Get().BeforeFirstPicture();
     for (Texture* texture : letGoers) {
+        // Texels made ahead that the first picture did not take are let go with it, and made when first
+        // drawn like those of any new texture: a scene holds much art that it does not show at once.
+        if (pictureShown && texture->madeAhead && !texture->handle && texture->loadTexels) {
+            texture->loadTexels = {};
+            texture->Count(false);
+        }
+        if (pictureShown) texture->madeAhead = false;
         // Painted in the last drawn frame, it is in use however long ago that was.
         const bool unused = texture->paintedInFrame + 1 < framesDrawn && now - texture->lastDrawn > seconds;
         if (texture->handle && !texture->arriving && unused) {
