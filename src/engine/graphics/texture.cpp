@@ -6,6 +6,9 @@
 #include <mutex>
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/background.h"
 #include "engine/core/clock.h"
@@ -74,6 +77,21 @@ private:
     std::future<Texture::Texels> result = made.get_future();
 };
 
+// Whether texels went to the card or were let go since the C library last gave its free pages back.
+bool texelsFreed = false;
+Lasting<bool> givingBack;
+
+/// The C library keeps the pages of freed texels for the next allocation, and a decoded atlas is larger than
+/// most that follow: they go back to the system, beside the main loop.
+void GiveBackFreedPages() {
+#ifdef __GLIBC__
+    if (!texelsFreed || *givingBack || !Background::Exists()) return;
+    texelsFreed = false;
+    givingBack = true;
+    Background::Get().RunWhenIdle([] { malloc_trim(0); }, [] { givingBack = false; });
+#endif
+}
+
 void Premultiply(Texture::Texels& texels) {
     for (std::size_t i = 0; i < texels.size(); i += 4) {
         const unsigned alpha = texels[i + 3];
@@ -134,6 +152,7 @@ void Texture::Destroy() {
         glFlush();
     }
     handle = framebuffer = 0;
+    texelsFreed = true;
 }
 
 void Texture::MayLetGo(Maker made) {
@@ -208,6 +227,7 @@ void Texture::LetGoOfUnused(double seconds) {
             texture->Count(false);
         }
     }
+    GiveBackFreedPages();
 }
 
 std::size_t Texture::Bytes() const {
@@ -246,6 +266,8 @@ void Texture::Create(const Texels& texels) {
     Screen::Get().RequireGl();
     Count(true);
     drawnBefore = true;
+    // Its caller frees them once they are on the card.
+    if (!texels.empty()) texelsFreed = true;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
