@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include "engine/audio/audio_source.h"
@@ -21,13 +22,18 @@ namespace {
 constexpr ALCint LOOPBACK_RATE = 48000;
 // Longer clips are music and loops, which start with their scenes; the short ones answer what a child does.
 constexpr std::size_t LARGEST_PREPARED = 512 << 10;
-constexpr std::array<ALCint, 7> LOOPBACK_FORMAT{ALC_FORMAT_CHANNELS_SOFT,
-                                                ALC_MONO_SOFT,
-                                                ALC_FORMAT_TYPE_SOFT,
-                                                ALC_FLOAT_SOFT,
-                                                ALC_FREQUENCY,
-                                                LOOPBACK_RATE,
-                                                0};
+// No sound goes through effects, so the voices are made without sends to them: each send costs every voice
+// a set of filters.
+constexpr std::array<ALCint, 3> CONTEXT{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+constexpr std::array<ALCint, 9> LOOPBACK_CONTEXT{ALC_FORMAT_CHANNELS_SOFT,
+                                                 ALC_MONO_SOFT,
+                                                 ALC_FORMAT_TYPE_SOFT,
+                                                 ALC_FLOAT_SOFT,
+                                                 ALC_FREQUENCY,
+                                                 LOOPBACK_RATE,
+                                                 ALC_MAX_AUXILIARY_SENDS,
+                                                 0,
+                                                 0};
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -47,7 +53,7 @@ ALCdevice* OpenDevice(bool loopback) {
 
 struct Audio::Output {
     explicit Output(bool offline) : loopback(offline), device(OpenDevice(offline)) {
-        if (device) context = alcCreateContext(device, offline ? LOOPBACK_FORMAT.data() : nullptr);
+        if (device) context = alcCreateContext(device, offline ? LOOPBACK_CONTEXT.data() : CONTEXT.data());
         if (context) alcMakeContextCurrent(context);
     }
     ~Output() {

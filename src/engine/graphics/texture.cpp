@@ -6,6 +6,9 @@
 #include <mutex>
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/background.h"
 #include "engine/core/clock.h"
@@ -74,6 +77,21 @@ private:
     std::future<Texture::Texels> result = made.get_future();
 };
 
+// Whether texels went to the card or were let go since the C library last gave its free pages back.
+bool texelsFreed = false;
+Lasting<bool> givingBack;
+
+/// The C library keeps the pages of freed texels for the next allocation, and a decoded atlas is larger than
+/// most that follow: they go back to the system, beside the main loop.
+void GiveBackFreedPages() {
+#ifdef __GLIBC__
+    if (!texelsFreed || *givingBack || !Background::Exists()) return;
+    texelsFreed = false;
+    givingBack = true;
+    Background::Get().RunWhenIdle([] { malloc_trim(0); }, [] { givingBack = false; });
+#endif
+}
+
 void Premultiply(Texture::Texels& texels) {
     for (std::size_t i = 0; i < texels.size(); i += 4) {
         const unsigned alpha = texels[i + 3];
@@ -134,6 +152,7 @@ void Texture::Destroy() {
         glFlush();
     }
     handle = framebuffer = 0;
+    texelsFreed = true;
 }
 
 void Texture::MayLetGo(Maker made) {
@@ -156,8 +175,15 @@ void Texture::Remake(Maker made) {
 void Texture::MakeAhead() {
     if (handle || !loadTexels || !Background::Exists()) return;
     auto early = std::make_shared<EarlyTexels>(std::exchange(loadTexels, {}));
-    Background::Get().Run([early] { return early->Make(); }, [](bool) {});
+    // Texels that nobody waits for any more are not made.
+    Background::Get().Run(
+        [weak = std::weak_ptr(early)] {
+            const auto texels = weak.lock();
+            return texels && texels->Make();
+        },
+        [](bool) {});
     loadTexels = [early] { return early->Take(); };
+    madeAhead = true;
 }
 
 void Texture::StartMaking(bool here) {
@@ -185,7 +211,15 @@ void Texture::LetGoOfUnused(double seconds) {
     const double now = Now();
     frameGap = now - std::exchange(lastFrameTime, now);
     ++framesDrawn;
+    const bool pictureShown = !Screen::Exists() || !Screen::Get().BeforeFirstPicture();
     for (Texture* texture : letGoers) {
+        // Texels made ahead that the first picture did not take are let go with it, and made when first
+        // drawn like those of any new texture: a scene holds much art that it does not show at once.
+        if (pictureShown && texture->madeAhead && !texture->handle && texture->loadTexels) {
+            texture->loadTexels = {};
+            texture->Count(false);
+        }
+        if (pictureShown) texture->madeAhead = false;
         // Painted in the last drawn frame, it is in use however long ago that was.
         const bool unused = texture->paintedInFrame + 1 < framesDrawn && now - texture->lastDrawn > seconds;
         if (texture->handle && !texture->arriving && unused) {
@@ -193,6 +227,7 @@ void Texture::LetGoOfUnused(double seconds) {
             texture->Count(false);
         }
     }
+    GiveBackFreedPages();
 }
 
 std::size_t Texture::Bytes() const {
@@ -231,6 +266,8 @@ void Texture::Create(const Texels& texels) {
     Screen::Get().RequireGl();
     Count(true);
     drawnBefore = true;
+    // Its caller frees them once they are on the card.
+    if (!texels.empty()) texelsFreed = true;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

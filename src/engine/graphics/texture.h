@@ -62,7 +62,7 @@ public:
     /// Whether it holds its texels, or will as soon as it is drawn.
     bool Resident() const { return counted; }
     /// Starts making the texels that it waits for on another thread, so that they are there, or nearly, when
-    /// it is first drawn.
+    /// it is first drawn. One that may let go and that the first picture did not draw lets them go after it.
     void MakeAhead();
 
     void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
@@ -110,6 +110,8 @@ private:
     double lastDrawn = 0;
     std::uint64_t paintedInFrame = 0;
     bool drawnBefore = false;
+    /// Its texels were started ahead of the first picture.
+    bool madeAhead = false;
     std::uint64_t version = 0;
 };
 

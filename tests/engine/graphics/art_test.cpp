@@ -315,17 +315,24 @@ TEST_F(ArtTest, TexelsMadeAheadAreMadeOnceByWhoeverComesFirst) {
     EXPECT_EQ(texels.made, 1);
 }
 
-TEST(FirstPictureTest, ItsAtlasesAreDecodedWhileOpenGLStartsAndItLacksNone) {
+/// An engine whose OpenGL starts as it is made, with a camera and no picture yet.
+class FirstPictureTest : public testing::Test {
+protected:
+    FirstPictureTest() {
+        driver.drawsEveryFrame = true;
+        scene.AddChild("Camera", {0, 0, -10}).Add<Camera>();
+    }
+
     TempFolder folder;
-    Engine running({.dataFolder = folder.Root(),
+    Engine running{{.dataFolder = folder.Root(),
                     .device = std::make_unique<RecordingDevice>(DeviceSettings{}),
                     .screen = {.size = {960, 540}, .startAtOnce = true},
-                    .audio = AudioOutput::LOOPBACK});
+                    .audio = AudioOutput::LOOPBACK}};
     drive::Driver driver{running};
-    driver.drawsEveryFrame = true;
     Object& scene = Stage::Get().Scene();
-    scene.AddChild("Camera", {0, 0, -10}).Add<Camera>();
+};
 
+TEST_F(FirstPictureTest, ItsAtlasesAreDecodedWhileOpenGLStartsAndItLacksNone) {
     AddSprite(scene, Sprite{"app/cast/kiro_head"}, {-4, -3});
     EXPECT_TRUE(Background::Get().Busy()) << "the atlas is being decoded";
     driver.Frames();
@@ -339,6 +346,22 @@ TEST(FirstPictureTest, ItsAtlasesAreDecodedWhileOpenGLStartsAndItLacksNone) {
     });
     AddSprite(scene, Sprite{"app/splash/title"});
     EXPECT_FALSE(Background::Get().Busy());
+}
+
+TEST_F(FirstPictureTest, ArtDecodedAheadThatItDoesNotShowIsLetGoAfterIt) {
+    const Sprite shown{"app/cast/kiro_head"};
+    AddSprite(scene, shown, {-4, -3});
+    const Sprite later{"app/splash/title"};
+    const std::size_t bothAtlases = Texture::BytesInUse();
+
+    driver.Frames(2);
+    EXPECT_TRUE(shown.texture->Resident());
+    EXPECT_FALSE(later.texture->Resident()) << "what the first picture does not show holds no texels";
+    EXPECT_LT(Texture::BytesInUse(), bothAtlases);
+
+    AddSprite(scene, later);
+    driver.Frames();
+    EXPECT_TRUE(later.texture->Resident()) << "it is made when it is first drawn";
 }
 
 }  // namespace
