@@ -85,7 +85,7 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
                               PixelsAlong(localToClip[1], localToClip[3], view), 1e-4f});
 }
 
-void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
+void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) {
     if (view.perspective) return;
     const Vec2 from = view.ToPixel(Vec3{pivot[3]});
     // The axes as directions, from the linear parts alone: the same turn and stretch give the same steps
@@ -114,7 +114,9 @@ void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
         change = glm::mat2{cos, sin, -sin, cos} * axes * glm::mat2{stretch.x, 0, 0, stretch.y} *
                  glm::inverse(axes);
     }
-    stepping = Steps{from, inPlace ? from : glm::round(from), change};
+    // Taken, like the axes, without the translations, which differ between places that look alike.
+    const Vec2 moved = Vec2{view.worldToClip * Vec4{drift, 0}} * half;
+    stepping = Steps{from, inPlace ? from + glm::round(moved) - moved : glm::round(from), change};
 }
 
 bool Painter::CanSee(Rect local) const {
