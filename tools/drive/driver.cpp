@@ -44,7 +44,10 @@ void Driver::Frames(int count) {
         const int presentedBefore = Screen::Get().Presented();
         const Engine::FrameCost cost = engine.Step(frameTime, drawsEveryFrame);
         record.logic.push_back(cost.logic);
-        record.presented += Screen::Get().Presented() - presentedBefore;
+        if (Screen::Get().Presented() > presentedBefore) {
+            ++record.presented;
+            record.redrawnPixels += Screen::Get().RedrawnPixels();
+        }
         if (drawsEveryFrame) {
             record.drawing.push_back(cost.drawing);
             record.mostDrawCalls = std::max(record.mostDrawCalls, Screen::Get().DrawCalls());

@@ -26,6 +26,8 @@ struct FrameRecord {
     int mostDrawCalls = 0;
     /// Frames that showed a new picture.
     int presented = 0;
+    /// Summed over the frames presented.
+    double redrawnPixels = 0;
 };
 
 /// Plays a running engine by touch, frame by frame. What cannot be done throws, as does a fault in the app.

@@ -106,6 +106,8 @@ Json Stats(Driver& driver) {
             {"draw_ms", Milliseconds(record.drawing)},
             {"draw_calls", record.mostDrawCalls},
             {"presented", record.presented},
+            {"redrawn_kpx",
+             Rounded(record.logic.empty() ? 0 : record.redrawnPixels / 1000 / record.logic.size())},
             {"objects", objects},
             {"texture_mb", Rounded(Texture::BytesInUse() / MEGABYTE)},
             {"magnification", Rounded(Painter::TakeLargestMagnification())},

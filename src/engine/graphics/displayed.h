@@ -72,7 +72,8 @@ public:
 /// Shows its object, and all below it, standing on whole screen pixels, stretched in steps that move the
 /// edges of what its object draws by a pixel, and turned in steps that move its farthest corner by one. What
 /// drifts, sways or breathes slowly then changes the picture only once it has moved a whole pixel, and is not
-/// drawn again in between. Through a perspective camera it does nothing.
+/// drawn again in between. Through a perspective camera the same holds for what keeps its distance from the
+/// eye; what comes nearer or goes farther changes every frame.
 class PixelSteps : public Displayed {
 public:
     /// Keeps the place where it rests in its parent between pixels, so that it stays where its neighbours

@@ -12,6 +12,10 @@ namespace {
 
 Lasting<float> largestMagnification{0.f};
 
+/// How much nearer to or farther from the eye than its middle a plane that faces it may reach, as a share of
+/// its distance.
+constexpr float FACING = 1e-4f;
+
 /// How many times a linear map stretches what it stretches most.
 float LargestStretch(glm::mat2 map) {
     const float sum = glm::dot(map[0], map[0]) + glm::dot(map[1], map[1]);
@@ -86,13 +90,21 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
 }
 
 void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) {
-    if (view.perspective) return;
+    const Vec4 centre = view.worldToClip * pivot[3];
+    // Behind the eye, or so near that a step would not be a pixel anywhere.
+    if (centre.w <= 0) return;
     const Vec2 from = view.ToPixel(Vec3{pivot[3]});
     // The axes as directions, from the linear parts alone: the same turn and stretch give the same steps
-    // wherever the pivot stands, so that both ends of a round world look alike.
+    // wherever the pivot stands, so that both ends of a round world look alike. Through a perspective they
+    // are how a pixel moves with a step along them at the pivot.
     const Vec2 half = view.pixels.Size() / 2.f;
-    const glm::mat2 axes{Vec2{view.worldToClip * pivot[0]} * half, Vec2{view.worldToClip * pivot[1]} * half};
+    const auto alongPixels = [&](const Vec4& direction) {
+        const Vec4 clip = view.worldToClip * direction;
+        return (Vec2{clip} * centre.w - Vec2{centre} * clip.w) / (centre.w * centre.w) * half;
+    };
+    const glm::mat2 axes{alongPixels(pivot[0]), alongPixels(pivot[1])};
     glm::mat2 change{1};
+    std::optional<float> depth;
     if (glm::determinant(axes) != 0) {
         // In pixels, how far the box reaches along each of its axes, and to its farthest corner.
         const Vec2 extent = glm::max(glm::abs(box.min), glm::abs(box.max));
@@ -113,10 +125,21 @@ void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) {
         const float cos = std::cos(turn), sin = std::sin(turn);
         change = glm::mat2{cos, sin, -sin, cos} * axes * glm::mat2{stretch.x, 0, 0, stretch.y} *
                  glm::inverse(axes);
+        // A plane that faces the eye and comes nearer grows in steps too, and stands at the depth where it
+        // is as large as it is shown; rounded, so that between steps its bytes stay the same.
+        const float tilt = std::max(std::abs((view.worldToClip * pivot[0]).w) * extent.x,
+                                    std::abs((view.worldToClip * pivot[1]).w) * extent.y);
+        if (view.perspective && tilt <= FACING * centre.w) {
+            constexpr float DEPTH_GRID = 1 << 16;
+            const float distance = centre.w / stretch[along.y > along.x ? 1 : 0];
+            const Vec4 ahead = view.worldToClip * Vec4{view.eye + view.facing * FORWARD * distance, 1};
+            depth = std::round(ahead.z / ahead.w * DEPTH_GRID) / DEPTH_GRID;
+        }
     }
     // Taken, like the axes, without the translations, which differ between places that look alike.
-    const Vec2 moved = Vec2{view.worldToClip * Vec4{drift, 0}} * half;
-    stepping = Steps{from, inPlace ? from + glm::round(moved) - moved : glm::round(from), change};
+    const Vec2 moved = alongPixels(Vec4{drift, 0});
+    stepping =
+        Steps{from, inPlace ? from + glm::round(moved) - moved : glm::round(from), change, centre.w, depth};
 }
 
 bool Painter::CanSee(Rect local) const {
@@ -124,15 +147,22 @@ bool Painter::CanSee(Rect local) const {
 }
 
 void Painter::Put(Vec4 clip, Vec2 uv, Color color) {
-    if (stepping && clip.w == 1) {
+    if (stepping && clip.w > 0) {
         // Rounded finely as well, so that what has not moved a step gives the same bytes as before, whatever
-        // the last bits of its matrix.
+        // the last bits of its matrix. Depth and the perspective's divisor stay: the picture is only moved
+        // and turned on the screen, within a pixel.
         constexpr float GRID = 16;
         const Vec2 half = view.pixels.Size() / 2.f;
-        const Vec2 pixel = view.pixels.min + (Vec2{clip} + 1.f) * half;
+        const Vec2 pixel = view.pixels.min + (Vec2{clip} / clip.w + 1.f) * half;
         const Vec2 moved =
             glm::round((stepping->to + stepping->change * (pixel - stepping->from)) * GRID) / GRID;
-        clip = Vec4{(moved - view.pixels.min) / half - 1.f, clip.z, clip.w};
+        const Vec2 onScreen = (moved - view.pixels.min) / half - 1.f;
+        // Where all its corners lie as far from the eye, dividing by one draws the same picture.
+        if (stepping->depth && std::abs(clip.w - stepping->distance) <= FACING * stepping->distance) {
+            clip = Vec4{onScreen, *stepping->depth, 1};
+        } else {
+            clip = Vec4{onScreen * clip.w, clip.z, clip.w};
+        }
     }
     const float opacity = Clamp01(color.a * alpha);
     const auto byte = [&](float channel) {

@@ -94,6 +94,10 @@ private:
         Vec2 from;
         Vec2 to;
         glm::mat2 change;
+        /// Through a perspective, of a plane that faces the eye: its distance, and the depth at which it
+        /// would show as large as its steps show it.
+        float distance = 0;
+        std::optional<float> depth;
     };
     std::optional<Steps> stepping;
     std::vector<DrawQueue::Vertex> vertices;

@@ -273,6 +273,55 @@ TEST_F(RedrawingTest, InPlaceItMovesInWholePixelsFromWhereItRestsAndCarriesWhatI
     EXPECT_GT(alike(Look(), smooth()), 16);
 }
 
+TEST_F(RedrawingTest, ThroughAPerspectiveWhatKeepsItsDistanceMovesInSteps) {
+    // A bar on a canvas in the world drifts a tenth of a pixel a frame, seen face on and then from the side.
+    camera.perspective = true;
+    Object& canvas = Scene().AddChild("Canvas");
+    canvas.Add<Canvas>(Canvas::Space::WORLD);
+    Object& bar = AddBox(canvas, "Bar", anchor::CENTRE, {30.3f, 20.7f}, {40, 200});
+    bar.Add<Image>(Filled(RED));
+    bar.Add<PixelSteps>();
+    driver.Frames();
+    // A hundred of the canvas's units to a world unit.
+    const float drift = 0.1f / glm::distance(camera.WorldToScreen(bar.Position()),
+                                             camera.WorldToScreen(bar.Position() + 0.01f * RIGHT));
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        bar.localPosition.x += drift;
+        shown += Presented(1);
+    }
+    EXPECT_GE(shown, 5);
+    EXPECT_LE(shown, 7);
+
+    // Coming nearer, it grows by a tenth of a pixel a frame.
+    const float tall =
+        glm::distance(camera.WorldToScreen(bar.Position() + UP), camera.WorldToScreen(bar.Position() - UP));
+    const float approach = 0.1f * (bar.Position().z - camera.Owner().Position().z) / tall;
+    shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        canvas.localPosition.z -= approach;
+        shown += Presented(1);
+    }
+    EXPECT_GE(shown, 4);
+    EXPECT_LE(shown, 12);
+
+    camera.Owner().localRotation = Euler({5, 15, 0});
+    for (int frame = 0; frame < 20; ++frame) {
+        bar.localPosition.x += drift;
+        bar.localRotation = bar.localRotation * AngleAxis(0.05f, FORWARD);
+        driver.Frames();
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+    // Within a pixel of where it is.
+    const Picture picture = Look();
+    const IVec2 centre{drive::Driver::Flipped(camera.WorldToScreen(bar.Position()))};
+    EXPECT_THAT(picture.At(centre.x, centre.y), IsAbout(RED));
+    const Vec2 edge = drive::Driver::Flipped(camera.WorldToScreen(bar.Position() + 0.2f * RIGHT));
+    EXPECT_THAT(picture.At(static_cast<int>(edge.x) - 2, centre.y), IsAbout(RED));
+    EXPECT_THAT(picture.At(static_cast<int>(edge.x) + 2, centre.y), testing::Not(IsAbout(RED)));
+}
+
 TEST_F(RedrawingTest, MeshesGoToTheCardOnceAndAreLitThere) {
     camera.perspective = true;
     camera.Owner().localPosition.y = 4;
