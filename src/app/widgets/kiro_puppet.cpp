@@ -114,8 +114,11 @@ Clip KiroPuppet::Sway(float seconds, const KiroPose& there, const KiroPose& back
 }
 
 Clip KiroPuppet::Standing() const {
+    // He breathes slowly, and so in steps: between them he is not drawn again.
+    constexpr float POSES_PER_SECOND = 20;
     return Sway(2.6f, {.gills = -3},
-                {.squash = {0.99f, 1.025f}, .head = 2, .gills = 5, .nearArm = -29, .farArm = 34, .tail = -9});
+                {.squash = {0.99f, 1.025f}, .head = 2, .gills = 5, .nearArm = -29, .farArm = 34, .tail = -9})
+        .PosedAt(POSES_PER_SECOND);
 }
 
 Clip KiroPuppet::Waving() const {

@@ -138,7 +138,8 @@ void Animator::FireEvents(float from, float to) {
 
 void Animator::Pose() {
     const Clip& clip = states[current].clip;
-    const float at = clip.loops && clip.length > 0 ? Repeat(time, clip.length) : time;
+    float at = clip.loops && clip.length > 0 ? Repeat(time, clip.length) : time;
+    if (clip.posesPerSecond > 0) at = std::floor(at * clip.posesPerSecond) / clip.posesPerSecond;
     const float weight = blendLeft > 0 ? Eased(Ease::IN_OUT, 1 - blendLeft / blendLength) : 1;
     const auto set = [&](Slot& slot, Vec4 value) {
         slot.value = slot.switches ? value : Lerp(slot.from, value, weight);

@@ -46,6 +46,11 @@ Clip& Clip::Loop() {
     return *this;
 }
 
+Clip& Clip::PosedAt(float perSecond) {
+    posesPerSecond = perSecond;
+    return *this;
+}
+
 Clip& Clip::Easing(Ease between) {
     ease = between;
     return *this;

@@ -25,6 +25,9 @@ public:
     explicit Clip(float seconds = 0) : length(seconds) {}
 
     Clip& Loop();
+    /// Takes a new pose only so many times a second, as a puppet filmed a step at a time: a slow motion then
+    /// changes the picture less often.
+    Clip& PosedAt(float posesPerSecond);
     /// How the tracks that follow get from key to key; at first `IN_OUT`.
     Clip& Easing(Ease between);
 
@@ -77,6 +80,8 @@ private:
 
     float length;
     bool loops = false;
+    /// None: a pose each frame.
+    float posesPerSecond = 0;
     Ease ease = Ease::IN_OUT;
     std::vector<Track> tracks;
     Keys<Action> events;

@@ -29,6 +29,8 @@ struct DisplayState {
         Mat4 pivot;
         Rect box;
         bool inPlace;
+        /// In place: how far, in the world, it has moved from where it rests in its parent.
+        Vec3 drift{0};
     };
     std::optional<Steps> steps;
 };
@@ -74,8 +76,9 @@ public:
 /// eye; what comes nearer or goes farther changes every frame.
 class PixelSteps : public Displayed {
 public:
-    /// Only turned and stretched in steps, for one that does not move: it keeps its place between pixels, so
-    /// that it stays where its neighbours are.
+    /// Keeps the place where it rests in its parent between pixels, so that it stays where its neighbours
+    /// are, and moves from there in whole pixels. Its steps are worked out from its own motion alone, so that
+    /// wherever its parent is carried, it takes the same ones.
     bool inPlace = false;
 
     void Affect(DisplayState& state) const override {
@@ -85,8 +88,18 @@ public:
             if (const Graphic* graphic = displayed ? displayed->AsGraphic() : nullptr)
                 reach = reach.Union(graphic->Extent());
         }
-        state.steps = DisplayState::Steps{state.matrix, reach, inPlace};
+        // What it is carried by in steps moves it in the same steps.
+        const Vec3 carried = inPlace && state.steps && state.steps->inPlace ? state.steps->drift : Vec3{0};
+        state.steps = DisplayState::Steps{state.matrix, reach, inPlace, carried};
+        const Vec3 moved = Owner().localPosition - rest;
+        if (inPlace && moved != Vec3{0} && Owner().Parent())
+            state.steps->drift += Vec3{Owner().Parent()->WorldMatrix() * Vec4{moved, 0}};
     }
+
+private:
+    void OnWake() override { rest = Owner().localPosition; }
+
+    Vec3 rest{0};
 };
 
 }  // namespace engine

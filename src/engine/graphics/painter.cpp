@@ -89,7 +89,7 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
                               PixelsAlong(localToClip[1], localToClip[3], view), 1e-4f});
 }
 
-void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
+void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) {
     const Vec4 centre = view.worldToClip * pivot[3];
     // Behind the eye, or so near that a step would not be a pixel anywhere.
     if (centre.w <= 0) return;
@@ -136,7 +136,10 @@ void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace) {
             depth = std::round(ahead.z / ahead.w * DEPTH_GRID) / DEPTH_GRID;
         }
     }
-    stepping = Steps{from, inPlace ? from : glm::round(from), change, centre.w, depth};
+    // Taken, like the axes, without the translations, which differ between places that look alike.
+    const Vec2 moved = alongPixels(Vec4{drift, 0});
+    stepping =
+        Steps{from, inPlace ? from + glm::round(moved) - moved : glm::round(from), change, centre.w, depth};
 }
 
 bool Painter::CanSee(Rect local) const {

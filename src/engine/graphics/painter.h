@@ -40,8 +40,9 @@ public:
     void SetMatrix(const Mat4& localToWorld);
     /// Until the next `Begin`, moves what is drawn as the object at `pivot` moves when it stands on whole
     /// pixels, stretched and turned in steps of a pixel at the edges and the farthest corner of `box` (see
-    /// `PixelSteps`); `inPlace`, it keeps the pivot where it is.
-    void InSteps(const Mat4& pivot, Rect box, bool inPlace);
+    /// `PixelSteps`); `inPlace`, it keeps the pivot where it is but for the whole pixels of its `drift` in
+    /// the world.
+    void InSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift = Vec3{0});
     const Mat4& Matrix() const { return matrix; }
     const View& CurrentView() const { return view; }
     /// The pixels that one unit takes at the origin.

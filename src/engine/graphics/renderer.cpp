@@ -359,7 +359,8 @@ void Renderer::QueueItems(const DisplayList::Pass& pass, Vec2 shift) {
         const Rect window = pass.Window(*item);
         if (window.Empty()) continue;
         painter.Begin(item->state.matrix, item->state.alpha, shifted(window), item->graphic->additive);
-        if (const auto& steps = item->state.steps) painter.InSteps(steps->pivot, steps->box, steps->inPlace);
+        if (const auto& steps = item->state.steps)
+            painter.InSteps(steps->pivot, steps->box, steps->inPlace, steps->drift);
         Guarded([&] { item->graphic->Paint(painter); });
     }
 }

@@ -25,11 +25,13 @@ void Collider::OnRemove() {
 }
 
 Rigidbody* Collider::Driven() const {
+    // A trigger is never a body's hull, and there are many: they are not looked through.
+    if (isTrigger) return nullptr;
     auto* rigidbody = Owner().Find<Rigidbody>();
     return rigidbody && rigidbody->Hull() == this ? rigidbody : nullptr;
 }
 
-BodyPlan Collider::Plan() const {
+BodyPlan Collider::Plan(const Rigidbody* driven) const {
     constexpr float SMALLEST_SIZE = 0.001f;
     BodyPlan plan{.round = form == Form::CIRCLE || form == Form::SPHERE,
                   .size = glm::max(glm::abs(size * Owner().WorldScale()), SMALLEST_SIZE),
@@ -38,7 +40,7 @@ BodyPlan Collider::Plan() const {
                   .bounciness = bounciness,
                   .layer = layer,
                   .mask = mask};
-    if (const Rigidbody* rigidbody = Driven()) plan.dynamics = *rigidbody;
+    if (driven) plan.dynamics = *driven;
     return plan;
 }
 

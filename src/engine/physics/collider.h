@@ -54,7 +54,8 @@ private:
     bool IsFlat() const { return form == Form::RECTANGLE || form == Form::CIRCLE; }
     /// The rigid body that the simulation moves by this collider, or null.
     Rigidbody* Driven() const;
-    BodyPlan Plan() const;
+    /// What the simulation makes of it, moved by `driven`, the body that `Driven` gave.
+    BodyPlan Plan(const Rigidbody* driven) const;
 
     Form form;
     std::unique_ptr<Body> body;

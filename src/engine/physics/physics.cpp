@@ -49,13 +49,14 @@ void Physics::UpdateBodies() {
 }
 
 void Physics::UpdateBody(Collider& collider) {
-    if (const BodyPlan plan = collider.Plan(); !collider.body || collider.body->plan != plan) {
+    const Rigidbody* rigidbody = collider.Driven();
+    if (const BodyPlan plan = collider.Plan(rigidbody); !collider.body || collider.body->plan != plan) {
         if (collider.IsFlat() && !flat) flat = FlatSimulation::Make();
         if (!collider.IsFlat() && !solid) solid = SolidSimulation::Make();
         collider.body = collider.IsFlat() ? flat->Create(collider, plan) : solid->Create(collider, plan);
     }
     BodyState state{collider.Owner().ToWorld(collider.centre), collider.Owner().Rotation()};
-    if (const Rigidbody* rigidbody = collider.Driven()) {
+    if (rigidbody) {
         state.velocity = rigidbody->velocity;
         state.angularVelocity = glm::radians(rigidbody->angularVelocity);
     }

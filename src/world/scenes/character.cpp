@@ -155,7 +155,10 @@ Character AddRocketKiro(Object& scene) {
         return puppet.Sway(seconds, low, high).Squash(flame, flicker).Turn(*puppet.axis, {{0, 4 * thrust}});
     };
     const Action roar = Bind(kiro.sounds, &KiroSoundManager::PlayRaketenSound);
-    kiro.controller.animator->AddState("Reset", flight(2.4f, 0.3f, KiroPose::Mouth::SMILE))
+    // Hovering, he bobs slowly, and so in steps: between them he is not drawn again.
+    constexpr float HOVERING_POSES_PER_SECOND = 20;
+    kiro.controller.animator
+        ->AddState("Reset", flight(2.4f, 0.3f, KiroPose::Mouth::SMILE).PosedAt(HOVERING_POSES_PER_SECOND))
         .AddTransition({.to = "Reset", .trigger = "Reset", .blend = 0.4f})
         .AddTriggered("Gehen", flight(1, 0.8f, KiroPose::Mouth::SMILE).At(0, roar))
         .AddTriggered("Rennen", flight(1, 1.4f, KiroPose::Mouth::LAUGH).At(0, roar));

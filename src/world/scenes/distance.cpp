@@ -30,7 +30,9 @@ void AddSun(Object& sky) {
 void AddClouds(Object& sky) {
     constexpr float OUT_OF_SIGHT = 17;
     const auto cloud = [&](const char* art, Vec2 at, float scale, float duration) {
-        auto& wolke = AddArt(sky, art, at, scale).Add<Wolke>();
+        Object& drifting = AddArt(sky, art, at, scale);
+        drifting.Add<PixelSteps>().inPlace = true;
+        auto& wolke = drifting.Add<Wolke>();
         wolke.duration = duration;
         wolke.StartPos = {OUT_OF_SIGHT, at.y, 0};
         wolke.EndPos = {-OUT_OF_SIGHT, at.y, 0};

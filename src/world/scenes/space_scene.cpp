@@ -49,6 +49,7 @@ void FillWithStars(Object& round, float length) {
         Object& star = AddSprite(round, "world/space/sparkle", place, COLORS[random.Int(0, 4)]);
         star.SetScale(twinkles ? random.Float(0.6f, 1) : random.Float(0.2f, 0.45f));
         if (!twinkles) continue;
+        star.Add<PixelSteps>().inPlace = true;
         star.Add<Animator>(Clip{2.4f}.Loop().Scale(star, {{0, 1}, {1.2f, 0.4f}, {2.4f, 1}})).startTime =
             random.Float(0, 2.4f);
     }
@@ -111,6 +112,8 @@ Erde& AddEarth(Object& scene, const Character& kiro) {
     Object& globe = place.AddChild("Erde");
     auto& earth = globe.Add<Erde>();
     earth.erdeGFX = AddSprite(globe, "world/space/earth").SetScale(0.92f);
+    // It turns slowly, and so in steps that move its rim by a pixel.
+    earth.erdeGFX->Add<PixelSteps>().inPlace = true;
     earth.speed = 6;
     earth.kiro = kiro.controller;
     auto& button = globe.Add<Button>(2.f);
@@ -136,6 +139,7 @@ void AddStation(Object& earthsPlace, Label& countdown) {
     Object& pivot = earthsPlace.AddChild("Orbit");
     Object& station = AddSprite(pivot, "world/space/station", {ORBIT_RADIUS, 0}).SetScale(0.85f);
     station.name = "SpeedUpISS";
+    station.Add<PixelSteps>();
     auto& holder = pivot.Add<ISSHolder>();
     holder.ISS = station;
     holder.Countdown = countdown;

@@ -56,5 +56,18 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsStateUnlessItIsReset) {
     EXPECT_EQ(animator.State(), "Off");
 }
 
+TEST_F(AnimatorTest, AClipPosedAFewTimesASecondHoldsEachPoseUntilTheNext) {
+    animator.AddState(
+        "Sway", Clip{1}.Loop().Easing(Ease::LINEAR).Move(object, {{0, {0, 0}}, {1, {6, 0}}}).PosedAt(4));
+    std::vector<float> places;
+    for (int frame = 0; frame < 80; ++frame) {
+        driver.Frames();
+        if (places.empty() || places.back() != object.localPosition.x)
+            places.push_back(object.localPosition.x);
+    }
+    // A quarter of a second to each pose, and round again.
+    EXPECT_EQ(places, (std::vector<float>{10, 11.5f, 13, 14.5f, 10, 11.5f}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -260,6 +260,45 @@ TEST_P(SlowRedrawingTest, InWholePixelsIsDrawnAgainOnlyOnceItHasMovedOne) {
     }
 }
 
+TEST_F(RedrawingTest, InPlaceItMovesInWholePixelsFromWhereItRestsAndCarriesWhatItHolds) {
+    // Fifty pixels to a unit: a place between pixels, and a drift of a tenth of a pixel a frame.
+    constexpr float DRIFT = 0.002f;
+    Object& carrier = Scene().AddChild("Carrier", Vec2{0.3037f, 0.1213f});
+    Object& drifting = AddSprite(carrier, Filled(RED));
+    drifting.Add<PixelSteps>().inPlace = true;
+    // With steps of its own, it still goes in those of what carries it.
+    Object& riding = AddSprite(drifting, Filled(GREEN, 16), {0.5f, 0.5f});
+    riding.Add<PixelSteps>().inPlace = true;
+    const auto smooth = [&] {
+        for (Object* each : {&drifting, &riding}) each->Get<PixelSteps>().SetEnabled(false);
+        Picture picture = Look();
+        for (Object* each : {&drifting, &riding}) each->Get<PixelSteps>().SetEnabled(true);
+        return picture;
+    };
+    const auto alike = [](const Picture& a, const Picture& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i)
+            most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+        return most;
+    };
+    // At rest it stands where it is, between pixels.
+    EXPECT_LE(alike(Look(), smooth()), 16);
+
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        drifting.localPosition.x += DRIFT;
+        shown += Presented(1);
+    }
+    EXPECT_GE(shown, 5);
+    EXPECT_LE(shown, 8);
+    // Six whole pixels on, both are where they are.
+    drifting.localPosition.x = 60 * DRIFT;
+    EXPECT_LE(alike(Look(), smooth()), 16);
+    // Less than half a pixel on, it stays at the last whole one.
+    drifting.localPosition.x += 0.4f / 50;
+    EXPECT_GT(alike(Look(), smooth()), 16);
+}
+
 TEST_F(RedrawingTest, ThroughAPerspectiveWhatKeepsItsDistanceMovesInSteps) {
     // A bar on a canvas in the world drifts a tenth of a pixel a frame, seen face on and then from the side.
     camera.perspective = true;
