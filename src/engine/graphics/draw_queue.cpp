@@ -401,6 +401,21 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     };
     std::vector<Call> calls;
     std::vector<std::uint32_t> indices;
+    // Where only pieces are drawn again, only the vertices of the draws in them are sent, each draw's once.
+    const bool allSent = within.empty();
+    std::vector<Vertex> sent;
+    constexpr std::uint32_t UNSENT = ~0u;
+    std::vector<std::uint32_t> sentAt(allSent ? 0 : contents.draws.size(), UNSENT);
+    const auto firstVertexOf = [&](const Contents::Draw& draw) {
+        if (allSent) return draw.firstVertex;
+        std::uint32_t& at = sentAt[static_cast<std::size_t>(&draw - contents.draws.data())];
+        if (at == UNSENT) {
+            at = static_cast<std::uint32_t>(sent.size());
+            const auto first = contents.vertices.begin() + draw.firstVertex;
+            sent.insert(sent.end(), first, first + draw.vertexCount);
+        }
+        return at;
+    };
     for (const Batch& batch : batches) {
         const Material& material = batch.first->material;
         const auto call = [&](Rect scissor, bool stenciled, std::span<const Rect> reaching,
@@ -413,8 +428,9 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
             for (std::size_t i = 0; i < batch.draws.size(); ++i) {
                 if (!taken(i)) continue;
                 const Contents::Draw& draw = *batch.draws[i];
+                const std::uint32_t first = firstVertexOf(draw);
                 for (std::uint32_t j = 0; j < draw.indexCount; ++j)
-                    indices.push_back(draw.firstVertex + contents.indices[draw.firstIndex + j]);
+                    indices.push_back(first + contents.indices[draw.firstIndex + j]);
             }
             made.indexCount = indices.size() - made.firstIndex;
         };
@@ -483,8 +499,8 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     if (!indices.empty()) {
-        glBufferData(GL_ARRAY_BUFFER, std::span{contents.vertices}.size_bytes(), contents.vertices.data(),
-                     GL_STREAM_DRAW);
+        const std::span<const Vertex> vertices = allSent ? std::span{contents.vertices} : std::span{sent};
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{indices}.size_bytes(), indices.data(),
                      GL_STREAM_DRAW);
     }
