@@ -174,6 +174,8 @@ private:
     std::unique_ptr<Object> Detach();
     void RefreshActivity();
     Vec3 AnchorPoint() const;
+    /// Adds to the count of components that may lay out, here and above.
+    void CountLayouts(int change);
 
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
@@ -181,6 +183,8 @@ private:
     bool active = true;
     bool activeInHierarchy = true;
     bool destroyed = false;
+    /// Components here and below that may have a layout, so that a subtree without any is not walked.
+    int mayLayOut = 0;
 };
 
 }  // namespace engine

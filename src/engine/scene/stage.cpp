@@ -72,17 +72,19 @@ std::vector<Object*> Stage::FindAllWithTag(std::string_view tag) const {
 
 // Steps add to the lists that are being walked, hence the indices here and below.
 void Stage::StartNewComponents() {
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
+    for (std::size_t i = 0; i < unstarted.size(); ++i) {
+        Component& component = *unstarted[i];
         if (component.started || !component.IsStepping()) continue;
         component.started = true;
         Guarded([&] { component.OnStart(); });
     }
+    std::erase_if(unstarted, [](const Component* component) { return component->started; });
 }
 
-void Stage::StepAll(void (Component::*step)()) {
+void Stage::StepAll(void (Component::*step)(), Component::Step kind) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
+        if (component.lacks & kind) continue;
         if (component.started && component.active && !Holds(*component.owner)) {
             Guarded([&] { (component.*step)(); });
         }
@@ -97,12 +99,14 @@ void Stage::AdvanceRoutines() {
 }
 
 void Stage::LateStep() {
-    StepAll(&Component::OnLateFrame);
+    StepAll(&Component::OnLateFrame, Component::LATE_FRAME);
     for (Object* root : Roots()) root->LayOut();
 }
 
 void Stage::FinishFrame() {
-    for (const auto& run : std::vector(runs)) {
+    // Routines that these start wait for the end of the next frame.
+    for (std::size_t i = 0, waiting = runs.size(); i < std::min(waiting, runs.size()); ++i) {
+        const std::shared_ptr<RoutineRun> run = runs[i];
         if (!run->ended && run->waitsForEndOfFrame && !Holds(run->owner->Owner())) run->Resume();
     }
     CarryOutRemovals();
@@ -132,7 +136,10 @@ void Stage::CarryOutRemovals() {
         }
     }
     std::erase_if(components, leaves);
+    std::erase_if(unstarted, leaves);
     for (const Ref<Component>& component : std::exchange(removedComponents, {})) {
+        Object& owner = *component->owner;
+        if (!(component->lacks & Component::LAYOUT) && !owner.destroyed) owner.CountLayouts(-1);
         std::erase_if(component->owner->components,
                       [&](const auto& each) { return each.get() == component.Get(); });
     }

@@ -56,11 +56,13 @@ public:
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// Whether a scene is being built behind the running one, which it replaces when it is allowed to.
+    bool BuildingBehind() const { return Building() && !scene->Active(); }
 
     // The phases of a frame, for the engine.
     void StartNewComponents();
-    void FixedStep() { StepAll(&Component::OnFixedStep); }
-    void FrameStep() { StepAll(&Component::OnFrame); }
+    void FixedStep() { StepAll(&Component::OnFixedStep, Component::FIXED_STEP); }
+    void FrameStep() { StepAll(&Component::OnFrame, Component::FRAME); }
     void AdvanceRoutines();
     void LateStep();
     void FinishFrame();
@@ -79,7 +81,7 @@ private:
 
     bool Building() const { return buildDepth > 0; }
     std::shared_ptr<SceneLoad> Ask(const SceneEntry* entry, std::string_view name);
-    void StepAll(void (Component::*step)());
+    void StepAll(void (Component::*step)(), Component::Step kind);
     void Build(const Template& build, Object& object);
     void Discard(std::unique_ptr<Object> root);
     void Empty(Object& root);
@@ -89,6 +91,8 @@ private:
     SceneCatalogue catalogue;
     /// In the order in which they were added.
     std::vector<Component*> components;
+    /// Those of them that have not started, in the same order.
+    std::vector<Component*> unstarted;
     std::vector<std::shared_ptr<RoutineRun>> runs;
     std::vector<std::unique_ptr<Object>> destroyedObjects;
     std::vector<Ref<Component>> removedComponents;
