@@ -64,12 +64,13 @@ private:
 
     // The steps that come every frame. Where a component has none of its own, the first call says so and the
     // engine calls it no more; being private, no override can call these and seem to have none.
-    virtual void OnFixedStep() { lacks |= FIXED_STEP; }
-    virtual void OnFrame() { lacks |= FRAME; }
+    virtual void OnFixedStep() { Lacks(FIXED_STEP); }
+    virtual void OnFrame() { Lacks(FRAME); }
     /// After all `OnFrame` steps, routines and animation.
-    virtual void OnLateFrame() { lacks |= LATE_FRAME; }
+    virtual void OnLateFrame() { Lacks(LATE_FRAME); }
     /// After the late steps, children before their parents.
-    virtual void OnLayout() { lacks |= LAYOUT; }
+    virtual void OnLayout() { Lacks(LAYOUT); }
+    void Lacks(Step step);
 
     /// Wakes, enables or disables it to match its object's state.
     void Refresh();
@@ -86,6 +87,10 @@ private:
     bool removed = false;
     /// The steps, as bits, that it was found to have none of.
     std::uint8_t lacks = 0;
+    /// Whether it waits in the stage's list of those to start.
+    bool waitsToStart = false;
+    /// Counts the components in the order in which they were added.
+    std::uint64_t serial = 0;
 };
 
 }  // namespace engine

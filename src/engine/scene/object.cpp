@@ -13,8 +13,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.owner = this;
     if (!destroyed) CountLayouts(1);
-    Stage::Get().components.push_back(&added);
-    Stage::Get().unstarted.push_back(&added);
+    Stage::Get().Add(added);
     added.OnAdded();
     added.Refresh();
     return added;
@@ -142,7 +141,6 @@ void Object::LayOut() {
         Component& component = *components[i];
         if (!component.enabled || component.lacks & Component::LAYOUT) continue;
         Guarded([&] { component.OnLayout(); });
-        if (component.lacks & Component::LAYOUT && !destroyed) CountLayouts(-1);
     }
 }
 

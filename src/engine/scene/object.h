@@ -168,6 +168,7 @@ public:
     void DeliverTouch();
 
 private:
+    friend class Component;
     friend class Stage;
 
     Component& Attach(std::unique_ptr<Component> component);

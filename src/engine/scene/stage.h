@@ -80,6 +80,9 @@ private:
     };
 
     bool Building() const { return buildDepth > 0; }
+    void Add(Component& component);
+    void FoundWithout(Component::Step step);
+    static std::size_t PhaseOf(Component::Step step);
     std::shared_ptr<SceneLoad> Ask(const SceneEntry* entry, std::string_view name);
     void StepAll(void (Component::*step)(), Component::Step kind);
     void Build(const Template& build, Object& object);
@@ -91,8 +94,13 @@ private:
     SceneCatalogue catalogue;
     /// In the order in which they were added.
     std::vector<Component*> components;
-    /// Those of them that have not started, in the same order.
+    /// Of those, the ones that may have each step that comes every frame, in the same order.
+    std::array<std::vector<Component*>, 3> steppers;
+    /// How many in each were found without that step since it was last swept.
+    std::array<int, 3> foundWithout{};
+    /// Those that became active and have not started.
     std::vector<Component*> unstarted;
+    std::uint64_t added = 0;
     std::vector<std::shared_ptr<RoutineRun>> runs;
     std::vector<std::unique_ptr<Object>> destroyedObjects;
     std::vector<Ref<Component>> removedComponents;
