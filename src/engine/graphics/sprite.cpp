@@ -12,6 +12,7 @@
 #include "engine/core/lasting.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/stage.h"
 
 namespace engine {
 namespace {
@@ -157,8 +158,10 @@ Atlas LoadAtlas(const std::string& sheet) {
     atlas.texture = std::make_shared<Texture>(SizeIn(size, atlas.taken.density), format,
                                               [maker] { return maker().texels; });
     atlas.texture->MayLetGo(maker);
-    // While OpenGL starts, the first picture's atlases are decoded beside it.
-    if (Screen::Exists() && Screen::Get().BeforeFirstPicture()) atlas.texture->MakeAhead();
+    // While OpenGL starts, the first picture's atlases are decoded beside it, and those of a scene that is
+    // built behind the running one while it runs on.
+    const bool firstPicture = Screen::Exists() && Screen::Get().BeforeFirstPicture();
+    if (firstPicture || (Stage::Exists() && Stage::Get().BuildingBehind())) atlas.texture->MakeAhead();
     return atlas;
 }
 

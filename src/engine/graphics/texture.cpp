@@ -48,11 +48,13 @@ unsigned Transparent() {
     return (*transparent)->Handle();
 }
 
+}  // namespace
+
 /// Texels made ahead of need on another thread. Whoever comes first makes them, so that the main loop never
 /// waits behind other work, at most for the rest of a making that has begun.
-class EarlyTexels {
+class Texture::Early {
 public:
-    explicit EarlyTexels(std::function<Texture::Texels()> load) : make(std::move(load)) {}
+    explicit Early(Maker maker) : make(std::move(maker)) {}
 
     /// Returns whether this call made them.
     bool Make() {
@@ -65,17 +67,19 @@ public:
         return true;
     }
 
-    Texture::Texels Take() {
+    Made Take() {
         Make();
         return result.get();
     }
 
 private:
-    std::function<Texture::Texels()> make;
+    Maker make;
     std::atomic_flag claimed;
-    std::promise<Texture::Texels> made;
-    std::future<Texture::Texels> result = made.get_future();
+    std::promise<Made> made;
+    std::future<Made> result = made.get_future();
 };
+
+namespace {
 
 // Whether texels went to the card or were let go since the C library last gave its free pages back.
 bool texelsFreed = false;
@@ -166,6 +170,7 @@ void Texture::Remake(Maker made) {
         // Not drawn yet, or let go: it is made when it is next drawn.
         loadTexels = {};
         arriving.reset();
+        early.reset();
         Count(false);
     } else {
         StartMaking(false);
@@ -173,8 +178,24 @@ void Texture::Remake(Maker made) {
 }
 
 void Texture::MakeAhead() {
-    if (handle || !loadTexels || !Background::Exists()) return;
-    auto early = std::make_shared<EarlyTexels>(std::exchange(loadTexels, {}));
+    if (StartEarly()) madeAhead = Screen::Exists() && Screen::Get().BeforeFirstPicture();
+}
+
+bool Texture::StartEarly() {
+    if (handle || early || arriving || !Background::Exists()) return false;
+    Maker make;
+    if (loadTexels) {
+        make = [load = std::exchange(loadTexels, {}), texels = size, texelFormat = format] {
+            return Made{texels, texelFormat, load()};
+        };
+    } else if (maker && !drawnBefore) {
+        make = maker;
+    } else {
+        return false;
+    }
+    early = std::make_shared<Early>(std::move(make));
+    Count(true);
+    lastDrawn = Now();
     // Texels that nobody waits for any more are not made.
     Background::Get().Run(
         [weak = std::weak_ptr(early)] {
@@ -182,8 +203,7 @@ void Texture::MakeAhead() {
             return texels && texels->Make();
         },
         [](bool) {});
-    loadTexels = [early] { return early->Take(); };
-    madeAhead = true;
+    return true;
 }
 
 void Texture::StartMaking(bool here) {
@@ -197,7 +217,10 @@ void Texture::StartMaking(bool here) {
 }
 
 void Texture::TakeMade() {
-    Made made = std::move(**std::exchange(arriving, {}));
+    Take(std::move(**std::exchange(arriving, {})));
+}
+
+void Texture::Take(Made made) {
     Count(false);
     Destroy();
     size = made.size;
@@ -213,15 +236,18 @@ void Texture::LetGoOfUnused(double seconds) {
     ++framesDrawn;
     const bool pictureShown = !Screen::Exists() || !Screen::Get().BeforeFirstPicture();
     for (Texture* texture : letGoers) {
-        // Texels made ahead that the first picture did not take are let go with it, and made when first
-        // drawn like those of any new texture: a scene holds much art that it does not show at once.
-        if (pictureShown && texture->madeAhead && !texture->handle && texture->loadTexels) {
-            texture->loadTexels = {};
+        const bool paintedLast = texture->paintedInFrame + 1 >= framesDrawn;
+        // Painted in the last drawn frame, it is in use however long ago that was.
+        const bool unused = !paintedLast && now - texture->lastDrawn > seconds;
+        // Texels made ahead that the first picture neither took nor painted near the screen are let go with
+        // it, and made when first painted like those of any new texture: a scene holds much art that it does
+        // not show at once. Others made ahead are kept as long as drawn ones are.
+        const bool notShown = pictureShown && texture->madeAhead && !paintedLast;
+        if (texture->early && (notShown || unused)) {
+            texture->early.reset();
             texture->Count(false);
         }
         if (pictureShown) texture->madeAhead = false;
-        // Painted in the last drawn frame, it is in use however long ago that was.
-        const bool unused = texture->paintedInFrame + 1 < framesDrawn && now - texture->lastDrawn > seconds;
         if (texture->handle && !texture->arriving && unused) {
             texture->Destroy();
             texture->Count(false);
@@ -242,15 +268,22 @@ void Texture::Painted() {
     lastDrawn = Now();
     paintedInFrame = framesDrawn;
     if (arriving && arriving->has_value()) TakeMade();
+    if (handle || !maker || early || arriving) return;
+    // Painted near the screen before it is first drawn: made in the background, and when it comes into view
+    // its drawing takes them, or waits for the rest of them.
+    if (!drawnBefore) {
+        StartEarly();
+        return;
+    }
     // Painted near the screen after it let go: made again in the background before it comes into view.
-    const bool flowing = drawnBefore && frameGap <= STILL_GAP;
-    if (!handle && maker && !loadTexels && !arriving && flowing) StartMaking(false);
+    if (!loadTexels && frameGap <= STILL_GAP) StartMaking(false);
 }
 
 unsigned Texture::Handle() {
     lastDrawn = Now();
     paintedInFrame = framesDrawn;
     if (arriving && arriving->has_value()) TakeMade();
+    if (!handle && early) Take(std::exchange(early, {})->Take());
     if (!handle && maker && !loadTexels) {
         // What was never on the screen is made at once, like any new texture.
         if (!arriving) StartMaking(!drawnBefore || frameGap > STILL_GAP);

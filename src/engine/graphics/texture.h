@@ -57,12 +57,14 @@ public:
     void Remake(Maker maker);
     /// When a frame paints with it on or near the screen, whether or not that part of the screen is drawn
     /// again: it is in use, and takes the texels that were made for it meanwhile, which changes its version.
-    /// One that let go starts making them again.
+    /// One that let go starts making them again, and one that may let go and was never drawn starts making
+    /// its first ones beside the main loop.
     void Painted();
     /// Whether it holds its texels, or will as soon as it is drawn.
     bool Resident() const { return counted; }
     /// Starts making the texels that it waits for on another thread, so that they are there, or nearly, when
-    /// it is first drawn. One that may let go and that the first picture did not draw lets them go after it.
+    /// it is first drawn. One that may let go lets them go when they are not painted for a while, or, where
+    /// they were made for the first picture and it did not paint them, after it.
     void MakeAhead();
 
     void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
@@ -89,12 +91,17 @@ public:
     static void LetGoOfUnused(double seconds);
 
 private:
+    class Early;
+
     std::size_t Bytes() const;
     void Count(bool resident);
     void Create(const Texels& texels);
     void Destroy();
+    /// Returns whether it began making texels beside the main loop.
+    bool StartEarly();
     void StartMaking(bool here);
     void TakeMade();
+    void Take(Made made);
     void Upload(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
 
     IVec2 size;
@@ -107,6 +114,8 @@ private:
     Maker maker;
     /// Filled on the main loop when the maker is done.
     std::shared_ptr<std::optional<Made>> arriving;
+    /// Its first texels, being made ahead of its first drawing, which takes them or waits for the rest.
+    std::shared_ptr<Early> early;
     double lastDrawn = 0;
     std::uint64_t paintedInFrame = 0;
     bool drawnBefore = false;

@@ -74,7 +74,17 @@ void Component::Refresh() {
     }
     if (active == (enabled && present())) return;
     active = !active;
+    if (active && !started && !std::exchange(waitsToStart, true)) Stage::Get().unstarted.push_back(this);
     Guarded([this] { active ? OnEnable() : OnDisable(); });
+}
+
+void Component::Lacks(Step step) {
+    lacks |= step;
+    if (step != LAYOUT) {
+        Stage::Get().FoundWithout(step);
+    } else if (!owner->IsDestroyed()) {
+        owner->CountLayouts(-1);
+    }
 }
 
 void Component::Retire() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,14 +49,8 @@ protected:
     virtual void OnEnable() {}
     /// Once, before its first frame.
     virtual void OnStart() {}
-    virtual void OnFixedStep() {}
     /// A press has landed on the object's own touch area.
     virtual void OnTouch() {}
-    virtual void OnFrame() {}
-    /// After all `OnFrame` steps, routines and animation.
-    virtual void OnLateFrame() {}
-    /// After the late steps, children before their parents.
-    virtual void OnLayout() {}
     virtual void OnDisable() {}
     /// Just before a component that has woken is gone.
     virtual void OnRemove() {}
@@ -63,6 +58,19 @@ protected:
 private:
     friend class Object;
     friend class Stage;
+
+    /// The steps that come every frame, as bits.
+    enum Step : std::uint8_t { FIXED_STEP = 1, FRAME = 2, LATE_FRAME = 4, LAYOUT = 8 };
+
+    // The steps that come every frame. Where a component has none of its own, the first call says so and the
+    // engine calls it no more; being private, no override can call these and seem to have none.
+    virtual void OnFixedStep() { Lacks(FIXED_STEP); }
+    virtual void OnFrame() { Lacks(FRAME); }
+    /// After all `OnFrame` steps, routines and animation.
+    virtual void OnLateFrame() { Lacks(LATE_FRAME); }
+    /// After the late steps, children before their parents.
+    virtual void OnLayout() { Lacks(LAYOUT); }
+    void Lacks(Step step);
 
     /// Wakes, enables or disables it to match its object's state.
     void Refresh();
@@ -77,6 +85,12 @@ private:
     bool active = false;
     bool started = false;
     bool removed = false;
+    /// The steps, as bits, that it was found to have none of.
+    std::uint8_t lacks = 0;
+    /// Whether it waits in the stage's list of those to start.
+    bool waitsToStart = false;
+    /// Counts the components in the order in which they were added.
+    std::uint64_t serial = 0;
 };
 
 }  // namespace engine

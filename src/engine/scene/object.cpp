@@ -12,7 +12,8 @@ Object::~Object() = default;
 Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.owner = this;
-    Stage::Get().components.push_back(&added);
+    if (!destroyed) CountLayouts(1);
+    Stage::Get().Add(added);
     added.OnAdded();
     added.Refresh();
     return added;
@@ -27,7 +28,12 @@ Object& Object::AddChild(std::string childName, Vec3 position) {
     return child;
 }
 
+void Object::CountLayouts(int change) {
+    for (Object* object = this; object; object = object->parent) object->mayLayOut += change;
+}
+
 std::unique_ptr<Object> Object::Detach() {
+    parent->CountLayouts(-mayLayOut);
     const auto place = parent->children.begin() + SiblingIndex();
     auto self = std::move(*place);
     parent->children.erase(place);
@@ -43,6 +49,7 @@ void Object::SetParent(Object& newParent, bool keepWorldPose) {
     const Vec3 scale = WorldScale();
     newParent.children.push_back(Detach());
     parent = &newParent;
+    parent->CountLayouts(mayLayOut);
     if (keepWorldPose) {
         SetPosition(position);
         SetRotation(rotation);
@@ -86,6 +93,7 @@ void Object::SetSiblingIndex(int index) {
     auto self = Detach();
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()),
                             std::move(self));
+    parent->CountLayouts(mayLayOut);
 }
 
 void Object::SetActive(bool activate) {
@@ -127,10 +135,12 @@ void Object::DestroyChildren() {
 }
 
 void Object::LayOut() {
-    if (!activeInHierarchy) return;
+    if (!activeInHierarchy || mayLayOut == 0) return;
     for (std::size_t i = 0; i < children.size(); ++i) children[i]->LayOut();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (components[i]->enabled) Guarded([&] { components[i]->OnLayout(); });
+        Component& component = *components[i];
+        if (!component.enabled || component.lacks & Component::LAYOUT) continue;
+        Guarded([&] { component.OnLayout(); });
     }
 }
 

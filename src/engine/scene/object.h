@@ -168,12 +168,15 @@ public:
     void DeliverTouch();
 
 private:
+    friend class Component;
     friend class Stage;
 
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Object> Detach();
     void RefreshActivity();
     Vec3 AnchorPoint() const;
+    /// Adds to the count of components that may lay out, here and above.
+    void CountLayouts(int change);
 
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
@@ -181,6 +184,8 @@ private:
     bool active = true;
     bool activeInHierarchy = true;
     bool destroyed = false;
+    /// Components here and below that may have a layout, so that a subtree without any is not walked.
+    int mayLayOut = 0;
 };
 
 }  // namespace engine

@@ -70,22 +70,51 @@ std::vector<Object*> Stage::FindAllWithTag(std::string_view tag) const {
     return all;
 }
 
-// Steps add to the lists that are being walked, hence the indices here and below.
-void Stage::StartNewComponents() {
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (component.started || !component.IsStepping()) continue;
-        component.started = true;
-        Guarded([&] { component.OnStart(); });
-    }
+std::size_t Stage::PhaseOf(Component::Step step) {
+    return step == Component::FIXED_STEP ? 0 : step == Component::FRAME ? 1 : 2;
 }
 
-void Stage::StepAll(void (Component::*step)()) {
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (component.started && component.active && !Holds(*component.owner)) {
-            Guarded([&] { (component.*step)(); });
-        }
+void Stage::Add(Component& component) {
+    component.serial = added++;
+    components.push_back(&component);
+    for (auto& list : steppers) list.push_back(&component);
+}
+
+void Stage::FoundWithout(Component::Step step) {
+    ++foundWithout[PhaseOf(step)];
+}
+
+// Steps add to the lists that are being walked, hence the indices here and below.
+void Stage::StartNewComponents() {
+    // In the order in which they were added: one that a start makes active starts now if it came later.
+    const auto bySerial = [](const Component* a, const Component* b) { return a->serial < b->serial; };
+    std::ranges::sort(unstarted, bySerial);
+    std::uint64_t reached = 0;
+    for (std::size_t i = 0; i < unstarted.size(); ++i) {
+        Component& component = *unstarted[i];
+        if (component.started || component.serial < reached || !component.IsStepping()) continue;
+        reached = component.serial;
+        component.started = true;
+        const std::size_t before = unstarted.size();
+        Guarded([&] { component.OnStart(); });
+        if (unstarted.size() > before) std::sort(unstarted.begin() + i + 1, unstarted.end(), bySerial);
+    }
+    std::erase_if(unstarted, [](Component* component) {
+        const bool waits = !component->started && component->active;
+        component->waitsToStart = waits;
+        return !waits;
+    });
+}
+
+void Stage::StepAll(void (Component::*step)(), Component::Step kind) {
+    std::vector<Component*>& list = steppers[PhaseOf(kind)];
+    if (std::exchange(foundWithout[PhaseOf(kind)], 0) > 0)
+        std::erase_if(list, [kind](const Component* component) { return component->lacks & kind; });
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component& component = *list[i];
+        if (component.lacks & kind || !component.started || !component.active || Holds(*component.owner))
+            continue;
+        Guarded([&] { (component.*step)(); });
     }
 }
 
@@ -97,12 +126,14 @@ void Stage::AdvanceRoutines() {
 }
 
 void Stage::LateStep() {
-    StepAll(&Component::OnLateFrame);
+    StepAll(&Component::OnLateFrame, Component::LATE_FRAME);
     for (Object* root : Roots()) root->LayOut();
 }
 
 void Stage::FinishFrame() {
-    for (const auto& run : std::vector(runs)) {
+    // Routines that these start wait for the end of the next frame.
+    for (std::size_t i = 0, waiting = runs.size(); i < std::min(waiting, runs.size()); ++i) {
+        const std::shared_ptr<RoutineRun> run = runs[i];
         if (!run->ended && run->waitsForEndOfFrame && !Holds(run->owner->Owner())) run->Resume();
     }
     CarryOutRemovals();
@@ -132,7 +163,11 @@ void Stage::CarryOutRemovals() {
         }
     }
     std::erase_if(components, leaves);
+    for (auto& list : steppers) std::erase_if(list, leaves);
+    std::erase_if(unstarted, leaves);
     for (const Ref<Component>& component : std::exchange(removedComponents, {})) {
+        Object& owner = *component->owner;
+        if (!(component->lacks & Component::LAYOUT) && !owner.destroyed) owner.CountLayouts(-1);
         std::erase_if(component->owner->components,
                       [&](const auto& each) { return each.get() == component.Get(); });
     }

@@ -56,11 +56,13 @@ public:
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// Whether a scene is being built behind the running one, which it replaces when it is allowed to.
+    bool BuildingBehind() const { return Building() && !scene->Active(); }
 
     // The phases of a frame, for the engine.
     void StartNewComponents();
-    void FixedStep() { StepAll(&Component::OnFixedStep); }
-    void FrameStep() { StepAll(&Component::OnFrame); }
+    void FixedStep() { StepAll(&Component::OnFixedStep, Component::FIXED_STEP); }
+    void FrameStep() { StepAll(&Component::OnFrame, Component::FRAME); }
     void AdvanceRoutines();
     void LateStep();
     void FinishFrame();
@@ -78,8 +80,11 @@ private:
     };
 
     bool Building() const { return buildDepth > 0; }
+    void Add(Component& component);
+    void FoundWithout(Component::Step step);
+    static std::size_t PhaseOf(Component::Step step);
     std::shared_ptr<SceneLoad> Ask(const SceneEntry* entry, std::string_view name);
-    void StepAll(void (Component::*step)());
+    void StepAll(void (Component::*step)(), Component::Step kind);
     void Build(const Template& build, Object& object);
     void Discard(std::unique_ptr<Object> root);
     void Empty(Object& root);
@@ -89,6 +94,13 @@ private:
     SceneCatalogue catalogue;
     /// In the order in which they were added.
     std::vector<Component*> components;
+    /// Of those, the ones that may have each step that comes every frame, in the same order.
+    std::array<std::vector<Component*>, 3> steppers;
+    /// How many in each were found without that step since it was last swept.
+    std::array<int, 3> foundWithout{};
+    /// Those that became active and have not started.
+    std::vector<Component*> unstarted;
+    std::uint64_t added = 0;
     std::vector<std::shared_ptr<RoutineRun>> runs;
     std::vector<std::unique_ptr<Object>> destroyedObjects;
     std::vector<Ref<Component>> removedComponents;

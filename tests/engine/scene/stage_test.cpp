@@ -30,6 +30,11 @@ class Witness : public Component {
     void OnRemove() override { Note("remove " + Owner().name); }
 };
 
+/// Notes its layout.
+class Layout : public Component {
+    void OnLayout() override { Note("layout " + Owner().name); }
+};
+
 /// Notes every step.
 class Stepper : public Component {
     void OnStart() override { Note("start"); }
@@ -38,6 +43,20 @@ class Stepper : public Component {
     void OnFrame() override { Note("frame"); }
     void OnLateFrame() override { Note("late"); }
     void OnRemove() override { Note("remove"); }
+};
+
+class Framer : public Component {
+protected:
+    void OnFrame() override { Note("frame"); }
+};
+
+/// A step of its own on top of one that it inherits.
+class MoreSteps : public Framer {
+    void OnFrame() override {
+        Framer::OnFrame();
+        Note("more");
+    }
+    void OnLateFrame() override { Note("late"); }
 };
 
 SceneCatalogue TwoScenes() {
@@ -216,6 +235,51 @@ TEST_F(StageTest, AChildKeepsItsWorldPoseUnderANewParent) {
     EXPECT_LT(glm::distance(child.Position(), Vec3{1, 2, 3}), 1e-4f);
     EXPECT_LT(glm::distance(child.Forward(), -FORWARD), 1e-4f);
     EXPECT_EQ(child.WorldScale(), Vec3{1});
+}
+
+TEST_F(StageTest, StepsRunEveryFrameBesideComponentsThatHaveNone) {
+    Object& object = Scene().AddChild("thing");
+    object.Add<Component>();
+    object.Add<MoreSteps>();
+    object.Add<Component>();
+    for (int frame = 0; frame < 3; ++frame) {
+        running.Step(0.015f, false);
+        EXPECT_THAT(TakeDiary(), ElementsAre("frame", "more", "late")) << "frame " << frame;
+    }
+}
+
+TEST_F(StageTest, LayoutsAddedMovedOrWokenBelowABranchWithoutAnyAreLaidOut) {
+    Object& quiet = Scene().AddChild("quiet");
+    Object& deeper = quiet.AddChild("deep").AddChild("deeper");
+    deeper.Add<Component>();
+    Object& other = Scene().AddChild("other");
+    driver.Frames(2);
+
+    deeper.Add<Layout>();
+    Object& moved = other.AddChild("moved");
+    moved.Add<Layout>();
+    moved.SetParent(deeper);
+    Object& asleep = quiet.AddChild("asleep");
+    asleep.Add<Layout>();
+    asleep.SetActive(false);
+    driver.Frames();
+    EXPECT_THAT(TakeDiary(), ElementsAre("layout moved", "layout deeper")) << "children before parents";
+
+    // Removed, the parent's own no longer counts for the child below it.
+    deeper.Get<Layout>().Remove();
+    asleep.SetActive(true);
+    moved.SetSiblingIndex(0);
+    driver.Frames(2);
+    TakeDiary();
+    driver.Frames();
+    EXPECT_THAT(TakeDiary(), ElementsAre("layout moved", "layout asleep"));
+
+    quiet.FindNamed("deep")->Destroy();
+    other.Add<Layout>();
+    driver.Frames(2);
+    TakeDiary();
+    driver.Frames();
+    EXPECT_THAT(TakeDiary(), ElementsAre("layout asleep", "layout other"));
 }
 
 }  // namespace
