@@ -163,6 +163,29 @@ TEST_F(RedrawingTest, WhereDrawsComeAndGoOnlyTheyAndWhatChangedAreDrawnAgain) {
     }
 }
 
+TEST_F(RedrawingTest, ChangesThatOverlapInAChainAreDrawnAgainInTheirOwnPieces) {
+    // Half transparent squares on a slant, each over the next, all changing: the box around the chain is
+    // nearly three times what they cover, and each pixel of an overlap is drawn once.
+    Object& canvas = AddCanvas(Scene());
+    std::vector<Image*> chain;
+    for (int i = 0; i < 5; ++i) {
+        Object& square =
+            AddBox(canvas, "Square", anchor::BOTTOM_LEFT, {100 + 150.f * i, 100 + 120.f * i}, {200, 200});
+        chain.push_back(&square.Add<Image>(Filled(WHITE)));
+    }
+    driver.Frames();
+    // Of one square, with the pixel all round.
+    constexpr float SQUARE = 102 * 102;
+    for (int frame = 0; frame < 4; ++frame) {
+        for (Image* square : chain) square->color = (frame % 2 ? RED : GREEN).WithAlpha(0.5f + 0.1f * frame);
+        driver.Frames();
+        EXPECT_GT(Screen::Get().RedrawnPixels(), 4 * SQUARE);
+        EXPECT_LE(Screen::Get().RedrawnPixels(), 5 * SQUARE);
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
 TEST_F(RedrawingTest, ABatchIsDrawnOnlyInThePiecesWhereItsOwnDrawsLie) {
     // A row of squares from one texture is one batch as wide as the screen; two small things move in the gaps
     // between them, far apart. The row draws nothing in their pieces, so it is not drawn at all.
