@@ -1,3 +1,4 @@
+#include "app/widgets/motions.h"
 #include "engine/graphics/line.h"
 #include "holodeck/scenes/staging.h"
 
@@ -93,6 +94,8 @@ Holodeck2DLaserController& AddStreaks(Object& scene) {
 Graphic& AddPeekingKiro(Object& canvas) {
     Object& mirror = AddFill(canvas, "Kiro");
     Object& kiro = AddImage(mirror, "holodeck/deck/peeking_kiro", anchor::BOTTOM_LEFT, {-260, -440}, 1.3f);
+    // While Kiro looks round, the slow turn changes the picture only when it has turned by a pixel.
+    InPixelSteps(kiro);
     Clip lean{3.4f};
     lean.Move(kiro, {{0, {-160, 560}},
                      {0.15f, {-160, 560}},
