@@ -6,7 +6,9 @@ namespace kiro::holodeck {
 namespace {
 
 constexpr int COVER_ORDER = HoloTheme::DRIFTING_ORDER + 1;
-constexpr float NEAREST = -5;
+// Tiles start over at the far end once they come this near: the eye rests at depth -8, and nearer still a
+// tile's picture would take more pixels than the largest that a theme has.
+constexpr float NEAREST = -4.25f;
 constexpr float FARTHEST = 17;
 constexpr Color LASER_COLORS[]{palette::SUN, palette::LAGOON_TINT, palette::CORAL, palette::BERRY_TINT};
 
