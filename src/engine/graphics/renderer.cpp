@@ -382,8 +382,7 @@ void Renderer::QueueItems(const DisplayList::Pass& pass, Vec2 shift) {
         const Rect window = pass.Window(*item);
         if (window.Empty()) continue;
         painter.Begin(item->state.matrix, item->state.alpha, shifted(window), item->graphic->additive);
-        if (const auto& steps = item->state.steps)
-            painter.InSteps(steps->pivot, steps->box, steps->inPlace, steps->drift);
+        if (const auto& steps = item->state.steps) painter.InSteps(*steps);
         Guarded([&] { item->graphic->Paint(painter); });
     }
 }
