@@ -4,7 +4,7 @@
 # that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), the time
 # machine's full screen, and the spot-the-difference pictures from the host, which fill most of the screen.
 # Pictures from the host are asked for and decoded at the size shown: the film library's, the cinema room's
-# lowered screen and the podcast player's.
+# lowered screen, the podcast player's, and the Holodeck's wall of tiles coming near and its article.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
 set -uo pipefail
 bin=$(realpath "$1")
@@ -24,10 +24,16 @@ settled=$'wait 3\nstats\nshot a.png\nstats\nwait 4\nshot a.png\nstats\n'
 # In the time machine's full screen while a clip plays, only the clip is seen, however near the camera flew.
 zoomed=$'until target ShowTimeMachine 60\nwait 3\ntap ShowHideCockpitUI\nuntil target ShowTimeMachine\n'
 zoomed+=$'tap ShowTimeMachine\nwait 1\nstats\nshot a.png\nstats\n'
+# The wall for a few seconds, every frame drawn as the tiles come near; then an article, and further down it.
+# A few texels at the edges of far tiles take up to 1.04 pixels; the pictures of tiles that come nearest and
+# of the article take no more than 1.
+holodeck=$'until target HoloTheme 60\nwait 4\nstats\n'
+holodeck+=$'tap HoloTheme\nuntil target HideArticleView 60\nwait 1.5\nstats\nshot a.png\nstats\n'
+holodeck+=$'drag 120 650 120 150 0.2\nwait 1.5\nshot a.png\nstats\n'
 
 measure() {
     local size=$1 scene=$2 limit=$3 script=$4
-    answers=$("$bin/kiro-drive" --seed 1 --size "$size" --scene "$scene" <<<"$script" 2>/dev/null)
+    answers=$("$bin/kiro-drive" --seed 1 --size "$size" --scene "$scene" "${@:5}" <<<"$script" 2>/dev/null)
     most=$(grep -o '"magnification":[0-9.]*' <<<"$answers" | tail -n +2 | cut -d: -f2 | sort -g | tail -1)
     if [ -z "$most" ] || awk "BEGIN { exit !($most > $limit) }"; then
         echo "$scene at $size: texels magnified ${most:-(not measured)} times"
@@ -39,6 +45,7 @@ for size in ${sizes[@]}; do
     measure "$size" StartScene 1.0 "$world"
     measure "$size" Mediathek 1.0 "$films"
     measure "$size" DizoZodoLevel01 1.0 "$robot"
+    measure "$size" HolodeckScene 1.05 "$holodeck" --draw
 done
 for size in 1024x768 2560x1600; do
     measure "$size" AktuelleSendungScene 1.0 "$room"

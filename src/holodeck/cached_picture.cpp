@@ -4,15 +4,40 @@
 
 namespace kiro::holodeck {
 
-PictureSource CachedPicture(std::string url, std::string_view fileName) {
-    // An article has many pictures, and none is shown wider than the screen.
-    const int longestSide = std::max(Screen::Get().Width(), 1280);
-    Path file = PictureFile("/holodeck/", fileName, url);
-    return {std::move(url), std::move(file), longestSide};
+namespace {
+
+/// The widths that a theme's pictures come in, each named by the ending of its address.
+constexpr int WIDTHS[]{512, 1280, 1920};
+
+std::string Ending(int width) {
+    return fmt::format("-{}.jpg", width);
+}
+
+}  // namespace
+
+PictureSource CachedPicture(std::string url, std::string_view fileName, int pixels) {
+    // Until it has been laid out, as wide as the screen.
+    if (pixels <= 0) pixels = std::max(Screen::Get().Width(), Screen::Get().Height());
+    const auto* named = std::ranges::find_if(WIDTHS, [&](int width) { return url.ends_with(Ending(width)); });
+    std::string asked = url, fallback;
+    if (named != std::end(WIDTHS) && *named < pixels) {
+        const auto* fits = std::ranges::find_if(WIDTHS, [&](int width) { return width >= pixels; });
+        const int width = fits == std::end(WIDTHS) ? WIDTHS[std::size(WIDTHS) - 1] : *fits;
+        if (width != *named) {
+            asked = url.substr(0, url.size() - Ending(*named).size()) + Ending(width);
+            fallback = std::move(url);
+        }
+    }
+    Path file = PictureFile("/holodeck/", fileName, asked);
+    return {.url = std::move(asked),
+            .file = std::move(file),
+            .longestSide = pixels,
+            .fallback = std::move(fallback)};
 }
 
 RoutineHandle ShowCachedPicture(Image& image, std::string url, std::string_view fileName, Action done) {
-    return ShowCachedPicture(image, CachedPicture(std::move(url), fileName), std::move(done));
+    return ShowCachedPicture(image, CachedPicture(std::move(url), fileName, ShownPixels(image.Owner())),
+                             std::move(done));
 }
 
 RoutineHandle ShowCachedPicture(Image& image, PictureSource source, Action done) {

@@ -1,6 +1,7 @@
 #include "holodeck/holo_theme.h"
 
 #include "analytics/webtrekk_manager.h"
+#include "engine/graphics/camera.h"
 #include "holodeck/article_controller.h"
 #include "holodeck/cached_picture.h"
 #include "holodeck/holodeck_xml_parser.h"
@@ -23,11 +24,22 @@ void HoloTheme::Show(HolodeckThemaData theme, Sprite picture) {
     titleLabel->text = data.titel;
     thumbnail->sprite = picture;
     if (picture) return;
-    pictureLoad = ShowCachedPicture(*thumbnail, PictureOf(data), [this] { CountPicture(); });
+    pictureLoad = ShowCachedPicture(*thumbnail, PictureOf(data, manager->TilePicturePixels()),
+                                    [this] { CountPicture(); });
 }
 
-PictureSource HoloTheme::PictureOf(const HolodeckThemaData& theme) {
-    return CachedPicture(theme.bildLink, theme.titel + ".jpg");
+PictureSource HoloTheme::PictureOf(const HolodeckThemaData& theme, int pixels) {
+    return CachedPicture(theme.bildLink, theme.titel + ".jpg", pixels);
+}
+
+int HoloTheme::PicturePixels(float nearest) const {
+    // The tile faces the eye, so its size goes with the distance alone.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return 0;
+    const float eye = camera->Owner().Position().z;
+    const float distance = Owner().Position().z - eye;
+    return static_cast<int>(std::ceil(static_cast<float>(ShownPixels(thumbnail->Owner())) * distance /
+                                      std::max(nearest - eye, 0.1f)));
 }
 
 void HoloTheme::CountPicture() {

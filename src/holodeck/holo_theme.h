@@ -21,8 +21,10 @@ public:
     void Init(HolodeckThemaData theme, HolodeckManager& holodeckManager);
     /// Takes another theme, and lets go of the last one's picture. Without its `picture`, fetches it.
     void Show(HolodeckThemaData theme, Sprite picture = {});
-    /// The picture of a tile, as the cache has it.
-    static PictureSource PictureOf(const HolodeckThemaData& theme);
+    /// The picture of a tile, as the cache has it, shown at most `pixels` wide.
+    static PictureSource PictureOf(const HolodeckThemaData& theme, int pixels);
+    /// The pixels that its picture takes where it comes nearest, at the depth `nearest`.
+    int PicturePixels(float nearest) const;
     const HolodeckThemaData& Data() const { return data; }
     /// From a tap until its article has closed again.
     bool IsOpening() const { return Owner().order == OPENING_ORDER; }

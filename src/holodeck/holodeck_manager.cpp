@@ -5,6 +5,7 @@
 #include "app/frame/menu_sound_manager.h"
 #include "holodeck/holo_theme.h"
 #include "holodeck/holodeck_xml_parser.h"
+#include "holodeck/moving_themes.h"
 
 namespace kiro::holodeck {
 namespace {
@@ -32,6 +33,10 @@ void HolodeckManager::DownloadCallback(const std::string& text, Ref<DownloadMana
     for (HolodeckThemaData& theme : alleThemen | std::views::take(tiles)) {
         Object& tile = Stage::Get().Instantiate(HoloThemaTemplate, HoloThemenHolder.Get());
         tile.SetPosition(NextSpawnPosition());
+        // The camera rests where its flight ends until the wall is ready.
+        if (tilePicturePixels == 0)
+            tilePicturePixels =
+                tile.Get<HoloTheme>().PicturePixels(HoloThemenHolder->Get<MovingThemes>().resetPosZ);
         tile.Get<HoloTheme>().Init(std::move(theme), *this);
     }
     waiting.assign(std::make_move_iterator(alleThemen.begin() + static_cast<std::ptrdiff_t>(tiles)),
@@ -63,7 +68,7 @@ void HolodeckManager::NextTheme(HoloTheme& tile) {
 
 void HolodeckManager::FetchUpcoming() {
     if (waiting.empty()) return;
-    upcomingLoad = StartRoutine(LoadPicture(HoloTheme::PictureOf(waiting.front()),
+    upcomingLoad = StartRoutine(LoadPicture(HoloTheme::PictureOf(waiting.front(), tilePicturePixels),
                                             [this](const Sprite& picture) { upcoming = picture; }));
 }
 

@@ -30,6 +30,8 @@ public:
     /// Gives a tile that starts over at the far end the theme that has waited longest, if any waits.
     void NextTheme(HoloTheme& tile);
     void IncreaseLoadedImages();
+    /// The most pixels that a tile's picture takes, once the first tile has been made.
+    int TilePicturePixels() const { return tilePicturePixels; }
     /// Ends a download that failed, with the connection pop-up; a theme is tapped again.
     void ExceptionCallback(const std::string& error, Ref<DownloadManager> download) {
         Fail(error, download, {});
@@ -50,6 +52,7 @@ private:
     int ImagesToLoad = -1;
     int ImagesLoaded = 0;
     std::size_t spawnPosIndex = 0;
+    int tilePicturePixels = 0;
     /// The themes that have no tile now, in the order of their turns.
     std::deque<HolodeckThemaData> waiting;
     /// The picture of the theme whose turn is next, once it is in, so that its tile does not come blank.

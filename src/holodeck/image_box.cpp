@@ -25,6 +25,11 @@ void HolodeckImageBoxItemUI::Init(const std::string& pictureUrl, const std::stri
     PlayImage->SetActive(!streamLink.empty());
 }
 
+int HolodeckImageBoxItemUI::PicturePixels() const {
+    return std::max(HolodeckUI::PicturePixels(),
+                    ShownPixels(HolodeckScaledImageController::Get().image->Owner()));
+}
+
 void HolodeckImageBoxItemUI::ButtonPressed() {
     // First, since a stream that was found during the zoom must not keep it from closing.
     if (std::exchange(imageScaled, false)) return HolodeckScaledImageController::Get().HideImage();

@@ -26,6 +26,9 @@ public:
     void ButtonPressed();
 
 private:
+    /// Zoomed, its picture fills the screen.
+    int PicturePixels() const override;
+
     bool imageScaled = false;
 };
 

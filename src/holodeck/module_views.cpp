@@ -47,7 +47,12 @@ void HolodeckUI::ShowFirstVideo() {
 void HolodeckUI::ShowPicture(const std::string& url) {
     if (url.empty()) return;
     ++Article::Get().ImagesToLoad;
-    ShowCachedPicture(*thumbnail, url, url.substr(url.rfind('/') + 1), [] { ++Article::Get().ImagesLoaded; });
+    ShowCachedPicture(*thumbnail, CachedPicture(url, url.substr(url.rfind('/') + 1), PicturePixels()),
+                      [] { ++Article::Get().ImagesLoaded; });
+}
+
+int HolodeckUI::PicturePixels() const {
+    return ShownPixels(thumbnail->Owner());
 }
 
 void HolodeckUI::DownloadFileFromURL(const std::string& url) {

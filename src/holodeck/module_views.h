@@ -35,6 +35,8 @@ protected:
     void ShowFirstVideo();
     /// The article waits for it.
     void ShowPicture(const std::string& url);
+    /// The most pixels that the view shows its picture at.
+    virtual int PicturePixels() const;
     /// Finds the `stream` in a media description.
     void DownloadFileFromURL(const std::string& url);
     void PlayStream(const std::string& title);

@@ -6,14 +6,18 @@
 #include "engine/graphics/texture.h"
 #include "holodeck/article_controller.h"
 #include "holodeck/article_parts.h"
+#include "holodeck/cached_picture.h"
 #include "holodeck/image_box.h"
 #include "support/app_test.h"
 
 namespace kiro::holodeck {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::Lt;
 using testing::SizeIs;
 
 const std::string PICTURE = "https://{{host}}/holodeck/bilder/mond_erde";
@@ -202,17 +206,23 @@ TEST_F(Holodeck, TilesStartOverAtTheFarEnd) {
 
 TEST_F(Holodeck, TitlesThatMakeOneNameKeepPicturesOfTheirOwn) {
     // A slash becomes an underline in a name, and the parser ends a text at its first zero.
-    const std::string themes = Theme("A/B", "/holodeck/bilder/meer-1920.jpg") +
-                               Theme("A_B", "/holodeck/bilder/meer_angler-512.jpg") +
-                               Theme("A&#0;B", "/holodeck/bilder/dinos-1920.jpg") +
-                               Theme("A", "/holodeck/bilder/dino_ei-512.jpg");
+    // Addresses that name no width, so that each picture comes as it is.
+    const std::string themes = Theme("A/B", "/tile/1.jpg") + Theme("A_B", "/tile/2.jpg") +
+                               Theme("A&#0;B", "/tile/3.jpg") + Theme("A", "/tile/4.jpg");
+    const auto pictures = [this] {
+        for (const auto& [tile, picture] : {std::pair{"/tile/1.jpg", "meer-1920"},
+                                            {"/tile/2.jpg", "meer_angler-512"},
+                                            {"/tile/3.jpg", "dinos-1920"},
+                                            {"/tile/4.jpg", "dino_ei-512"}})
+            Host().Override(tile, {.redirect = Host().Url(fmt::format("/holodeck/bilder/{}.jpg", picture))});
+    };
     for (const char* visit : {"downloaded", "from the cache"}) {
         SCOPED_TRACE(visit);
-        StartWithThemes(themes);
+        StartWithThemes(themes, pictures);
         std::vector<float> widths;
         for (const HoloTheme* tile : Tiles()) widths.push_back(tile->thumbnail->sprite.size.x);
-        // No wider than the screen.
-        EXPECT_THAT(widths, ElementsAre(1280, 512, 1280, 512));
+        // The wide ones no wider than a tile shows them.
+        EXPECT_THAT(widths, ElementsAre(AllOf(Gt(512), Lt(1920)), 512, AllOf(Gt(512), Lt(1920)), 512));
     }
 }
 
@@ -269,6 +279,29 @@ TEST_F(Holodeck, AThemeThatOpensKeepsItsTileUntilItsArticleCloses) {
         "the article", [] { return Article().ArticleView->alpha == 1; }, 60);
     EXPECT_EQ(Article().GetThemeTitel(), title);
     EXPECT_EQ(last->titleLabel->text, title);
+}
+
+TEST_F(Holodeck, APictureShownWiderThanItsNamedWidthIsAskedForWiderAndFallsBackToIt) {
+    Start("HolodeckScene");
+    const std::string base = "https://host/bilder/mond";
+    const struct {
+        std::string named;
+        int pixels;
+        std::string asked;
+    } cases[]{
+        {"-512.jpg", 400, "-512.jpg"},   {"-512.jpg", 513, "-1280.jpg"},   {"-512.jpg", 1500, "-1920.jpg"},
+        {"-1280.jpg", 900, "-1280.jpg"}, {"-1280.jpg", 2400, "-1920.jpg"}, {"-1920.jpg", 2400, "-1920.jpg"},
+        {".jpg", 2400, ".jpg"},          {"-640.jpg", 2400, "-640.jpg"},
+    };
+    for (const auto& [named, pixels, asked] : cases) {
+        SCOPED_TRACE(named + " at " + std::to_string(pixels));
+        const PictureSource source = CachedPicture(base + named, "mond.jpg", pixels);
+        EXPECT_EQ(source.url, base + asked);
+        EXPECT_EQ(source.fallback, asked == named ? "" : base + named);
+        EXPECT_EQ(source.longestSide, pixels);
+        // Each width is a file of its own.
+        EXPECT_EQ(source.file, PictureFile("/holodeck/", "mond.jpg", base + asked));
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/mesh_shapes.h"
 #include "engine/graphics/painter.h"
-#include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "holodeck/scenes/staging.h"
 
@@ -46,41 +45,44 @@ private:
     }
 };
 
-// Sparks are born this far into the room, in a box this deep, and drift towards the eye: so far that they die
-// before they come nearer than six units, where the largest would show its texels magnified.
-constexpr float SPARKS_FROM = 12;
-constexpr float SPARKS_DEPTH = 36;
+// The sparks hang in the room from this depth to the far light; the nearest are so far from the eye that
+// the largest does not show its texels magnified.
+constexpr float SPARKS_FROM = 6;
+constexpr int SPARKS = 48;
 
+/// The far light, and sparks that hang still in the room: the tiles drift past them, and so the picture
+/// changes only where the tiles are.
 void AddFarLight(Object& room) {
     Object& glow = AddSprite(room, "holodeck/deck/glow", {0, 0}, palette::BERRY);
     glow.SetScale(26).localPosition.z = FAR_END;
     Object& core = AddSprite(room, "holodeck/deck/glow", {0, 0}, palette::LAGOON_TINT);
     core.SetScale(7).localPosition.z = FAR_END - 1;
-    core.Add<Animator>(Clip{4}.Loop().Scale(core, {{0, 1}, {2, 1.25f}, {4, 1}}));
-    core.Add<PixelSteps>().inPlace = true;
 
-    const ParticleStyle sparks{
-        .sprites = {"holodeck/deck/spark"},
-        .colors = {palette::SUN_TINT, palette::PAPER, palette::LAGOON_TINT, palette::CORAL_TINT},
-        .perSecond = 7,
-        .burst = 40,
-        .playOnStart = true,
-        .area = {2 * HALF_WIDTH, 2 * HALF_HEIGHT, SPARKS_DEPTH},
-        .direction = -FORWARD,
-        .speed = {1.5f, 2},
-        .life = {4, 7},
-        .size = {0.2f, 0.45f},
-        .spin = {-60, 60},
-    };
-    room.AddChild("Sparks", {0, 0, SPARKS_FROM + SPARKS_DEPTH / 2}).Add<ParticleEmitter>(sparks);
+    const Color colors[]{palette::SUN_TINT, palette::PAPER, palette::LAGOON_TINT, palette::CORAL_TINT};
+    constexpr float SPRITE_WIDTH = 0.64f;
+    // Spread evenly without clumps: the steps of the plastic number over the walls' width and height.
+    constexpr float ACROSS = 0.7548777f, UP_STEP = 0.5698403f;
+    for (int i = 0; i < SPARKS; ++i) {
+        const float n = static_cast<float>(i) + 0.5f;
+        const Vec2 place{(Repeat(n * ACROSS, 1) - 0.5f) * 2 * HALF_WIDTH,
+                         (Repeat(n * UP_STEP, 1) - 0.5f) * 2 * HALF_HEIGHT};
+        Object& spark = AddSprite(room, "holodeck/deck/spark", place, colors[i % std::size(colors)]);
+        spark.localPosition.z = Lerp(SPARKS_FROM, FAR_END - 2, n / SPARKS);
+        spark.SetAngle(Repeat(n * 137.5f, 90));
+        spark.SetScale(Lerp(0.2f, 0.45f, Repeat(n * 0.382f, 1)) / SPRITE_WIDTH);
+    }
 }
+
+constexpr float HOLOGRAM_POSES_PER_SECOND = 10;
 
 /// A shape that hovers near a wall and turns.
 void AddHologram(Object& room, Mesh mesh, Vec3 position, float seconds) {
     Object& shape = room.AddChild("Hologram", position);
     shape.Add<MeshRenderer>(std::move(mesh)).glow = 0.25f;
+    // Posed a few times a second, all on the same beat: turning solids change every pixel they cover.
     shape.Add<Animator>(Clip{seconds}
                             .Loop()
+                            .PosedAt(HOLOGRAM_POSES_PER_SECOND)
                             .Move(shape, {{0, {0, -0.2f}}, {seconds / 2, {0, 0.2f}}, {seconds, {0, -0.2f}}})
                             .Easing(Ease::LINEAR)
                             .Turn3D(shape, {{0, {20, 0, 15}}, {seconds, {20, 360, 15}}}));

@@ -1,3 +1,4 @@
+#include "app/widgets/motions.h"
 #include "engine/graphics/line.h"
 #include "holodeck/scenes/staging.h"
 
@@ -5,7 +6,9 @@ namespace kiro::holodeck {
 namespace {
 
 constexpr int COVER_ORDER = HoloTheme::DRIFTING_ORDER + 1;
-constexpr float NEAREST = -5;
+// Tiles start over at the far end once they come this near: the eye rests at depth -8, and nearer still a
+// tile's picture would take more pixels than the largest that a theme has.
+constexpr float NEAREST = -4.25f;
 constexpr float FARTHEST = 17;
 constexpr Color LASER_COLORS[]{palette::SUN, palette::LAGOON_TINT, palette::CORAL, palette::BERRY_TINT};
 
@@ -93,6 +96,8 @@ Holodeck2DLaserController& AddStreaks(Object& scene) {
 Graphic& AddPeekingKiro(Object& canvas) {
     Object& mirror = AddFill(canvas, "Kiro");
     Object& kiro = AddImage(mirror, "holodeck/deck/peeking_kiro", anchor::BOTTOM_LEFT, {-260, -440}, 1.3f);
+    // While Kiro looks round, the slow turn changes the picture only when it has turned by a pixel.
+    InPixelSteps(kiro);
     Clip lean{3.4f};
     lean.Move(kiro, {{0, {-160, 560}},
                      {0.15f, {-160, 560}},
