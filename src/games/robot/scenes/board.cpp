@@ -33,7 +33,11 @@ constexpr Vec3 ZONE{0.2f, 0.15f, 0.2f};
 constexpr float THROW_HEIGHT = 2.1f;
 
 Clip Spinning(Object& object, Vec3 axis, float seconds) {
-    return Clip{seconds}.Loop().Easing(Ease::LINEAR).Turn3D(object, {{0, {}}, {seconds, axis * 360.f}});
+    return Clip{seconds}
+        .Loop()
+        .PosedAt(IDLE_POSES_PER_SECOND)
+        .Easing(Ease::LINEAR)
+        .Turn3D(object, {{0, {}}, {seconds, axis * 360.f}});
 }
 
 Clip Hovering(Object& object) {
@@ -155,8 +159,10 @@ private:
     static void AddGoal(Object& place, Mesh& still) {
         AddStill(still, place, GoalMesh());
         Object& flag = AddMesh(place, FlagMesh(), {0.42f, 1.15f, 0.42f});
-        place.Add<Animator>(
-            Clip{2.4f}.Loop().Turn3D(flag, {{0, UP * 150.f}, {1.2f, UP * 190.f}, {2.4f, UP * 150.f}}));
+        place.Add<Animator>(Clip{2.4f}
+                                .Loop()
+                                .PosedAt(IDLE_POSES_PER_SECOND)
+                                .Turn3D(flag, {{0, UP * 150.f}, {1.2f, UP * 190.f}, {2.4f, UP * 150.f}}));
         auto& goal = place.Add<DizoZodoCheckpoint>();
         goal.levelFinishedClip = AudioClip{"robot/game/goal"};
         AddStop(place, Bind(goal, &DizoZodoCheckpoint::LevelComplete));
