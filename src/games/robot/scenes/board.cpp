@@ -62,7 +62,11 @@ void AddNursery(Object& scene, const Level& level, int number) {
     const Toys toys = ScatterToys(level, number);
     AddMesh(scene, Mesh{toys.mesh}.Add(FloorMesh(CarpetArea(level))));
     Object& carpet = AddMesh(scene, CarpetMesh(level, toys));
-    carpet.Get<MeshRenderer>().picture = fmt::format("robot/carpet_{}/carpet", PageOf(number) + 1);
+    carpet.Get<MeshRenderer>().picture = fmt::format("robot/carpet_{}/print", PageOf(number) + 1);
+    // Laid a little above the print, so that they cover it without fighting it for the same depth.
+    AddMesh(carpet, CarpetTrimMesh(level, toys), UP * 0.004f);
+    AddMesh(carpet, CarpetBorderMesh(level), UP * 0.002f).Get<MeshRenderer>().color =
+        palette::DEEP_TINT.WithAlpha(0.55f);
     carpet.Add<BoxCollider>(Vec3{60, 2, 60}, -UP);
     carpet.Add<DizoZodoTeppich>().audioSource = carpet.Add<AudioSource>(AudioClip{"robot/game/carpet"});
 }
