@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Art reaches the screen at one texel to a pixel or finer, on small and large tablets: the world in a few places,
-# the film library with its pictures, a robot level at every size; at the smallest and the largest, a few scenes
+# the film library with its pictures, robot levels at every size (the first, and two whose large carpets lie in
+# steep perspective, near and far); at the smallest and the largest, a few scenes
 # that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), the time
 # machine's full screen, and the spot-the-difference pictures from the host, which fill most of the screen.
 # Pictures from the host are asked for and decoded at the size shown: the film library's, the cinema room's
@@ -31,9 +32,15 @@ holodeck=$'until target HoloTheme 60\nwait 4\nstats\n'
 holodeck+=$'tap HoloTheme\nuntil target HideArticleView 60\nwait 1.5\nstats\nshot a.png\nstats\n'
 holodeck+=$'drag 120 650 120 150 0.2\nwait 1.5\nshot a.png\nstats\n'
 
+# Crystals enough to open every level of the robot game.
+mkdir progress
+printf '{"ro_ki_pr": "%s"}' "$(seq -s ';' 100 179)" >progress/preferences.json
+
 measure() {
     local size=$1 scene=$2 limit=$3 script=$4
-    answers=$("$bin/kiro-drive" --seed 1 --size "$size" --scene "$scene" "${@:5}" <<<"$script" 2>/dev/null)
+    local data
+    data=$(mktemp -d -p .) && cp progress/preferences.json "$data"
+    answers=$("$bin/kiro-drive" --seed 1 --size "$size" --data-dir "$data" --scene "$scene" "${@:5}" <<<"$script" 2>/dev/null)
     most=$(grep -o '"magnification":[0-9.]*' <<<"$answers" | tail -n +2 | cut -d: -f2 | sort -g | tail -1)
     if [ -z "$most" ] || awk "BEGIN { exit !($most > $limit) }"; then
         echo "$scene at $size: texels magnified ${most:-(not measured)} times"
@@ -46,6 +53,8 @@ for size in ${sizes[@]}; do
     measure "$size" Mediathek 1.0 "$films"
     measure "$size" DizoZodoLevel01 1.0 "$robot"
     measure "$size" HolodeckScene 1.05 "$holodeck" --draw
+    measure "$size" DizoZodoLevel08 1.0 "$settled"
+    measure "$size" DizoZodoLevel24 1.0 "$settled"
 done
 for size in 1024x768 2560x1600; do
     measure "$size" AktuelleSendungScene 1.0 "$room"

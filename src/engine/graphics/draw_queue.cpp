@@ -514,8 +514,22 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
             onceIndices += static_cast<float>(batch.draws[i]->indexCount);
         }
         if (batch.first->placed) {
-            onceIndices = static_cast<float>(meshes.at(batch.first->placed->mesh.get()).indexCount);
-            pieceIndices = onceIndices * static_cast<float>(touched.size());
+            // A still mesh sends only its runs that reach the pixels drawn, and software OpenGL spends on a
+            // pixel that the stencil turns away nearly what it spends on one that it draws: so a mesh drawn
+            // again in a few scattered places goes once for each.
+            const CardMesh& onCard = meshes.at(batch.first->placed->mesh.get());
+            const std::vector<Rect> runs = PixelsOfPieces(*batch.first->placed, onCard, viewport);
+            onceIndices = pieceIndices = 0;
+            seen = NOWHERE;
+            for (std::size_t run = 0; run < runs.size(); ++run) {
+                const auto reaches = [&](const Rect& area) { return area.Overlaps(runs[run]); };
+                const auto reached = std::ranges::count_if(touched, reaches);
+                if (reached == 0) continue;
+                const auto runIndices = static_cast<float>(onCard.pieces[run].indexCount);
+                pieceIndices += runIndices * static_cast<float>(reached);
+                onceIndices += runIndices;
+                seen = seen.Union(runs[run]);
+            }
         }
         float between = seen.Intersection(reach).Area();
         for (const Rect& area : touched) between -= seen.Intersection(area).Area();
@@ -650,6 +664,24 @@ void DrawQueue::Fill(unsigned framebuffer, IVec2 size, std::span<const Rect> pix
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+std::vector<Rect> DrawQueue::PixelsOfPieces(const PlacedMesh& placed, const CardMesh& onCard, Rect viewport) {
+    std::vector<Rect> pixels;
+    pixels.reserve(onCard.pieces.size());
+    for (const MeshPiece& piece : onCard.pieces) {
+        std::array<Vec4, 8> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 corner{piece.box[i & 1].x, piece.box[i >> 1 & 1].y, piece.box[i >> 2 & 1].z};
+            corners[i] = placed.localToClip * Vec4{corner, 1};
+        }
+        const Rect bounds = BoundsOf(corners, [](const Vec4& corner) { return corner; });
+        // A pixel more all round, for what the rasteriser's rounding lets reach beyond.
+        pixels.push_back(bounds.Empty() ? Rect{}
+                                        : Rect{viewport.At((bounds.min + 1.f) / 2.f) - 1.f,
+                                               viewport.At((bounds.max + 1.f) / 2.f) + 1.f});
+    }
+    return pixels;
+}
+
 void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewport,
                            std::span<const Rect> within) {
     if (!meshProgram) {
@@ -677,18 +709,9 @@ void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewp
     const CardMesh& onCard = meshes.at(placed.mesh.get());
     glBindVertexArray(onCard.vertexArray);
     // Neighbouring pieces that reach the pixels go in one call, in their order.
-    const auto reaches = [&](const MeshPiece& piece) {
-        std::array<Vec4, 8> corners;
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec3 corner{piece.box[i & 1].x, piece.box[i >> 1 & 1].y, piece.box[i >> 2 & 1].z};
-            corners[i] = placed.localToClip * Vec4{corner, 1};
-        }
-        const Rect bounds = BoundsOf(corners, [](const Vec4& corner) { return corner; });
-        if (bounds.Empty()) return false;
-        // A pixel more all round, for what the rasteriser's rounding lets reach beyond.
-        const Rect pixels{viewport.At((bounds.min + 1.f) / 2.f) - 1.f,
-                          viewport.At((bounds.max + 1.f) / 2.f) + 1.f};
-        return std::ranges::any_of(within, [&](const Rect& area) { return area.Overlaps(pixels); });
+    const std::vector<Rect> runs = PixelsOfPieces(placed, onCard, viewport);
+    const auto reaches = [&](std::size_t run) {
+        return std::ranges::any_of(within, [&](const Rect& area) { return area.Overlaps(runs[run]); });
     };
     std::uint32_t first = 0, count = 0;
     const auto send = [&] {
@@ -698,8 +721,9 @@ void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewp
                            reinterpret_cast<const void*>(std::size_t{first} * sizeof(std::uint32_t)));
         count = 0;
     };
-    for (const MeshPiece& piece : onCard.pieces) {
-        if (!reaches(piece)) {
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const MeshPiece& piece = onCard.pieces[run];
+        if (!reaches(run)) {
             send();
             continue;
         }

@@ -151,6 +151,8 @@ private:
     };
 
     const CardMesh& OnCard(const std::shared_ptr<const Mesh>& mesh);
+    /// Where each of its pieces can draw, in pixels of `viewport`; none for those out of view.
+    static std::vector<Rect> PixelsOfPieces(const PlacedMesh& placed, const CardMesh& onCard, Rect viewport);
     /// Sends those of its triangles that can reach `within`, pixels of `viewport`.
     void DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewport, std::span<const Rect> within);
 

@@ -470,8 +470,9 @@ TEST_F(RedrawingTest, MeshesGoToTheCardOnceAndAreLitThere) {
 }
 
 TEST_F(RedrawingTest, AStillMeshIsSentOnlyWhereThePictureChanges) {
-    // A floor of many tiles, built tile by tile, seen at a slant, and a box that wanders over it and into
-    // it; a tile's face and a stripe on it lie in one plane, so the order of its triangles shows too.
+    // A floor of many tiles, built tile by tile, seen at a slant, and two boxes that wander over it and into
+    // it, far apart, so that the floor is drawn again in two places; a tile's face and a stripe on it lie in
+    // one plane, so the order of its triangles shows too.
     camera.perspective = true;
     camera.Owner().localPosition = {0, 6, -8};
     camera.Owner().LookAt({0, 0, 0});
@@ -486,10 +487,13 @@ TEST_F(RedrawingTest, AStillMeshIsSentOnlyWhereThePictureChanges) {
     Scene().AddChild("Floor").Add<MeshRenderer>(std::move(floor));
     Object& box = Scene().AddChild("Box", {-3, 0.2f, -1});
     box.Add<MeshRenderer>(BoxMesh(Vec3{0.6f}, WHITE.WithAlpha(0.7f)));
+    Object& other = Scene().AddChild("Other", {4, 0.2f, 3});
+    other.Add<MeshRenderer>(BoxMesh(Vec3{0.4f}, Color{0, 0, 1}));
     Look();
 
     for (int frame = 1; frame <= 30; ++frame) {
         box.localPosition += Vec3{0.2f, frame % 2 ? 0.02f : -0.03f, 0.07f};
+        other.localPosition += Vec3{-0.05f, frame % 2 ? -0.03f : 0.03f, -0.1f};
         const long sentBefore = Screen::Get().MeshTrianglesSent();
         driver.Frames();
         EXPECT_LT(Screen::Get().MeshTrianglesSent() - sentBefore, floorTriangles / 4) << "at frame " << frame;

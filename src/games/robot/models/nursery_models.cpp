@@ -16,6 +16,13 @@ constexpr Vec2 CARPET_MARGIN{4.2f, 4};
 /// The width of a cell of the carpet's mesh; the shadows are as soft as this.
 constexpr float CARPET_CELL = 1.f / 3;
 constexpr Color SHADOW{0.66f, 0.66f, 0.8f};
+/// Units of the carpet's print to a world unit, as with all art, so that it is woven alike on every carpet.
+constexpr float PRINT_UNITS = 100;
+/// One repeat of the print, and the rim of the next ones that its picture holds all round.
+constexpr Vec2 PRINT_REPEAT{420, 330};
+constexpr float PRINT_RIM = 16;
+/// The width of the border's band, in units of the print.
+constexpr float BORDER = 49;
 
 constexpr Vec3 ALONG_X{0, 0, 90};
 constexpr Vec3 ALONG_Z{90, 0, 0};
@@ -125,6 +132,29 @@ float ShadeOfToys(const Toys& toys, Vec2 point) {
     return shade;
 }
 
+/// The carpet's colour under the shadows of the board and the toys.
+Color ShadeAt(const Level& level, const Toys& toys, Vec2 point) {
+    return Lerp(WHITE, SHADOW, std::max(ShadeOfBoard(level, point), ShadeOfToys(toys, point)));
+}
+
+/// The x and z of a point of the print, given in its units from the carpet's far left corner.
+Vec2 PointOfPrint(Rect area, Vec2 print) {
+    return {area.min.x + print.x / PRINT_UNITS, area.max.y - print.y / PRINT_UNITS};
+}
+
+/// A flat, convex polygon on the carpet, given as x and z, facing up whichever way round it is given.
+void AddFlat(Mesh& mesh, std::vector<Vec2> corners, Color color) {
+    float turning = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        turning += a.x * b.y - b.x * a.y;
+    }
+    if (turning > 0) std::ranges::reverse(corners);
+    std::vector<Vec3> placed;
+    for (const Vec2& corner : corners) placed.push_back({corner.x, 0, corner.y});
+    mesh.AddFace(placed, color);
+}
+
 }  // namespace
 
 Rect CarpetArea(const Level& level) {
@@ -159,19 +189,108 @@ Toys ScatterToys(const Level& level, int seed) {
 
 Mesh CarpetMesh(const Level& level, const Toys& toys) {
     const Rect area = CarpetArea(level);
-    const glm::uvec2 cells{area.Size() / CARPET_CELL};
+    const Vec2 size = area.Size() * PRINT_UNITS;
     Mesh mesh;
-    for (std::uint32_t row = 0; row <= cells.y; ++row) {
-        for (std::uint32_t column = 0; column <= cells.x; ++column) {
-            const Vec2 uv = Vec2{column, row} / Vec2{cells};
-            const Vec2 point = area.At(uv);
-            const float shade = std::max(ShadeOfBoard(level, point), ShadeOfToys(toys, point));
-            const auto at = static_cast<std::uint32_t>(mesh.vertices.size()), before = at - cells.x - 1;
-            mesh.vertices.push_back({{point.x, 0, point.y}, UP, Lerp(WHITE, SHADOW, shade), uv});
-            if (row > 0 && column > 0)
-                mesh.indices.insert(mesh.indices.end(), {before - 1, at - 1, at, before - 1, at, before});
+    // A patch for each repeat of the print, or the part of one that the carpet holds, in cells; from the far
+    // edge, where the print begins, as its picture has it.
+    for (float top = 0; top < size.y; top += PRINT_REPEAT.y) {
+        for (float left = 0; left < size.x; left += PRINT_REPEAT.x) {
+            const Vec2 reach = glm::min(PRINT_REPEAT, size - Vec2{left, top});
+            const glm::uvec2 cells{glm::ceil(reach / (CARPET_CELL * PRINT_UNITS))};
+            const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+            for (std::uint32_t row = 0; row <= cells.y; ++row) {
+                for (std::uint32_t column = 0; column <= cells.x; ++column) {
+                    // From the patch's near left corner, in units of the print.
+                    const Vec2 in = Vec2{column, cells.y - row} / Vec2{cells} * reach;
+                    const Vec2 point = PointOfPrint(area, {left + in.x, top + in.y});
+                    const Vec2 uv = (Vec2{in.x, in.y} + PRINT_RIM) / (PRINT_REPEAT + 2 * PRINT_RIM);
+                    const auto at = first + row * (cells.x + 1) + column, before = at - cells.x - 1;
+                    mesh.vertices.push_back(
+                        {{point.x, 0, point.y}, UP, ShadeAt(level, toys, point), {uv.x, 1 - uv.y}});
+                    if (row > 0 && column > 0)
+                        mesh.indices.insert(mesh.indices.end(),
+                                            {before - 1, at - 1, at, before - 1, at, before});
+                }
+            }
         }
     }
+    return mesh;
+}
+
+Mesh CarpetBorderMesh(const Level& level) {
+    const Rect area = CarpetArea(level);
+    const Rect inner = area.Grown(Vec2{-BORDER / PRINT_UNITS});
+    Mesh mesh;
+    for (const Rect& side :
+         {Rect{area.min, {area.max.x, inner.min.y}}, Rect{{area.min.x, inner.max.y}, area.max},
+          Rect{{area.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+          Rect{{inner.max.x, inner.min.y}, {area.max.x, inner.max.y}}}) {
+        AddFlat(mesh,
+                {{side.min.x, side.min.y}, {side.min.x, side.max.y}, side.max, {side.max.x, side.min.y}},
+                WHITE);
+    }
+    return mesh;
+}
+
+Mesh CarpetTrimMesh(const Level& level, const Toys& toys) {
+    constexpr float DOT_RADIUS = 8, DOTS_APART = 50, DOT_LINE = 25, LINE = 56, LINE_WIDTH = 14;
+    constexpr float RAINBOW_WIDTH = 15;
+    constexpr int DOT_CORNERS = 12, RAINBOW_STEPS = 24;
+    const Rect area = CarpetArea(level);
+    const Vec2 size = area.Size() * PRINT_UNITS;
+    Mesh mesh;
+    // A polygon in units of the print.
+    const auto lay = [&](std::vector<Vec2> corners, Color color) {
+        for (Vec2& corner : corners) corner = PointOfPrint(area, corner);
+        AddFlat(mesh, corners, color);
+    };
+    const auto frame = [&](float inset, float width) {
+        const Rect outer = Rect{{0, 0}, size}.Grown(Vec2{width / 2 - inset});
+        const Rect inner = outer.Grown(Vec2{-width});
+        for (const Rect& side :
+             {Rect{outer.min, {outer.max.x, inner.min.y}}, Rect{{outer.min.x, inner.max.y}, outer.max},
+              Rect{{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+              Rect{{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}}) {
+            lay({side.min, {side.min.x, side.max.y}, side.max, {side.max.x, side.min.y}}, PAPER);
+        }
+    };
+    frame(LINE, LINE_WIDTH);
+    const Rect dotted = Rect{{0, 0}, size}.Grown(Vec2{-DOT_LINE});
+    const auto dot = [&](Vec2 centre) {
+        std::vector<Vec2> corners;
+        for (int i = 0; i < DOT_CORNERS; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / DOT_CORNERS;
+            corners.push_back(centre + DOT_RADIUS * Vec2{std::cos(angle), std::sin(angle)});
+        }
+        lay(corners, PAPER);
+    };
+    // Evenly along each side, from corner to corner.
+    const Vec2 corners[]{dotted.min, {dotted.min.x, dotted.max.y}, dotted.max, {dotted.max.x, dotted.min.y}};
+    for (std::size_t side = 0; side < std::size(corners); ++side) {
+        const Vec2 from = corners[side], to = corners[(side + 1) % std::size(corners)];
+        const int dots = std::max(1, static_cast<int>(std::lround(glm::distance(from, to) / DOTS_APART)));
+        for (int i = 0; i < dots; ++i) dot(Lerp(from, to, static_cast<float>(i) / static_cast<float>(dots)));
+    }
+    // Two rainbows, in opposite corners.
+    for (const Vec2& centre : {Vec2{200, 170}, size - Vec2{210, 110}}) {
+        float radius = 66;
+        for (const Color band : {CORAL_TINT, SUN_TINT, LAGOON_TINT}) {
+            for (int step = 0; step < RAINBOW_STEPS; ++step) {
+                const auto along = [&](int at, float r) {
+                    const float angle = glm::pi<float>() * static_cast<float>(at) / RAINBOW_STEPS;
+                    return centre + r * Vec2{-std::cos(angle), -std::sin(angle)};
+                };
+                const float outside = radius + RAINBOW_WIDTH / 2, inside = radius - RAINBOW_WIDTH / 2;
+                lay({along(step, inside), along(step, outside), along(step + 1, outside),
+                     along(step + 1, inside)},
+                    band);
+            }
+            radius -= 16;
+        }
+    }
+    // Each corner in the shade that falls there.
+    for (Mesh::Vertex& vertex : mesh.vertices)
+        vertex.color = vertex.color * ShadeAt(level, toys, {vertex.position.x, vertex.position.z});
     return mesh;
 }
 

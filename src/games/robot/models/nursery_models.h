@@ -22,8 +22,12 @@ struct Toys {
 engine::Rect CarpetArea(const Level& level);
 /// Toys around the board and clear of it; the same for the same seed.
 Toys ScatterToys(const Level& level, int seed);
-/// The carpet, ready for its picture, with the soft shadows of the board and the toys.
+/// The carpet, ready for its repeating print, with the soft shadows of the board and the toys.
 engine::Mesh CarpetMesh(const Level& level, const Toys& toys);
+/// The band along the carpet's edge, to be laid over it in a colour that the print shows through.
+engine::Mesh CarpetBorderMesh(const Level& level);
+/// What is sewn onto the carpet: a line and a row of dots along the border, and a rainbow in two corners.
+engine::Mesh CarpetTrimMesh(const Level& level, const Toys& toys);
 /// The floorboards around the carpet.
 engine::Mesh FloorMesh(engine::Rect carpet);
 

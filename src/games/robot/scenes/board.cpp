@@ -33,7 +33,11 @@ constexpr Vec3 ZONE{0.2f, 0.15f, 0.2f};
 constexpr float THROW_HEIGHT = 2.1f;
 
 Clip Spinning(Object& object, Vec3 axis, float seconds) {
-    return Clip{seconds}.Loop().Easing(Ease::LINEAR).Turn3D(object, {{0, {}}, {seconds, axis * 360.f}});
+    return Clip{seconds}
+        .Loop()
+        .PosedAt(IDLE_POSES_PER_SECOND)
+        .Easing(Ease::LINEAR)
+        .Turn3D(object, {{0, {}}, {seconds, axis * 360.f}});
 }
 
 Clip Hovering(Object& object) {
@@ -58,7 +62,11 @@ void AddNursery(Object& scene, const Level& level, int number) {
     const Toys toys = ScatterToys(level, number);
     AddMesh(scene, Mesh{toys.mesh}.Add(FloorMesh(CarpetArea(level))));
     Object& carpet = AddMesh(scene, CarpetMesh(level, toys));
-    carpet.Get<MeshRenderer>().picture = fmt::format("robot/carpet_{}/carpet", PageOf(number) + 1);
+    carpet.Get<MeshRenderer>().picture = fmt::format("robot/carpet_{}/print", PageOf(number) + 1);
+    // Laid a little above the print, so that they cover it without fighting it for the same depth.
+    AddMesh(carpet, CarpetTrimMesh(level, toys), UP * 0.004f);
+    AddMesh(carpet, CarpetBorderMesh(level), UP * 0.002f).Get<MeshRenderer>().color =
+        palette::DEEP_TINT.WithAlpha(0.55f);
     carpet.Add<BoxCollider>(Vec3{60, 2, 60}, -UP);
     carpet.Add<DizoZodoTeppich>().audioSource = carpet.Add<AudioSource>(AudioClip{"robot/game/carpet"});
 }
@@ -155,8 +163,10 @@ private:
     static void AddGoal(Object& place, Mesh& still) {
         AddStill(still, place, GoalMesh());
         Object& flag = AddMesh(place, FlagMesh(), {0.42f, 1.15f, 0.42f});
-        place.Add<Animator>(
-            Clip{2.4f}.Loop().Turn3D(flag, {{0, UP * 150.f}, {1.2f, UP * 190.f}, {2.4f, UP * 150.f}}));
+        place.Add<Animator>(Clip{2.4f}
+                                .Loop()
+                                .PosedAt(IDLE_POSES_PER_SECOND)
+                                .Turn3D(flag, {{0, UP * 150.f}, {1.2f, UP * 190.f}, {2.4f, UP * 150.f}}));
         auto& goal = place.Add<DizoZodoCheckpoint>();
         goal.levelFinishedClip = AudioClip{"robot/game/goal"};
         AddStop(place, Bind(goal, &DizoZodoCheckpoint::LevelComplete));

@@ -1,6 +1,7 @@
 #include "app/frame/furniture.h"
 #include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
+#include "app/widgets/motions.h"
 #include "engine/ui/layouts.h"
 #include "games/pipe/pipe_game_sound_manager.h"
 #include "games/robot/level.h"
@@ -120,7 +121,7 @@ void BuildLevelSelect(Object& scene) {
 
     Object& heading = AddHeading(canvas, "Roboterspiel", 600).Owner();
     Object& robot = AddImage(heading, "app/cast/robot", anchor::LEFT, {-70, -70}, 0.62f);
-    robot.Add<Animator>(Clip{2.4f}.Loop().Turn(robot, {{0, -4}, {1.2f, 4}, {2.4f, -4}}));
+    Sway(robot, 4, 2.4f);
     AddBackButton(canvas, menu);
     menu.Blende = AddBlende(canvas);
 }

@@ -54,6 +54,7 @@ struct Figure {
 Clip Idling(const Figure& figure) {
     return Clip{3}
         .Loop()
+        .PosedAt(IDLE_POSES_PER_SECOND)
         .Move(figure.body,
               {{0, {0, 0}}, {0.75f, {0, 0.015f}}, {1.5f, {0, 0}}, {2.25f, {0, 0.015f}}, {3, {0, 0}}})
         .Turn(figure.antenna, {{0, -7}, {1.5f, 7}, {3, -7}})
