@@ -2,7 +2,7 @@
 # Art reaches the screen at one texel to a pixel or finer, on small and large tablets: the world in a few places,
 # the film library with its pictures, a robot level at every size; at the smallest and the largest, a few scenes
 # that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), the time
-# machine's full screen, and the spot-the-difference pictures from the host, which fill most of the screen.
+# machine's flight into its full screen and its still there, and the spot-the-difference pictures from the host, which fill most of the screen.
 # Pictures from the host are asked for and decoded at the size shown: the film library's, the cinema room's
 # lowered screen and the podcast player's.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
@@ -21,9 +21,11 @@ room=$'until target ShowAktuelleSendung\nwait 1\ntap ShowAktuelleSendung\nuntil 
 player=$'until target PlayVideo 30\nwait 2\ntap PlayVideo\nwait 4\nstats\nshot a.png\nstats\n'
 robot=$'until text Fahne\nwait 1\nstats\nshot a.png\nstats\n'
 settled=$'wait 3\nstats\nshot a.png\nstats\nwait 4\nshot a.png\nstats\n'
-# In the time machine's full screen while a clip plays, only the clip is seen, however near the camera flew.
+# The time machine's camera flies into the cockpit's screen: on the way the cockpit fades before it would be
+# coarse, and there only the clip is seen, and after its end its still from the host.
 zoomed=$'until target ShowTimeMachine 60\nwait 3\ntap ShowHideCockpitUI\nuntil target ShowTimeMachine\n'
-zoomed+=$'tap ShowTimeMachine\nwait 1\nstats\nshot a.png\nstats\n'
+zoomed+=$'tap ShowTimeMachine\nstats\nwait 0.05\nshot a.png\nwait 0.05\nshot a.png\nwait 0.1\nshot a.png\n'
+zoomed+=$'wait 0.2\nshot a.png\nwait 1\nshot a.png\nuntil target StopVideo 20\nwait 1\nshot a.png\nstats\n'
 
 measure() {
     local size=$1 scene=$2 limit=$3 script=$4
