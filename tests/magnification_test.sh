@@ -25,7 +25,9 @@ settled=$'wait 3\nstats\nshot a.png\nstats\nwait 4\nshot a.png\nstats\n'
 # coarse, and there only the clip is seen, and after its end its still from the host.
 zoomed=$'until target ShowTimeMachine 60\nwait 3\ntap ShowHideCockpitUI\nuntil target ShowTimeMachine\n'
 zoomed+=$'tap ShowTimeMachine\nstats\nwait 0.05\nshot a.png\nwait 0.05\nshot a.png\nwait 0.1\nshot a.png\n'
-zoomed+=$'wait 0.2\nshot a.png\nwait 1\nshot a.png\nuntil target StopVideo 20\nwait 1\nshot a.png\nstats\n'
+zoomed+=$'wait 0.2\nshot a.png\nwait 1\nshot a.png\nuntil target StopVideo 20\nwait 1\nshot a.png\n'
+# And a trip from there shows its whirl no larger than its art allows.
+zoomed+=$'tap Travel:0\nwait 1\nshot a.png\nstats\n'
 
 measure() {
     local size=$1 scene=$2 limit=$3 script=$4
