@@ -24,7 +24,6 @@ constexpr int SECOND_TREES_LAG = 2;
 constexpr int WARM_UP_FRAMES = 240;
 /// As long as any text download may take before it fails with "timeout".
 constexpr float TEXT_TIME_LIMIT = 10;
-const IVec2 VIDEO_SIZE{1280, 720};
 
 /// The screen pixels of the picture's longer side in the full-screen view, where the camera shows its whole
 /// width, or its whole height on a screen wider than the picture.
@@ -50,6 +49,7 @@ void ZQ_MainController::StartScreen() {
 
 void ZQ_MainController::OnFrame() {
     DefaultMenu::OnFrame();
+    ShowFilm();
     ShowProgress();
     FollowLever();
 }
@@ -149,6 +149,7 @@ void ZQ_MainController::TravelToContent(ZQ_ContentData& clip) {
     // Should this clip have no stream, the last one's must not show under its title.
     videoplayer->Stop();
     videoContentRawImage->sprite = {};
+    hasStream = false;
     LoadStream(clip);
 }
 
@@ -223,9 +224,11 @@ Result<> ZQ_MainController::DownloadJSONComplete(ZQ_ContentData& clip, const med
 }
 
 void ZQ_MainController::InitVideoPlayer(const std::string& streamUrl) {
-    videoplayer->targetTexture = Texture::Target(VIDEO_SIZE);
-    videoContentRawImage->sprite = videoplayer->targetTexture;
+    // The film comes at its own size and the screen's picture scales it: made larger first, every frame would
+    // cost more to paint and to send to the graphics card.
+    videoplayer->targetTexture = nullptr;
     videoplayer->SetUrl("https:" + streamUrl);
+    hasStream = true;
     warmUp.Stop();
     warmUp = StartRoutine(WarmUp());
 }
