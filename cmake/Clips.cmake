@@ -13,10 +13,11 @@ add_custom_command(OUTPUT ${KIRO_DEMO_TUNES}.made
     COMMAND ${CMAKE_COMMAND} -E touch ${KIRO_DEMO_TUNES}.made
     DEPENDS kiro-sound ${PROJECT_SOURCE_DIR}/assets/demo/tunes.sounds ${KIRO_SOUND_LEVELS} COMMENT "Making the clips' tunes" VERBATIM)
 
-# How an actor moves, as options of ffmpeg's overlay filter. @x@ and @y@ are its centre.
+# How an actor moves, as options of ffmpeg's overlay filter. @x@ and @y@ are its centre, and @phase@ sets it
+# apart from the others in its clip.
 set(KIRO_MOTION_WALK "x='@x@-w/2+(t/@seconds@-0.5)*W*0.6':y='@y@-h/2-abs(sin(t*5))*H/40'")
 set(KIRO_MOTION_HOP "x='@x@-w/2':y='@y@-h/2-abs(sin(t*3))*H/18'")
-set(KIRO_MOTION_FLOAT "x='@x@-w/2+sin(t*0.9+@x@)*W/40':y='@y@-h/2+sin(t*1.7+@x@)*H/30'")
+set(KIRO_MOTION_FLOAT "x='@x@-w/2+sin(t*0.9+@phase@)*W/40':y='@y@-h/2+sin(t*1.7+@phase@)*H/30'")
 set(KIRO_MOTION_STAND "x='@x@-w/2':y='@y@-h/2'")
 set(KIRO_MOTION_BLINK "${KIRO_MOTION_STAND}:enable='lt(mod(t,0.9),0.45)'")
 
@@ -53,6 +54,7 @@ function(kiro_clip url_path size seconds)
     foreach(actor IN LISTS clip_ACTORS)
         separate_arguments(actor)
         list(POP_BACK actor motion y x)
+        set(phase ${x})
         kiro_clip_layer(${actor})
         list(APPEND layers ${layer})
         math(EXPR input "${input} + 1")
@@ -86,4 +88,54 @@ function(kiro_clip url_path size seconds)
             DEPENDS ${output} COMMENT "Cutting ${clip_HLS}" VERBATIM)
         kiro_add_assets(${playlist})
     endif()
+endfunction()
+
+# kiro_clip_still(URL_PATH WIDTHxHEIGHT SCALE SECONDS AT BACKDROP SECTION/SHEET ID [ACTORS ...])
+#
+# The picture that the clip of these BACKDROP and ACTORS, made as by kiro_clip, shows AT seconds in, drawn afresh
+# from the art at SCALE times its size (a factor with one decimal), so that it is sharp on screens larger than
+# the clip.
+function(kiro_clip_still url_path size scale seconds at)
+    cmake_parse_arguments(PARSE_ARGV 5 still "" "" "BACKDROP;ACTORS")
+    set(output ${KIRO_ASSET_DIR}/demo/${url_path})
+    string(REPLACE "." "" tenths ${scale})
+    macro(scaled value result)
+        math(EXPR ${result} "(${value} * ${tenths} + 5) / 10")
+    endmacro()
+    macro(scaled_size given result)
+        string(REGEX MATCH "^([0-9]+)x([0-9]+)$" matched ${given})
+        scaled(${CMAKE_MATCH_1} width)
+        scaled(${CMAKE_MATCH_2} height)
+        set(${result} ${width}x${height})
+    endmacro()
+
+    scaled_size(${size} backdrop_size)
+    kiro_clip_layer(${still_BACKDROP} ${backdrop_size})
+    set(layers ${layer})
+    # The time of the backdrop's only frame is the time of the still, for the actors' motions.
+    set(picture "[0]format=yuv420p,setpts=${at}/TB")
+    set(input 0)
+    foreach(actor IN LISTS still_ACTORS)
+        separate_arguments(actor)
+        list(POP_BACK actor motion y x)
+        list(POP_BACK actor actor_size)
+        scaled_size(${actor_size} actor_size)
+        kiro_clip_layer(${actor} ${actor_size})
+        list(APPEND layers ${layer})
+        set(phase ${x})
+        scaled(${x} x)
+        scaled(${y} y)
+        math(EXPR input "${input} + 1")
+        string(CONFIGURE "${KIRO_MOTION_${motion}}" overlay @ONLY)
+        string(APPEND picture "[under${input}]$<SEMICOLON>[under${input}][${input}]overlay=${overlay}")
+    endforeach()
+    list(TRANSFORM layers PREPEND "-i;" OUTPUT_VARIABLE inputs)
+
+    cmake_path(GET output PARENT_PATH folder)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${KIRO_FFMPEG} -nostdin -loglevel error -y ${inputs} -filter_complex "${picture}" -frames:v 1
+                -q:v 3 ${output}
+        DEPENDS ${layers} COMMENT "Drawing the still ${url_path}" VERBATIM)
+    kiro_add_assets(${output})
 endfunction()

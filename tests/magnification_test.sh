@@ -3,7 +3,7 @@
 # the film library with its pictures, robot levels at every size (the first, and two whose large carpets lie in
 # steep perspective, near and far); at the smallest and the largest, a few scenes
 # that scale their art up (the cave's wall, far mountains, the mixer's bunting, the robot's castle), the time
-# machine's full screen, and the spot-the-difference pictures from the host, which fill most of the screen.
+# machine's flight into its full screen and its still there, and the spot-the-difference pictures from the host, which fill most of the screen.
 # Pictures from the host are asked for and decoded at the size shown: the film library's, the cinema room's
 # lowered screen, the podcast player's, and the Holodeck's wall of tiles coming near and its article.
 # usage: magnification_test.sh BIN-FOLDER [SIZE...]
@@ -22,9 +22,13 @@ room=$'until target ShowAktuelleSendung\nwait 1\ntap ShowAktuelleSendung\nuntil 
 player=$'until target PlayVideo 30\nwait 2\ntap PlayVideo\nwait 4\nstats\nshot a.png\nstats\n'
 robot=$'until text Fahne\nwait 1\nstats\nshot a.png\nstats\n'
 settled=$'wait 3\nstats\nshot a.png\nstats\nwait 4\nshot a.png\nstats\n'
-# In the time machine's full screen while a clip plays, only the clip is seen, however near the camera flew.
+# The time machine's camera flies into the cockpit's screen: on the way the cockpit fades before it would be
+# coarse, and there only the clip is seen, and after its end its still from the host.
 zoomed=$'until target ShowTimeMachine 60\nwait 3\ntap ShowHideCockpitUI\nuntil target ShowTimeMachine\n'
-zoomed+=$'tap ShowTimeMachine\nwait 1\nstats\nshot a.png\nstats\n'
+zoomed+=$'tap ShowTimeMachine\nstats\nwait 0.05\nshot a.png\nwait 0.05\nshot a.png\nwait 0.1\nshot a.png\n'
+zoomed+=$'wait 0.2\nshot a.png\nwait 1\nshot a.png\nuntil target StopVideo 20\nwait 1\nshot a.png\n'
+# And a trip from there shows its whirl no larger than its art allows.
+zoomed+=$'tap Travel:0\nwait 1\nshot a.png\nstats\n'
 # The wall for a few seconds, every frame drawn as the tiles come near; then an article, and further down it.
 # A few texels at the edges of far tiles take up to 1.04 pixels; the pictures of tiles that come nearest and
 # of the article take no more than 1.

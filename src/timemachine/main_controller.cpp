@@ -9,6 +9,7 @@
 #include "app/services/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "media/services/stream_lookup.h"
 #include "timemachine/clip_table.h"
@@ -23,7 +24,13 @@ constexpr int SECOND_TREES_LAG = 2;
 constexpr int WARM_UP_FRAMES = 240;
 /// As long as any text download may take before it fails with "timeout".
 constexpr float TEXT_TIME_LIMIT = 10;
-const IVec2 VIDEO_SIZE{1280, 720};
+
+/// The screen pixels of the picture's longer side in the full-screen view, where the camera shows its whole
+/// width, or its whole height on a screen wider than the picture.
+int FullScreenPixels(const Object& picture) {
+    const Vec2 screen{Screen::Get().Size()};
+    return static_cast<int>(std::ceil(std::min(screen.x, screen.y * picture.size.x / picture.size.y)));
+}
 
 void ShowEra(Object& group, int era) {
     const int shown = std::clamp(era, 0, group.ChildCount() - 1);
@@ -42,6 +49,7 @@ void ZQ_MainController::StartScreen() {
 
 void ZQ_MainController::OnFrame() {
     DefaultMenu::OnFrame();
+    ShowFilm();
     ShowProgress();
     FollowLever();
 }
@@ -141,6 +149,7 @@ void ZQ_MainController::TravelToContent(ZQ_ContentData& clip) {
     // Should this clip have no stream, the last one's must not show under its title.
     videoplayer->Stop();
     videoContentRawImage->sprite = {};
+    hasStream = false;
     LoadStream(clip);
 }
 
@@ -166,10 +175,14 @@ void ZQ_MainController::InitTravelButtons(const ZQ_ContentData& clip) {
 
 void ZQ_MainController::LoadThumbnail(const ZQ_ContentData& clip) {
     thumbnailLoad.Stop();
-    thumbnailLoad = StartRoutine(
-        LoadPicture({clip.thumbnailUrl,
-                     PictureFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID), clip.thumbnailUrl)},
-                    [this](const Sprite& picture) { thumbnail->sprite = picture; }));
+    // Decoded for the full-screen view, where it is as large as the screen allows, and mipmapped for the
+    // cockpit's, which shows it at less than half that.
+    thumbnailLoad = StartRoutine(LoadPicture(
+        {.url = clip.thumbnailUrl,
+         .file = PictureFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID), clip.thumbnailUrl),
+         .longestSide = FullScreenPixels(thumbnail->Owner()),
+         .mipmaps = true},
+        [this](const Sprite& picture) { thumbnail->sprite = picture; }));
 }
 
 Routine ZQ_MainController::DownloadJSON(ZQ_ContentData* clip) {
@@ -211,9 +224,11 @@ Result<> ZQ_MainController::DownloadJSONComplete(ZQ_ContentData& clip, const med
 }
 
 void ZQ_MainController::InitVideoPlayer(const std::string& streamUrl) {
-    videoplayer->targetTexture = Texture::Target(VIDEO_SIZE);
-    videoContentRawImage->sprite = videoplayer->targetTexture;
+    // The film comes at its own size and the screen's picture scales it: made larger first, every frame would
+    // cost more to paint and to send to the graphics card.
+    videoplayer->targetTexture = nullptr;
     videoplayer->SetUrl("https:" + streamUrl);
+    hasStream = true;
     warmUp.Stop();
     warmUp = StartRoutine(WarmUp());
 }

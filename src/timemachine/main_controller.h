@@ -144,6 +144,8 @@ private:
     Routine RockLever();
 
     // main_controller_views.cpp
+    /// The player's picture, whose texture is new whenever the film's size changes.
+    void ShowFilm();
     void ShowProgress();
     void ShowPlayingState();
     void ShowCockpitControls(bool show);
@@ -162,6 +164,8 @@ private:
     RoutineHandle travel, warmUp, leverHint, yearCount, thumbnailLoad, musicFade, controlsFade, helpFade;
     /// Where the press began that may become a drag, in pixels.
     std::optional<Vec2> startDrag;
+    /// The clip on screen has a stream to play.
+    bool hasStream = false;
     bool isDragging = false;
     bool helpOpen = false;
     bool zoomedIn = false;

@@ -33,8 +33,13 @@ void ZQ_MainController::ShowProgress() {
     durationLabel->text = convertSeconds(videoplayer->Time()) + " / " + convertSeconds(videoplayer->Length());
 }
 
+void ZQ_MainController::ShowFilm() {
+    const std::shared_ptr<Texture> film = videoplayer->VideoTexture();
+    if (film && videoContentRawImage->sprite.texture != film) videoContentRawImage->sprite = film;
+}
+
 void ZQ_MainController::PlayVideo() {
-    if (IsResting() || !videoContentRawImage->sprite) return;
+    if (IsResting() || !hasStream) return;
     WebtrekkManager::Get().TrackZeitmaschineVideo(fmt::format("{:03}", CurrentClip()->ID));
     FadeBackgroundSound(0);
     thumbnail->Owner().SetActive(false);

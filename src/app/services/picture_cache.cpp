@@ -34,7 +34,7 @@ struct Decoded {
     std::optional<Picture> toKeep;
 };
 
-Result<Decoded> Decode(std::string_view bytes, int longestSide, bool keep) {
+Result<Decoded> Decode(std::string_view bytes, int longestSide, bool mipmaps, bool keep) {
     auto picture = DecodePicture(bytes);
     if (!picture) return Failure{picture.Error()};
     Decoded decoded;
@@ -48,7 +48,7 @@ Result<Decoded> Decode(std::string_view bytes, int longestSide, bool keep) {
         *picture = picture->Reduced(static_cast<int>(std::ceil(static_cast<float>(picture->width) * scale)),
                                     static_cast<int>(std::ceil(static_cast<float>(picture->height) * scale)));
     }
-    decoded.sprite = Sprite{Texture::FromPicture(std::move(*picture))};
+    decoded.sprite = Sprite{Texture::FromPicture(std::move(*picture), mipmaps)};
     return decoded;
 }
 
@@ -56,13 +56,14 @@ auto StartReading(const PictureSource& source) {
     return Background::Get().Start([source]() -> Result<Decoded> {
         const auto bytes = ReadFile(source.file);
         if (!bytes) return Failure{"File not found: << " + source.file.string() + " >>"};
-        return Decode(*bytes, source.longestSide, false);
+        return Decode(*bytes, source.longestSide, source.mipmaps, false);
     });
 }
 
-auto StartDecoding(std::string bytes, int longestSide, bool keep) {
+auto StartDecoding(std::string bytes, const PictureSource& source) {
     return Background::Get().Start(
-        [bytes = std::move(bytes), longestSide, keep] { return Decode(bytes, longestSide, keep); });
+        [bytes = std::move(bytes), longestSide = source.longestSide, mipmaps = source.mipmaps,
+         keep = !source.file.empty()] { return Decode(bytes, longestSide, mipmaps, keep); });
 }
 
 }  // namespace
@@ -140,7 +141,7 @@ Routine LoadPicture(PictureSource source, PictureHandler loaded, ErrorHandler fa
 
     Result<Decoded> picture = Failure{request.Error()};
     if (!request.Failed()) {
-        const auto decoding = StartDecoding(request.TakeBody(), source.longestSide, !source.file.empty());
+        const auto decoding = StartDecoding(request.TakeBody(), source);
         while (!*decoding) co_await NextFrame{};
         picture = std::move(**decoding);
     }

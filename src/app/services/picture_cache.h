@@ -14,6 +14,8 @@ struct PictureSource {
     /// The most screen pixels that the picture is shown at: one that has twice as many or more is halved as
     /// long as it keeps that many. Its file keeps all that came, for a larger screen.
     int longestSide = 2048;
+    /// For a picture that is also shown much smaller than that.
+    bool mipmaps = false;
     /// Asked when `url` fails, as for a size that a host need not have; what it gives is kept in `file` all
     /// the same, so that it is asked only once.
     std::string fallback;

@@ -1,12 +1,23 @@
 #include "engine/video/frame_painter.h"
 
 #include <optional>
-#include <span>
 #include <stdexcept>
 
 #include "engine/video/mpv_library.h"
 
 namespace engine {
+namespace {
+
+/// The player leaves the fourth byte of each texel to its converter, which as a rule writes it opaque: a pass
+/// over every texel of a panorama cost as much as the conversion, so it runs only where a sample is not.
+void MakeOpaque(std::vector<std::uint8_t>& texels) {
+    constexpr std::uint8_t OPAQUE = 255;
+    const std::size_t last = texels.size() - 1;
+    if (texels[3] == OPAQUE && texels[last / 8 * 4 + 3] == OPAQUE && texels[last] == OPAQUE) return;
+    for (std::size_t alpha = 3; alpha < texels.size(); alpha += 4) texels[alpha] = OPAQUE;
+}
+
+}  // namespace
 
 FramePainter::FramePainter(mpv_handle* player, std::function<void(Picture&)> deliverTo)
     : deliver(std::move(deliverTo)) {
@@ -70,8 +81,7 @@ void FramePainter::Paint(IVec2 frameSize) {
                                      {}};
     // This returns when the frame is due, which keeps picture and sound together.
     if (MpvLibrary::Get().render(context, parameters) < 0) return;
-    const std::span texels(canvas.rgba);
-    for (std::size_t alpha = 3; alpha < texels.size(); alpha += 4) texels[alpha] = 255;
+    MakeOpaque(canvas.rgba);
     deliver(canvas);
 }
 

@@ -57,6 +57,9 @@ MpvPlayer::MpvPlayer(const Playback::Setup& setup) {
     Option("osd-level", "0");
     Option("vo", "libmpv");
     Option("profile", "sw-fast");
+    // Its own converter has a fast path from the decoder's planes to packed texels; the other library
+    // took a core of its own for a panorama.
+    Option("sws-allow-zimg", "no");
     Option("vid", setup.video ? "auto" : "no");
     // A film larger than any screen could take gigabytes to decode: its decoder refuses it, and the film
     // fails as one that cannot be played.

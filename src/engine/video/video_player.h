@@ -44,6 +44,10 @@ public:
     std::int64_t Frame() const { return static_cast<std::int64_t>(Time() * FrameRate()); }
     std::int64_t FrameCount() const { return static_cast<std::int64_t>(Length() * FrameRate()); }
 
+    /// What shows the film: the target, or else the stream's own texture of the film's size, which is null
+    /// before the first frame and new when the size changes.
+    std::shared_ptr<Texture> VideoTexture() const { return stream ? stream->VideoTexture() : targetTexture; }
+
     void SetTime(double seconds);
     void SetFrame(std::int64_t frame);
 

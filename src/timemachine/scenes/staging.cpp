@@ -1,5 +1,8 @@
 #include "timemachine/scenes/staging.h"
 
+#include "app/services/picture_cache.h"
+#include "engine/graphics/texture.h"
+
 namespace kiro::timemachine {
 
 Button& AddTagButton(Object& parent, ZQ_MainController& controller, int link, Vec2 anchorPoint, Vec2 position,
@@ -28,9 +31,34 @@ Animator& AddSwitchedFade(Object& object, float seconds) {
         .AddTransition({.from = "On", .to = "Off", .flag = "On", .flagIs = false, .blend = seconds});
 }
 
+namespace {
+
+/// Shrinks its image where the camera would show it larger than its texels, as when it flies into the
+/// cockpit's screen: there the whirl keeps the size that its art allows.
+class NeverMagnified : public Component {
+private:
+    void OnLateFrame() override {
+        const float shrunk = Owner().localScale.x;
+        const float atFullSize = PixelsPerTexel(Owner().Get<Image>()) / shrunk;
+        const float scale = atFullSize > FINEST ? FINEST / atFullSize : 1;
+        if (scale != shrunk) Owner().localScale = Vec3{scale, scale, 1};
+    }
+};
+
+}  // namespace
+
 void AddWhirl(Object& parent, Vec2 position, float scale) {
     Object& whirl = AddImage(parent, "timemachine/cockpit/whirl", anchor::CENTRE, position, scale);
     whirl.Add<Animator>(Clip{2.4f}.Loop().Easing(Ease::LINEAR).Turn(whirl, {{0, 0}, {2.4f, 360}}));
+    whirl.Add<NeverMagnified>();
+}
+
+float PixelsPerTexel(const Image& image) {
+    const Sprite& sprite = image.sprite;
+    if (!sprite) return 0;
+    // The box has the sprite's shape, and its longer side spans the longer side of the texels.
+    const Vec2 texels = glm::abs(sprite.uv.Size()) * Vec2{sprite.texture->Size()};
+    return static_cast<float>(ShownPixels(image.Owner())) / std::max(texels.x, texels.y);
 }
 
 void LeaveDragsToLever(TouchArea& area) {

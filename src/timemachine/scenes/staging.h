@@ -29,4 +29,9 @@ void AddWhirl(Object& parent, Vec2 position, float scale);
 /// Keeps a drag, which pulls the lever, from also pressing the buttons on and below this area.
 void LeaveDragsToLever(TouchArea& area);
 
+/// Art reaches the screen at one texel a pixel or finer.
+inline constexpr float FINEST = 1;
+/// How many screen pixels one of the image's texels spans now, as the camera shows it.
+float PixelsPerTexel(const Image& image);
+
 }  // namespace kiro::timemachine

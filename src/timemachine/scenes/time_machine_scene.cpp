@@ -1,6 +1,7 @@
 #include "app/frame/furniture.h"
 #include "app/navigation/scene_names.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/texture.h"
 #include "timemachine/scenes/scenes.h"
 #include "timemachine/scenes/staging.h"
 
@@ -23,22 +24,57 @@ Vec3 ToCloseUp() {
     return {PICTURE_CENTRE / ART_PER_WORLD_UNIT, -RestingPlace().z - DistanceToSee(PICTURE_SIZE.y)};
 }
 
-/// Hides the cockpit around the screen once the camera has flown into the screen: all of it then lies
-/// outside the picture or behind the bars, and so near it would show its art coarser than the screen.
+/// Fades out the cockpit around the screen as the camera flies into the screen, before it comes so near that
+/// its art would be drawn coarser than the screen; once there, all of it lies outside the picture or behind
+/// the bars.
 class HiddenWhileZoomed : public Component {
 public:
-    HiddenWhileZoomed(Ref<Object> zoomedView, Ref<Object> cameraRig) : view(zoomedView), rig(cameraRig) {}
+    explicit HiddenWhileZoomed(Ref<Object> cameraRig) : rig(cameraRig) {}
 
 private:
     void OnLateFrame() override {
-        constexpr float ARRIVED = 1e-3f;
-        const bool close =
-            view->Active() && glm::distance(rig->localPosition, RestingPlace() + ToCloseUp()) < ARRIVED;
-        Owner().Get<CanvasGroup>().alpha = close ? 0 : 1;
+        constexpr float AT_REST = 1e-3f;
+        auto& group = Owner().Get<CanvasGroup>();
+        const bool resting = glm::distance(rig->localPosition, RestingPlace()) < AT_REST;
+        // The art takes other densities when the screen changes its size.
+        if (resting && (!probe || Sizes() != measuredFor)) {
+            Measure();
+            measuredFor = Sizes();
+        }
+        if (resting || !probe) {
+            group.alpha = 1;
+            return;
+        }
+        // All of it comes nearer alike: from as it is at rest to nothing by the time its most magnified
+        // picture would show a texel larger than a pixel.
+        const float most = coarsestAtRest * PixelsPerTexel(*probe) / probeAtRest;
+        group.alpha = Clamp01((FINEST - most) / std::max(FINEST - coarsestAtRest, AT_REST));
     }
 
-    Ref<Object> view;
+    std::pair<IVec2, IVec2> Sizes() const {
+        return {Screen::Get().Size(), probe ? probe->sprite.texture->Size() : IVec2{}};
+    }
+
+    /// Which of its pictures the screen shows coarsest, and one to follow the camera by.
+    void Measure() {
+        probe = {};
+        coarsestAtRest = 0;
+        for (Image* image : Owner().FindAllBelow<Image>()) {
+            const float pixels = PixelsPerTexel(*image);
+            if (pixels <= 0) continue;
+            coarsestAtRest = std::max(coarsestAtRest, pixels);
+            if (!probe) {
+                probe = *image;
+                probeAtRest = pixels;
+            }
+        }
+    }
+
     Ref<Object> rig;
+    Ref<Image> probe;
+    float probeAtRest = 1;
+    float coarsestAtRest = 0;
+    std::pair<IVec2, IVec2> measuredFor;
 };
 
 Object& AddCameraRig(Object& scene, ZQ_MainController& controller) {
@@ -94,7 +130,7 @@ void BuildTimeMachine(Object& scene) {
 
     Object& canvas = AddCanvas(scene);
     AddFullScreenView(canvas, controller);
-    around.Add<HiddenWhileZoomed>(controller.ZoomedIn.ShowUIButton, rig);
+    around.Add<HiddenWhileZoomed>(rig);
     AddHelp(canvas, controller);
     Button& back = AddBackButton(canvas);
     back.clicked += Bind(controller, &DefaultMenu::PlayButtonSound);

@@ -83,7 +83,7 @@ CanvasGroup& AddPicture(Object& screen, Controller& controller) {
     AddImage(blank, "app/cast/kiro_think", anchor::CENTRE, {0, -150});
 
     Object& video = AddFill(display, "Video");
-    Image& film = video.Add<Image>(Sprite{}, Image::Fit::STRETCH);
+    Image& film = video.Add<Image>(Sprite{}, Image::Fit::CONTAIN);
     controller.videoContentRawImage = film;
     controller.videoplayer = video.Add<VideoPlayer>();
     Image& still = AddFill(display, "Thumbnail").Add<Image>(Sprite{}, Image::Fit::COVER);
