@@ -55,10 +55,10 @@ void AddRobot(const WorldSet& set) {
     Object& spot = set.touchable.Spot("OpenDizozodoGame", {return_x::ROBOT + 1.8f, WAYSIDE_Y - 0.05f}, 2);
     AddShadow(spot, 2);
     Object& robot = Bob(spot.AddChild("Robot").SetScale(0.95f), {0.12f, 0}, 4);
-    Sway(AddSprite(robot, "app/cast/robot_arm", {0.8f, 1.12f}).SetAngle(140), 22, 1);
-    AddSprite(robot, "app/cast/robot_tracks");
-    Sway(AddSprite(robot, "app/cast/robot_face", {0, 1.47f}), 2, 2);
-    AddSprite(robot, "app/cast/robot_arm", {-0.76f, 1.18f}).SetAngle(-20);
+    Sway(AddSprite(robot, "world/town/robot_arm", {0.8f, 1.12f}).SetAngle(140), 22, 1);
+    AddSprite(robot, "world/town/robot_tracks");
+    Sway(AddSprite(robot, "world/town/robot_face", {0, 1.47f}), 2, 2);
+    AddSprite(robot, "world/town/robot_arm", {-0.76f, 1.18f}).SetAngle(-20);
     AddGlints(spot, Upright(2.2f, 2.5f));
     set.Opens(spot, Upright(2, 2.4f), &MainMenu::OpenDizozodoGame);
 }
