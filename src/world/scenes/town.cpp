@@ -107,7 +107,7 @@ void AddStreetLife(const WorldSet& set) {
     Bob(front.Wander("town/car", {62, -4}, 26, 19, 0.8f), {0, 0.012f}, 0.3f);
     Object& engine = Bob(front.Wander("town/fire_engine", {90, -4.1f}, 25, 17, 0.8f), {0, 0.012f}, 0.26f);
     AnswersTaps(engine, answer::Rumble(engine, 0.05f, 1.4f), "fire_engine");
-    Object& tractor = Bob(front.Wander("fields/tractor", {70, -4.65f}, 42, 45, 0.62f), {0, 0.015f}, 0.22f);
+    Object& tractor = Bob(front.Wander("town/tractor", {70, -4.65f}, 42, 45, 0.62f), {0, 0.015f}, 0.22f);
     AnswersTaps(tractor, answer::Rumble(tractor, 0.06f, 1.2f), "tractor");
     front.Strew({"nature/rose_bush", "nature/tulips", "nature/bush", "nature/daisies", "town/flower_tub"},
                 {.along = {60, 117.5f}, .bottom = -5.6f, .top = -5.4f, .spacing = 1.9f, .scale = 0.8f});
