@@ -21,7 +21,7 @@ struct Gill {
 constexpr Gill GILLS[] = {{{0.72f, 1.02f}, 52, 1}, {{0.84f, 0.8f}, 19, 1}, {{0.86f, 0.54f}, -14, 0.88f}};
 
 Sprite Piece(const std::string& name) {
-    return "app/cast/kiro_" + name;
+    return "app/puppet/kiro_" + name;
 }
 
 Sprite PictureOf(Eyes eyes) {

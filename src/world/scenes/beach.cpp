@@ -16,7 +16,7 @@ void AddPhotoBooth(const WorldSet& set) {
     Object& booth = set.touchable.Spot("OpenPhotoGame", {return_x::PHOTO_BOOTH - 2.6f, WAYSIDE_Y + 0.05f}, 3);
     AddShadow(booth, 3.8f);
     AddArt(booth, "beach/photo_booth");
-    Twinkle(AddArt(booth, "nature/sparkle", {0.66f, 4.52f}, 2.6f), 4);
+    Twinkle(AddArt(booth, "marks/sparkle", {0.66f, 4.52f}, 2.6f), 4);
     AddGlints(booth, Upright(3.4f, 3.8f));
     set.Opens(booth, Upright(3.3f, 5), &MainMenu::OpenPhotoGame);
 }
@@ -26,11 +26,11 @@ void AddBeachChair(const WorldSet& set) {
     AddShadow(spot, 3.2f);
     Object& chair = AddArt(spot, "beach/beach_chair");
     Object& duck = chair.AddChild("Ente", Vec2{-0.05f, 1.36f}).SetScale(0.85f);
-    AddSprite(duck, "app/cast/duck_body");
-    Object& wing = AddSprite(duck, "app/cast/duck_wing", {0.1f, 0.06f});
+    AddSprite(duck, "world/beach/duck_body");
+    Object& wing = AddSprite(duck, "world/beach/duck_wing", {0.1f, 0.06f});
     Object& head = duck.AddChild("Head", Vec2{0.3f, 0.34f});
-    Object& jaw = AddSprite(head, "app/cast/duck_jaw", {0.28f, 0.34f});
-    AddSprite(head, "app/cast/duck_head");
+    Object& jaw = AddSprite(head, "world/beach/duck_jaw", {0.28f, 0.34f});
+    AddSprite(head, "world/beach/duck_head");
 
     auto& strandkorb = spot.Add<Strandkorb>();
     strandkorb.audioSource = spot.Add<AudioSource>();

@@ -57,7 +57,7 @@ Character AddBody(Object& scene) {
     player.Add<Rigidbody>().isKinematic = true;
 
     KiroPuppet& puppet = AddKiroPuppet(player, {}, KIRO_SCALE);
-    Object& shadow = AddSprite(puppet.Owner(), "world/rides/shadow");
+    Object& shadow = AddSprite(puppet.Owner(), "world/marks/kiro_shadow");
     shadow.SetSiblingIndex(0);
     KiroSoundManager& sounds = AddSounds(player);
 
@@ -113,8 +113,8 @@ void AddTricks(const Character& kiro) {
 }  // namespace
 
 SkateGear AddSkateGear(KiroPuppet& puppet) {
-    return {AddSprite(puppet.Owner(), "world/rides/skateboard", {0.05f, -BOARD_HEIGHT}),
-            AddSprite(*puppet.head, "world/rides/helmet", {0, 0.9f})};
+    return {AddSprite(puppet.Owner(), "world/marks/skateboard", {0.05f, -BOARD_HEIGHT}),
+            AddSprite(*puppet.head, "world/marks/helmet", {0, 0.9f})};
 }
 
 Character AddKiro(Object& scene) {

@@ -17,7 +17,7 @@ void AddElephant(const WorldSet& set, Vec2 summit) {
     Object& spot = set.touchable.Spot("ElefantAufBerg", summit);
     Object& elephant = spot.AddChild("Elephant").SetScale(0.72f);
     const auto part = [](Object& parent, const std::string& id, Vec2 at, Color tint = WHITE) -> Object& {
-        return AddSprite(parent, "app/cast/elephant_" + id, at, tint);
+        return AddSprite(parent, "world/mountain/elephant_" + id, at, tint);
     };
     for (const float x : {-0.28f, 0.7f}) part(elephant, "leg", {x, 0.68f}, palette::STONE_TINT);
     part(elephant, "body", {0, 1.12f});

@@ -42,7 +42,7 @@ Object& Plane::Stand(const std::string& art, Vec2 at, float scale) const {
     constexpr float SHADOW_PER_WIDTH = 0.42f;
     const float width = WidthOf(art, scale);
     Object& spot = Spot(art, at, width);
-    AddArt(spot, "nature/shadow").localScale = {width * SHADOW_PER_WIDTH, 0.7f, 1};
+    AddArt(spot, "marks/shadow").localScale = {width * SHADOW_PER_WIDTH, 0.7f, 1};
     return AddArt(spot, art, {}, scale);
 }
 

@@ -18,10 +18,10 @@ struct Destination {
 };
 
 constexpr std::array<Destination, 4> DESTINATIONS{{
-    {"WegweiserHuette", "village/to_hut", &MainMenu::WegweiserHuette, 18.4f},
-    {"WegweiserHaltestelle", "village/to_bus_stop", &MainMenu::WegweiserHaltestelle, 91.5f},
-    {"WegweiserStrand", "village/to_beach", &MainMenu::WegweiserStrand, 167.4f},
-    {"WegweiserLeuchtturm", "village/to_lighthouse", &MainMenu::WegweiserLeuchtturm, 183.5f},
+    {"WegweiserHuette", "marks/to_hut", &MainMenu::WegweiserHuette, 18.4f},
+    {"WegweiserHaltestelle", "marks/to_bus_stop", &MainMenu::WegweiserHaltestelle, 91.5f},
+    {"WegweiserStrand", "marks/to_beach", &MainMenu::WegweiserStrand, 167.4f},
+    {"WegweiserLeuchtturm", "marks/to_lighthouse", &MainMenu::WegweiserLeuchtturm, 183.5f},
 }};
 
 }  // namespace
@@ -33,7 +33,7 @@ void AddSignposts(const WorldSet& set) {
         Object& post = set.touchable.Spot("Wegweiser", {here.postX, WAYSIDE_Y}, 2);
         post.Add<Wegweiser>();
         AddShadow(post, 1.2f);
-        AddArt(post, "village/signpost");
+        AddArt(post, "marks/signpost");
         float y = TOP_BOARD_Y;
         for (const Destination& there : DESTINATIONS) {
             if (&there == &here) continue;

@@ -134,7 +134,7 @@ void AddCourse(Object& park) {
     for (float side : {-1.f, 1.f}) {
         AddSprite(park, "world/rides/ramp", {side * FOOT, 0}).Get<SpriteRenderer>().flipX = side > 0;
     }
-    Object& duck = AddSprite(park, "app/cast/duck", {-0.1f, 0.2f}).SetScale(0.62f);
+    Object& duck = AddSprite(park, "world/rides/duck", {-0.1f, 0.2f}).SetScale(0.62f);
     duck.Add<Animator>(Clip{2.4f}.Loop().Turn(duck, {{0, -4}, {1.2f, 5}, {2.4f, -4}}));
     AddSprite(park, "world/rides/pool");
 }
@@ -148,7 +148,7 @@ void AddSkateRamp(Object& scene, const Character& kiro) {
 
     auto& sounds = park.Add<SkateKiroAudioManager>();
 
-    Object& shadow = AddSprite(park, "world/rides/shadow", {0, -0.1f}).SetScale(KIRO_SCALE);
+    Object& shadow = AddSprite(park, "world/marks/kiro_shadow", {0, -0.1f}).SetScale(KIRO_SCALE);
     shadow.SetSiblingIndex(0);
     const Skater skater = AddSkater(park, sounds);
     shadow.Add<FollowSkakeKiro>().skateKiro = skater.object;

@@ -55,10 +55,10 @@ void AddRobot(const WorldSet& set) {
     Object& spot = set.touchable.Spot("OpenDizozodoGame", {return_x::ROBOT + 1.8f, WAYSIDE_Y - 0.05f}, 2);
     AddShadow(spot, 2);
     Object& robot = Bob(spot.AddChild("Robot").SetScale(0.95f), {0.12f, 0}, 4);
-    Sway(AddSprite(robot, "app/cast/robot_arm", {0.8f, 1.12f}).SetAngle(140), 22, 1);
-    AddSprite(robot, "app/cast/robot_tracks");
-    Sway(AddSprite(robot, "app/cast/robot_face", {0, 1.47f}), 2, 2);
-    AddSprite(robot, "app/cast/robot_arm", {-0.76f, 1.18f}).SetAngle(-20);
+    Sway(AddSprite(robot, "world/town/robot_arm", {0.8f, 1.12f}).SetAngle(140), 22, 1);
+    AddSprite(robot, "world/town/robot_tracks");
+    Sway(AddSprite(robot, "world/town/robot_face", {0, 1.47f}), 2, 2);
+    AddSprite(robot, "world/town/robot_arm", {-0.76f, 1.18f}).SetAngle(-20);
     AddGlints(spot, Upright(2.2f, 2.5f));
     set.Opens(spot, Upright(2, 2.4f), &MainMenu::OpenDizozodoGame);
 }
@@ -107,7 +107,7 @@ void AddStreetLife(const WorldSet& set) {
     Bob(front.Wander("town/car", {62, -4}, 26, 19, 0.8f), {0, 0.012f}, 0.3f);
     Object& engine = Bob(front.Wander("town/fire_engine", {90, -4.1f}, 25, 17, 0.8f), {0, 0.012f}, 0.26f);
     AnswersTaps(engine, answer::Rumble(engine, 0.05f, 1.4f), "fire_engine");
-    Object& tractor = Bob(front.Wander("fields/tractor", {70, -4.65f}, 42, 45, 0.62f), {0, 0.015f}, 0.22f);
+    Object& tractor = Bob(front.Wander("town/tractor", {70, -4.65f}, 42, 45, 0.62f), {0, 0.015f}, 0.22f);
     AnswersTaps(tractor, answer::Rumble(tractor, 0.06f, 1.2f), "tractor");
     front.Strew({"nature/rose_bush", "nature/tulips", "nature/bush", "nature/daisies", "town/flower_tub"},
                 {.along = {60, 117.5f}, .bottom = -5.6f, .top = -5.4f, .spacing = 1.9f, .scale = 0.8f});

@@ -105,7 +105,7 @@ void AddAsteroid(const WorldSet& set) {
     Sway(Bob(AddArt(spot, "village/asteroid"), {0, 0.18f}), 9, 5);
     for (const Vec2& at :
          {Vec2{-1.4f, 0.9f}, Vec2{1.45f, 0.5f}, Vec2{0.5f, 1.55f}, Vec2{-0.6f, -1.6f}, Vec2{0.4f, -2.1f}}) {
-        Object& star = AddArt(spot, "nature/sparkle", at, 1, palette::SUN);
+        Object& star = AddArt(spot, "marks/sparkle", at, 1, palette::SUN);
         star.Add<Rigidbody>().isKinematic = true;
         star.Add<RandomRotator>().tumble = 3;
     }

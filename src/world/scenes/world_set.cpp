@@ -24,12 +24,12 @@ AudioClip GimmickSound(const std::string& name) {
 }
 
 void AddShadow(Object& parent, float width) {
-    AddArt(parent, "nature/shadow").localScale = {width / 2, 1, 1};
+    AddArt(parent, "marks/shadow").localScale = {width / 2, 1, 1};
 }
 
 void AddGlints(Object& parent, Rect around) {
     for (const Vec2& fraction : {Vec2{0.05f, 0.8f}, Vec2{0.95f, 0.55f}, Vec2{0.7f, 1}}) {
-        Twinkle(AddArt(parent, "nature/sparkle", around.At(fraction), 0.9f));
+        Twinkle(AddArt(parent, "marks/sparkle", around.At(fraction), 0.9f));
     }
 }
 
@@ -41,7 +41,7 @@ ParticleEmitter& AddParticles(Object& parent, Vec2 at, ParticleStyle style) {
 }
 
 ParticleStyle Notes() {
-    return {.sprites = {Art("mountain/note")},
+    return {.sprites = {Art("marks/note")},
             .colors = {palette::BERRY, palette::CORAL, palette::SUN, palette::SEA},
             .spread = 40,
             .speed = {0.7f, 1.2f},
@@ -51,7 +51,7 @@ ParticleStyle Notes() {
 
 void AddSmoke(const Plane& plane, Vec2 at) {
     AddParticles(plane.Behind().Spot("Smoke", at, 5), {},
-                 {.sprites = {Art("nature/puff")},
+                 {.sprites = {Art("marks/puff")},
                   .perSecond = 1.2f,
                   .spread = 8,
                   .speed = {0.5f},
@@ -64,7 +64,7 @@ void AddSmoke(const Plane& plane, Vec2 at) {
 }
 
 void AddButterfly(const Plane& plane, Vec2 at) {
-    Object& butterfly = plane.Put("nature/butterfly", at, 0.65f, 2);
+    Object& butterfly = plane.Put("marks/butterfly", at, 0.65f, 2);
     Sway(Pulse(Roam(butterfly, {1.6f, 0.35f}, 11), {0.35f, 1}, 0.4f), 18, 2.3f);
 }
 

@@ -118,11 +118,11 @@ TEST_F(ArtTest, AStretchedNineSliceCountsItsBorderOnly) {
 
 TEST_F(ArtTest, TheAtlasFollowsTheScreenIntoAFinerDensity) {
     // Off screen, the picture keeps the size it started with, so the sprite sits where it is seen on both.
-    const Sprite head{"app/cast/kiro_head"};
+    const Sprite head{"app/puppet/kiro_head"};
     AddSprite(Scene(), head, {-4, -3});
     const Picture before = Look();
     ASSERT_GT(before.At(480 - 200, 270 + 150 - 20).g, 0.5f) << "Kiro's lagoon green";
-    const IVec2 plain = PlainSize("app/cast");
+    const IVec2 plain = PlainSize("app/puppet");
     EXPECT_EQ(head.texture->Size(), IVec2(Vec2{plain} * 0.75f)) << "half a pixel to a unit takes the least";
     EXPECT_LE(Painter::TakeLargestMagnification(), 1);
 
@@ -147,10 +147,10 @@ TEST_F(ArtTest, TheAtlasFollowsTheScreenIntoAFinerDensity) {
 }
 
 TEST_F(ArtTest, ACardThatCannotHoldTheFinerAtlasTakesTheFinestThatItHolds) {
-    const Sprite head{"app/cast/kiro_head"};
+    const Sprite head{"app/puppet/kiro_head"};
     AddSprite(Scene(), head, {-4, -3});
     const Picture before = Look();
-    const IVec2 plain = PlainSize("app/cast");
+    const IVec2 plain = PlainSize("app/puppet");
     PretendLargestTextureSide(std::max(plain.x, plain.y) * 3 / 2 - 1);
 
     // 2560 x 1600 asks for 1.5, which this card cannot hold.
@@ -170,7 +170,7 @@ TEST_F(ArtTest, ACardThatCannotHoldTheFinerAtlasTakesTheFinestThatItHolds) {
 }
 
 TEST_F(ArtTest, AnAtlasThatIsNotDrawnLetsGoAndComesBackWhenShown) {
-    const Sprite head{"app/cast/kiro_head"};
+    const Sprite head{"app/puppet/kiro_head"};
     Object& sprite = AddSprite(Scene(), head);
     const Picture shown = Look();
     const std::size_t inUse = Texture::BytesInUse();
@@ -239,7 +239,7 @@ TEST_F(ArtTest, ATrimmedSpriteShowsWhatTheWholeOneShows) {
 
 TEST_F(ArtTest, AnAtlasFarOffTheScreenLetsGoAndIsBackBeforeItComesIntoView) {
     // The screen is 19.2 world units wide; what lies within half of that beside it counts as in use.
-    const Sprite head{"app/cast/kiro_head"};
+    const Sprite head{"app/puppet/kiro_head"};
     Object& sprite = AddSprite(Scene(), head);
     const Picture shown = Look();
 
@@ -406,7 +406,7 @@ protected:
 };
 
 TEST_F(FirstPictureTest, ItsAtlasesAreDecodedWhileOpenGLStartsAndItLacksNone) {
-    AddSprite(scene, Sprite{"app/cast/kiro_head"}, {-4, -3});
+    AddSprite(scene, Sprite{"app/puppet/kiro_head"}, {-4, -3});
     EXPECT_TRUE(Background::Get().Busy()) << "the atlas is being decoded";
     driver.Frames();
     EXPECT_EQ(Screen::Get().Presented(), 1);
@@ -422,7 +422,7 @@ TEST_F(FirstPictureTest, ItsAtlasesAreDecodedWhileOpenGLStartsAndItLacksNone) {
 }
 
 TEST_F(FirstPictureTest, ArtDecodedAheadThatItDoesNotShowIsLetGoAfterIt) {
-    const Sprite shown{"app/cast/kiro_head"};
+    const Sprite shown{"app/puppet/kiro_head"};
     AddSprite(scene, shown, {-4, -3});
     const Sprite later{"app/splash/title"};
     const std::size_t bothAtlases = Texture::BytesInUse();
