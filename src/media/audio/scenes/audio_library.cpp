@@ -107,7 +107,8 @@ void BuildAudioLibrary(Object& scene) {
     look.place ? void(AddBackdrop(canvas, *look.place)) : AddNightSky(canvas);
     ShieldNeighbours(AddWall(AddRadio(canvas, look), wall, *menu.inputController));
     wall.DefaultThumbnail = "media/listening/placeholder";
-    AddListener(canvas, anchor::BOTTOM_LEFT, {118, 70}, 0.66f).SetFlag("Playing", true);
+    // Nothing plays here: he waits for a story to be chosen.
+    AddListener(canvas, anchor::BOTTOM_LEFT, {118, 70}, 0.66f);
 
     AddLibraryControls(scene, canvas, menu, wall);
     AddDownloadsButton(canvas, menu);

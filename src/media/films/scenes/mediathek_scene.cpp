@@ -35,13 +35,18 @@ void AddCurtains(Object& canvas) {
 }
 
 void AddStars(Object& canvas) {
+    constexpr float TWINKLE = 3;
+    constexpr float POSES = 10;
     Random random{7};
     for (int i = 0; i < 48; ++i) {
         const Vec2 place{random.Float(-HALF_OPENING, HALF_OPENING), random.Float(-0.5f, 0.55f) * ROOM_HEIGHT};
         Object& star = AddImage(canvas, "media/cinema/star", anchor::CENTRE, place, random.Float(0.3f, 0.8f));
         star.Get<Image>().color.a = 0.45f;
-        star.Add<Animator>(Clip{3}.Loop().Scale(star, {{0, 1}, {1.5f, 0.4f}, {3, 1}})).startTime =
-            random.Float(0, 3);
+        // Each out of step with its neighbours, but all taking their poses together, so that the sky
+        // changes only a few times a second.
+        star.Add<Animator>(
+                Clip{TWINKLE}.Loop().PosedAt(POSES).Scale(star, {{0, 1}, {TWINKLE / 2, 0.4f}, {TWINKLE, 1}}))
+            .startTime = std::floor(random.Float(0, TWINKLE) * POSES) / POSES;
         star.Add<PixelSteps>().inPlace = true;
     }
 }
