@@ -37,11 +37,12 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
     EXPECT_LE(rest.redrawnPixels / 1000 / static_cast<double>(rest.logic.size()), GetParam().mostRedrawn);
 }
 
-// The film library's stars twinkle out of step but take their poses together; the programme's Kiro stands in
-// his cart and the cook rocks, both in steps; in the cinema room the projector's light flickers every frame,
-// as it must, while the poster's bulbs blink and do not take the poster with them.
+// The film library's stars twinkle now and then, out of step but on one beat with the popcorn; the
+// programme's Kiro stands in his cart and the cook rocks, both in steps; in the cinema room the projector's
+// light flickers every frame, as it must, while the poster's bulbs blink and do not take the poster with
+// them.
 INSTANTIATE_TEST_SUITE_P(, ScreensAtRest,
-                         testing::Values(Rest{"Mediathek", 130, 20}, Rest{"Zufallssendung", 110, 20},
+                         testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
                                          Rest{"AktuelleSendungScene", 180, 100}),
                          [](const auto& each) { return each.param.scene; });
 

@@ -34,19 +34,22 @@ void AddCurtains(Object& canvas) {
     }
 }
 
+/// How often a second the stars and the popcorn take a new pose, all on the same frames.
+constexpr float POSES = 10;
+
 void AddStars(Object& canvas) {
-    constexpr float TWINKLE = 3;
-    constexpr float POSES = 10;
+    // A star rests, and now and then twinkles: so only a few change at a time.
+    constexpr float ROUND = 6;
+    constexpr float TWINKLE = 1.2f;
     Random random{7};
     for (int i = 0; i < 48; ++i) {
         const Vec2 place{random.Float(-HALF_OPENING, HALF_OPENING), random.Float(-0.5f, 0.55f) * ROOM_HEIGHT};
         Object& star = AddImage(canvas, "media/cinema/star", anchor::CENTRE, place, random.Float(0.3f, 0.8f));
         star.Get<Image>().color.a = 0.45f;
-        // Each out of step with its neighbours, but all taking their poses together, so that the sky
-        // changes only a few times a second.
-        star.Add<Animator>(
-                Clip{TWINKLE}.Loop().PosedAt(POSES).Scale(star, {{0, 1}, {TWINKLE / 2, 0.4f}, {TWINKLE, 1}}))
-            .startTime = std::floor(random.Float(0, TWINKLE) * POSES) / POSES;
+        // Each out of step with its neighbours, but taking its poses with them.
+        Clip twinkle = Clip{ROUND}.Loop().PosedAt(POSES).Scale(
+            star, {{0, 1}, {TWINKLE / 2, 0.4f}, {TWINKLE, 1}, {ROUND, 1}});
+        star.Add<Animator>(std::move(twinkle)).startTime = std::floor(random.Float(0, ROUND) * POSES) / POSES;
         star.Add<PixelSteps>().inPlace = true;
     }
 }
@@ -59,7 +62,8 @@ void AddAudience(Object& canvas) {
     AddLivingKiro(AddBox(canvas, "Kiro", anchor::BOTTOM_LEFT, {125, 34}, {0, 0}), {0, 0}, 72,
                   &KiroPuppet::Sitting);
     Object& popcorn = AddImage(canvas, "media/cinema/popcorn", anchor::BOTTOM_RIGHT, {-115, 28});
-    popcorn.Add<Animator>(Clip{3}.Loop().Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
+    // It rocks on the stars' beat.
+    popcorn.Add<Animator>(Clip{3}.Loop().PosedAt(POSES).Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
     popcorn.Add<PixelSteps>().inPlace = true;
 }
 
