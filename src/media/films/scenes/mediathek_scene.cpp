@@ -34,23 +34,13 @@ void AddCurtains(Object& canvas) {
     }
 }
 
-/// How often a second the stars and the popcorn take a new pose, all on the same frames.
-constexpr float POSES = 10;
-
 void AddStars(Object& canvas) {
-    // A star rests, and now and then twinkles: so only a few change at a time.
-    constexpr float ROUND = 6;
-    constexpr float TWINKLE = 1.2f;
     Random random{7};
     for (int i = 0; i < 48; ++i) {
         const Vec2 place{random.Float(-HALF_OPENING, HALF_OPENING), random.Float(-0.5f, 0.55f) * ROOM_HEIGHT};
         Object& star = AddImage(canvas, "media/cinema/star", anchor::CENTRE, place, random.Float(0.3f, 0.8f));
         star.Get<Image>().color.a = 0.45f;
-        // Each out of step with its neighbours, but taking its poses with them.
-        Clip twinkle = Clip{ROUND}.Loop().PosedAt(POSES).Scale(
-            star, {{0, 1}, {TWINKLE / 2, 0.4f}, {TWINKLE, 1}, {ROUND, 1}});
-        star.Add<Animator>(std::move(twinkle)).startTime = std::floor(random.Float(0, ROUND) * POSES) / POSES;
-        star.Add<PixelSteps>().inPlace = true;
+        Twinkling(star, random);
     }
 }
 
@@ -63,7 +53,8 @@ void AddAudience(Object& canvas) {
                   &KiroPuppet::Sitting);
     Object& popcorn = AddImage(canvas, "media/cinema/popcorn", anchor::BOTTOM_RIGHT, {-115, 28});
     // It rocks on the stars' beat.
-    popcorn.Add<Animator>(Clip{3}.Loop().PosedAt(POSES).Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
+    popcorn.Add<Animator>(
+        Clip{3}.Loop().PosedAt(ORNAMENT_POSES).Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
     popcorn.Add<PixelSteps>().inPlace = true;
 }
 
