@@ -35,8 +35,7 @@ TEST_P(Redrawing, ShowsWhatDrawingEveryPixelWouldShow) {
 
 // Kiro walks past the swaying world; the film wall swipes; the robot runs its program; sparks come and go in
 // the holodeck while its tiles drift nearer; the time machine shakes on its way to a clip, and its warp rests
-// behind the clip; in the cinema room the projector's light flickers over the wall while the poster's bulbs
-// blink, and the screen comes down.
+// behind the clip.
 INSTANTIATE_TEST_SUITE_P(
     , Redrawing,
     testing::Values(
@@ -48,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "wait 1.5\ntap Hide\nwait 0.5\ntap Hide\nwait 0.5\ntap Hide\nwait 0.5\ntap Input:1\ntap "
                 "Input:1\ntap Play\nwait 0.4\nwait 0.9\n"},
         Journey{"HolodeckScene", "wait 3\nwait 0.2\nwait 0.5\nwait 1\n"},
+        // The cinema room's light flickers over the wall while the poster's bulbs blink; the screen comes
+        // down.
         Journey{"AktuelleSendungScene",
                 "wait 1\nwait 0.4\nwait 0.8\ntap ShowAktuelleSendung\nwait 1\nwait 4\n"},
         Journey{"KiroZeitmaschine",
