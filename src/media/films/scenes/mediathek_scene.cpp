@@ -52,7 +52,6 @@ void AddAudience(Object& canvas) {
     AddLivingKiro(AddBox(canvas, "Kiro", anchor::BOTTOM_LEFT, {125, 34}, {0, 0}), {0, 0}, 72,
                   &KiroPuppet::Sitting);
     Object& popcorn = AddImage(canvas, "media/cinema/popcorn", anchor::BOTTOM_RIGHT, {-115, 28});
-    // It rocks on the stars' beat.
     popcorn.Add<Animator>(
         Clip{3}.Loop().PosedAt(ORNAMENT_POSES).Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
     popcorn.Add<PixelSteps>().inPlace = true;

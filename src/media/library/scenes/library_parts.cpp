@@ -91,8 +91,7 @@ Object& Twinkling(Object& star, Random& random) {
                        .Loop()
                        .PosedAt(ORNAMENT_POSES)
                        .Scale(star, {{0, 1}, {TWINKLE / 2, SMALLEST}, {TWINKLE, 1}, {ROUND, 1}});
-    star.Add<Animator>(std::move(twinkle)).startTime =
-        std::floor(random.Float(0, ROUND) * ORNAMENT_POSES) / ORNAMENT_POSES;
+    star.Add<Animator>(std::move(twinkle)).startTime = random.Float(0, ROUND);
     star.Add<PixelSteps>().inPlace = true;
     return star;
 }

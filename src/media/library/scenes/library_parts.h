@@ -28,12 +28,12 @@ struct ViewButton {
 };
 ViewButton AddViewButton(Object& canvas, std::string name, const Sprite& symbol, int place);
 
-/// How often a second the libraries' slow ornaments take a new pose, all on the same frames, so that
-/// together they change the picture only so often.
+/// How often a second the libraries' slow ornaments take a new pose: each takes only so many, and all take
+/// them on the engine's shared beat.
 inline constexpr float ORNAMENT_POSES = 10;
 
-/// Lets a star of the sky rest, and now and then twinkle, out of step with the others but on their beat: only
-/// a few change at a time.
+/// Lets a star of the sky rest, and now and then twinkle, out of step with the others: only a few change at a
+/// time.
 Object& Twinkling(Object& star, Random& random);
 
 }  // namespace kiro::media
