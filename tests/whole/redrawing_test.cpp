@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Input:1\ntap Play\nwait 0.4\nwait 0.9\n"},
         Journey{"SettingsScene", "wait 2\nwait 0.0167\nwait 0.0167\nwait 0.0167\nwait 0.0167\nwait 0.5\n"},
         Journey{"HolodeckScene", "wait 3\nwait 0.2\nwait 0.5\nwait 1\n"},
+        // The cinema room's light flickers over the wall while the poster's bulbs blink; the screen comes
+        // down.
+        Journey{"AktuelleSendungScene",
+                "wait 1\nwait 0.4\nwait 0.8\ntap ShowAktuelleSendung\nwait 1\nwait 4\n"},
         Journey{"KiroZeitmaschine",
                 "until target Travel:0 60\nwait 0.5\ntap Travel:0\nwait 0.3\nwait 2\nwait 3\n"}),
     [](const auto& each) { return each.param.scene; });

@@ -147,8 +147,11 @@ Clip KiroPuppet::Cheering() const {
 }
 
 Clip KiroPuppet::Sitting() const {
+    // He swings his legs slowly, and so in steps, as he breathes standing.
+    constexpr float POSES_PER_SECOND = 20;
     return Sway(1.8f, {.shift = {0, -0.24f}, .head = 4, .nearLeg = 24, .farLeg = 66},
-                {.shift = {0, -0.24f}, .head = 7, .gills = 6, .nearLeg = 54, .farLeg = 36, .tail = -10});
+                {.shift = {0, -0.24f}, .head = 7, .gills = 6, .nearLeg = 54, .farLeg = 36, .tail = -10})
+        .PosedAt(POSES_PER_SECOND);
 }
 
 Clip KiroPuppet::Walking() const {

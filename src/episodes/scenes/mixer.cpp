@@ -4,6 +4,7 @@
 #include "app/navigation/hierachy_tracker.h"
 #include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
+#include "app/widgets/motions.h"
 #include "episodes/mixer/zufallssendung_manager.h"
 #include "episodes/mixer/zufallssendung_mixer_controller.h"
 #include "media/services/scenes/player_screen.h"
@@ -45,8 +46,7 @@ void AddKitchen(Object& canvas) {
     AddImage(canvas, "episodes/mixer/bowl", anchor::BOTTOM, {-760, 44}, 0.85f);
     Object& chef = AddImage(canvas, "episodes/mixer/chef", anchor::BOTTOM, {740, 44}, 0.66f);
     chef.localScale.x *= -1;
-    chef.Add<Animator>(Clip{2.4f}.Loop().Squash(chef, {{0, {1, 1}}, {1.2f, {0.98f, 1.04f}}, {2.4f, {1, 1}}}));
-    chef.Add<PixelSteps>().inPlace = true;
+    Sway(chef, 1.5f, 4);
 }
 
 Object& AddFilmStrip(Object& canvas) {
@@ -101,7 +101,7 @@ void AddPlace(Object& strip, Manager& manager, int tile) {
 /// Kiro in his cart, who rolls along the strip to the film that is next.
 Animator& AddMarker(Object& strip) {
     Object& marker = AddBox(strip, "Marker", anchor::TOP, {TileX(0), 0}, {}).SetScale(0.72f);
-    AddLivingKiro(marker, {0, 14}, 72, &KiroPuppet::Waving);
+    AddLivingKiro(marker, {0, 14}, 72, &KiroPuppet::Standing);
     AddImage(marker, "episodes/mixer/cart");
 
     auto& animator = marker.Add<Animator>();

@@ -104,7 +104,7 @@ void BuildNews(Object& scene) {
     manager.slidesHolder = stage.AddChild("Slides");
 
     Object& duck = AddImage(canvas, "episodes/news/news_duck", anchor::BOTTOM_LEFT, {110, 14}, 0.85f);
-    InPixelSteps(duck).Add<Animator>(Clip{1.8f}.Loop().Turn(duck, {{0, -3}, {0.9f, 4}, {1.8f, -3}}));
+    Sway(duck, 2, 4);
     manager.IndexerLayout = AddPageDots(canvas);
 
     auto& pager = stage.Add<AktuellesInputController>();

@@ -44,7 +44,17 @@ void AddPoster(Object& scene, Menu& menu) {
     menu.AktuelleSendungBtn->restingAlpha = 1;
     menu.AktuelleSendungBtn->clicked += Bind(menu, &Menu::ShowAktuelleSendung);
     Object& bulbs = AddSprite(poster, "episodes/room/poster_bulbs");
-    bulbs.Add<Animator>(Clip{1.6f}.Loop().Fade(bulbs, {{0, 1}, {0.8f, 0.4f}, {1.6f, 1}}));
+    // They blink as a marquee's bulbs do: held bright, then held dim, switching through a glow; between the
+    // switches the poster is not drawn again.
+    constexpr float BRIGHT = 1, GLOW = 0.7f, DIM = 0.4f, HELD = 0.6f, OVER = 0.2f, ROUND = 2 * (HELD + OVER);
+    bulbs.Add<Animator>(Clip{ROUND}.Loop().Fade(bulbs, {{0, BRIGHT},
+                                                        {HELD, BRIGHT},
+                                                        {HELD, GLOW},
+                                                        {HELD + OVER, GLOW},
+                                                        {HELD + OVER, DIM},
+                                                        {ROUND - OVER, DIM},
+                                                        {ROUND - OVER, GLOW},
+                                                        {ROUND, GLOW}}));
 }
 
 /// The cloth, which waits rolled up above the opening in which it shows.

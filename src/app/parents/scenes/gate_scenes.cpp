@@ -71,7 +71,6 @@ void Furnish(Object& scene, NumberGate& gate, const GateLook& look) {
     picture.Add<Image>(look.picture);
     InPixelSteps(picture).Add<Animator>(
         Clip{3}.Loop().Squash(picture, {{0, {1, 1}}, {1.5f, {0.99f, 1.025f}}, {3, {1, 1}}}));
-    picture.Add<PixelSteps>().inPlace = true;
 
     AddNumberPad(canvas, gate);
     AddBackButton(canvas, gate);

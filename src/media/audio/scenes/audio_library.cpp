@@ -53,7 +53,10 @@ Object& AddRadio(Object& canvas, const SectionLook& look) {
     for (const float side : {-1.f, 1.f}) {
         AddImage(dial, "media/listening/grille", anchor::CENTRE, {side * 490, 0});
         Object& knob = AddImage(dial, "media/listening/knob", anchor::CENTRE, {side * 645, 0});
-        knob.Add<Animator>(Clip{7}.Loop().Turn(knob, {{0, 40 * side}, {3.5f, -40 * side}, {7, 40 * side}}));
+        knob.Add<Animator>(Clip{7}
+                               .Loop()
+                               .PosedAt(ORNAMENT_POSES)
+                               .Turn(knob, {{0, 40 * side}, {3.5f, -40 * side}, {7, 40 * side}}));
         knob.Add<PixelSteps>().inPlace = true;
     }
 
@@ -107,7 +110,8 @@ void BuildAudioLibrary(Object& scene) {
     look.place ? void(AddBackdrop(canvas, *look.place)) : AddNightSky(canvas);
     ShieldNeighbours(AddWall(AddRadio(canvas, look), wall, *menu.inputController));
     wall.DefaultThumbnail = "media/listening/placeholder";
-    AddListener(canvas, anchor::BOTTOM_LEFT, {118, 70}, 0.66f).SetFlag("Playing", true);
+    // Nothing plays here: he waits for a story to be chosen.
+    AddListener(canvas, anchor::BOTTOM_LEFT, {118, 70}, 0.66f);
 
     AddLibraryControls(scene, canvas, menu, wall);
     AddDownloadsButton(canvas, menu);
@@ -132,7 +136,8 @@ Animator& AddListener(Object& parent, Vec2 anchorPoint, Vec2 feet, float scale) 
     head.Add<PixelSteps>();
     Clip nodding = Clip{1.6f}.Loop();
     nodding.Turn(head, {{0, -8}, {0.8f, 8}, {1.6f, -8}}).Turn(kiro, {{0, -2}, {0.8f, 2}, {1.6f, -2}});
-    Clip waiting = Clip{3}.Loop().Move(head, {{0, {0, 0}}, {1.5f, {0, -4}}, {3, {0, 0}}});
+    Clip waiting =
+        Clip{3}.Loop().PosedAt(ORNAMENT_POSES).Move(head, {{0, {0, 0}}, {1.5f, {0, -4}}, {3, {0, 0}}});
     for (const float side : {-1.f, 1.f}) {
         Object& note = AddImage(kiro, "app/scenery/white_note", anchor::CENTRE, {side * 90, 330}, 0.7f);
         note.Get<Image>().color = side < 0 ? palette::SUN : palette::CORAL;
@@ -156,9 +161,7 @@ void AddNightSky(Object& parent) {
         const Vec2 place{random.Float(0, 1), random.Float(0.4f, 1)};
         Object& star = AddImage(sky, "app/scenery/white_sparkle", place, {0, 0}, random.Float(0.25f, 0.6f));
         star.Get<Image>().color = palette::SUN_TINT.WithAlpha(0.7f);
-        star.Add<Animator>(Clip{4}.Loop().Scale(star, {{0, 1}, {2, 0.4f}, {4, 1}})).startTime =
-            random.Float(0, 4);
-        star.Add<PixelSteps>().inPlace = true;
+        Twinkling(star, random);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/widgets/kit.h"
 #include "media/audio/scenes/audio_parts.h"
+#include "media/library/scenes/library_parts.h"
 #include "media/library/tile_grid.h"
 #include "media/services/scenes/tiles.h"
 
@@ -67,7 +68,8 @@ AudiobookUI& BuildFeatureTile(Object& object) {
     Button& play = AddRoundButton(card, "PlayVideo", "play_arrow", tone::FOREST, anchor::TOP_RIGHT,
                                   {-beside, -346}, 360);
     play.clicked += Bind(tile, &AudiobookUI::PlayVideo);
-    play.Owner().Add<Animator>(Clip{2}.Loop().Scale(play.Owner(), {{0, 1}, {1, 1.06f}, {2, 1}}));
+    play.Owner().Add<Animator>(
+        Clip{2}.Loop().PosedAt(ORNAMENT_POSES).Scale(play.Owner(), {{0, 1}, {1, 1.06f}, {2, 1}}));
     play.Owner().Add<PixelSteps>().inPlace = true;
     return tile;
 }

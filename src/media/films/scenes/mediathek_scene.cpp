@@ -40,9 +40,7 @@ void AddStars(Object& canvas) {
         const Vec2 place{random.Float(-HALF_OPENING, HALF_OPENING), random.Float(-0.5f, 0.55f) * ROOM_HEIGHT};
         Object& star = AddImage(canvas, "media/cinema/star", anchor::CENTRE, place, random.Float(0.3f, 0.8f));
         star.Get<Image>().color.a = 0.45f;
-        star.Add<Animator>(Clip{3}.Loop().Scale(star, {{0, 1}, {1.5f, 0.4f}, {3, 1}})).startTime =
-            random.Float(0, 3);
-        star.Add<PixelSteps>().inPlace = true;
+        Twinkling(star, random);
     }
 }
 
@@ -54,7 +52,8 @@ void AddAudience(Object& canvas) {
     AddLivingKiro(AddBox(canvas, "Kiro", anchor::BOTTOM_LEFT, {125, 34}, {0, 0}), {0, 0}, 72,
                   &KiroPuppet::Sitting);
     Object& popcorn = AddImage(canvas, "media/cinema/popcorn", anchor::BOTTOM_RIGHT, {-115, 28});
-    popcorn.Add<Animator>(Clip{3}.Loop().Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
+    popcorn.Add<Animator>(
+        Clip{3}.Loop().PosedAt(ORNAMENT_POSES).Turn(popcorn, {{0, -4}, {1.5f, 4}, {3, -4}}));
     popcorn.Add<PixelSteps>().inPlace = true;
 }
 

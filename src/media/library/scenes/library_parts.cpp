@@ -1,6 +1,7 @@
 #include "media/library/scenes/library_parts.h"
 
 #include "app/frame/furniture.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/layouts.h"
 #include "media/library/mt_sound_manager.h"
 #include "media/library/scenes/filter_sheet.h"
@@ -80,6 +81,19 @@ void AddLibraryControls(Object& scene, Object& canvas, LibraryMenu& menu, Librar
     menu.lieblingsCanvasGroup = favourites.group;
     menu.MachLieblingAn = favourites.off;
     menu.MachLieblingAus = favourites.on;
+}
+
+Object& Twinkling(Object& star, Random& random) {
+    constexpr float ROUND = 6;
+    constexpr float TWINKLE = 1.2f;
+    constexpr float SMALLEST = 0.4f;
+    Clip twinkle = Clip{ROUND}
+                       .Loop()
+                       .PosedAt(ORNAMENT_POSES)
+                       .Scale(star, {{0, 1}, {TWINKLE / 2, SMALLEST}, {TWINKLE, 1}, {ROUND, 1}});
+    star.Add<Animator>(std::move(twinkle)).startTime = random.Float(0, ROUND);
+    star.Add<PixelSteps>().inPlace = true;
+    return star;
 }
 
 }  // namespace kiro::media

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/kit.h"
+#include "engine/core/chance.h"
 #include "media/library/library_menu.h"
 
 // What both libraries' scenes are put together from.
@@ -26,5 +27,13 @@ struct ViewButton {
     Object& on;
 };
 ViewButton AddViewButton(Object& canvas, std::string name, const Sprite& symbol, int place);
+
+/// How often a second the libraries' slow ornaments take a new pose: each takes only so many, and all take
+/// them on the engine's shared beat.
+inline constexpr float ORNAMENT_POSES = 10;
+
+/// Lets a star of the sky rest, and now and then twinkle, out of step with the others: only a few change at a
+/// time.
+Object& Twinkling(Object& star, Random& random);
 
 }  // namespace kiro::media

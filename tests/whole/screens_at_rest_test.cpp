@@ -1,0 +1,50 @@
+#include <ostream>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "support/app_test.h"
+
+namespace kiro {
+namespace {
+
+struct Rest {
+    std::string scene;
+    /// Of the 180 frames of three seconds.
+    int mostPresented;
+    /// Thousands of pixels drawn again, on average over those frames.
+    double mostRedrawn;
+};
+
+void PrintTo(const Rest& rest, std::ostream* out) {
+    *out << rest.scene;
+}
+
+class ScreensAtRest : public AppTest, public testing::WithParamInterface<Rest> {};
+
+/// Untouched, a screen keeps a little alive, but shows a new picture only when something has visibly moved,
+/// and draws again only the part of it that moved.
+TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
+    constexpr float SETTLED = 10, MEASURED = 3;
+    Start(GetParam().scene);
+    driver->drawsEveryFrame = true;
+    Play(fmt::format("wait {}", SETTLED));
+    driver->TakeRecord();
+    Play(fmt::format("wait {}", MEASURED));
+    const drive::FrameRecord rest = driver->TakeRecord();
+    ASSERT_EQ(rest.logic.size(), 180u);
+    EXPECT_LE(rest.presented, GetParam().mostPresented);
+    EXPECT_LE(rest.redrawnPixels / 1000 / static_cast<double>(rest.logic.size()), GetParam().mostRedrawn);
+}
+
+// The film library's stars twinkle now and then, out of step but on one beat with the popcorn; the
+// programme's Kiro stands in his cart and the cook rocks, both in steps; in the cinema room the projector's
+// light flickers every frame, as it must, while the poster's bulbs blink and do not take the poster with
+// them.
+INSTANTIATE_TEST_SUITE_P(, ScreensAtRest,
+                         testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
+                                         Rest{"AktuelleSendungScene", 180, 100}),
+                         [](const auto& each) { return each.param.scene; });
+
+}  // namespace
+}  // namespace kiro
