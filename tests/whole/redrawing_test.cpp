@@ -35,7 +35,7 @@ TEST_P(Redrawing, ShowsWhatDrawingEveryPixelWouldShow) {
 
 // Kiro walks past the swaying world; the film wall swipes; the robot runs its program; sparks come and go in
 // the holodeck while its tiles drift nearer; the time machine shakes on its way to a clip, and its warp rests
-// behind the clip.
+// behind the clip; clouds drift and a gull flies over the settings, seen a frame at a time between beats.
 INSTANTIATE_TEST_SUITE_P(
     , Redrawing,
     testing::Values(
@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         Journey{"DizoZodoLevel01",
                 "wait 1.5\ntap Hide\nwait 0.5\ntap Hide\nwait 0.5\ntap Hide\nwait 0.5\ntap Input:1\ntap "
                 "Input:1\ntap Play\nwait 0.4\nwait 0.9\n"},
+        Journey{"SettingsScene", "wait 2\nwait 0.0167\nwait 0.0167\nwait 0.0167\nwait 0.0167\nwait 0.5\n"},
         Journey{"HolodeckScene", "wait 3\nwait 0.2\nwait 0.5\nwait 1\n"},
         Journey{"KiroZeitmaschine",
                 "until target Travel:0 60\nwait 0.5\ntap Travel:0\nwait 0.3\nwait 2\nwait 3\n"}),

@@ -50,7 +50,7 @@ void Animator::Play(const std::string& state, float blend) {
     if (found == states.end())
         throw std::logic_error("the animator of " + Owner().name + " has no state " + state);
     current = found - states.begin();
-    time = 0;
+    time = beatTime = 0;
     eventTime = -1;
     rewound = false;
     blendLeft = blendLength = blend;
@@ -70,6 +70,7 @@ void Animator::Rewind() {
 void Animator::OnEnable() {
     if (states.empty()) return;
     if (std::exchange(rewound, false)) time = startTime;
+    beatTime = time;
     BindNewStates();
     Pose();
 }
@@ -121,6 +122,7 @@ void Animator::Step() {
     take("");
 
     time += FrameTime() * speed;
+    if (PixelSteps::OnBeat()) beatTime = time;
     blendLeft -= FrameTime();
     Pose();
     FireEvents(std::exchange(eventTime, time), time);
@@ -138,7 +140,9 @@ void Animator::FireEvents(float from, float to) {
 
 void Animator::Pose() {
     const Clip& clip = states[current].clip;
-    float at = clip.loops && clip.length > 0 ? Repeat(time, clip.length) : time;
+    // A clip that takes few poses a second takes them on the beat, with the other slow motions.
+    const float posedTime = clip.posesPerSecond > 0 ? beatTime : time;
+    float at = clip.loops && clip.length > 0 ? Repeat(posedTime, clip.length) : posedTime;
     if (clip.posesPerSecond > 0) at = std::floor(at * clip.posesPerSecond) / clip.posesPerSecond;
     const float weight = blendLeft > 0 ? Eased(Ease::IN_OUT, 1 - blendLeft / blendLength) : 1;
     const auto set = [&](Slot& slot, Vec4 value) {

@@ -92,6 +92,8 @@ private:
 
     std::size_t current = 0;
     float time = 0;
+    /// Of the last beat, at which a clip that takes few poses a second takes them (`PixelSteps::OnBeat`).
+    float beatTime = 0;
     /// Up to where the state's events have fired.
     float eventTime = -1;
     float blendLeft = 0;

@@ -31,6 +31,14 @@ struct DisplayState {
         bool inPlace;
         /// In place: how far, in the world, it has moved from where it rests in its parent.
         Vec3 drift{0};
+        /// Where it keeps to the beat: the pivot as it stood at the last beat and at the one before, and its
+        /// drift at the last one.
+        struct Beat {
+            Mat4 pivot;
+            Mat4 before;
+            Vec3 drift{0};
+        };
+        std::optional<Beat> beat;
     };
     std::optional<Steps> steps;
 };
@@ -74,32 +82,38 @@ public:
 /// drifts, sways or breathes slowly then changes the picture only once it has moved a whole pixel, and is not
 /// drawn again in between. Through a perspective camera the same holds for what keeps its distance from the
 /// eye; what comes nearer or goes farther changes every frame.
+///
+/// What moves it slowly in a frame's logic (a pixel or so a beat) takes its steps on the beat that all of
+/// them share, every `BEAT_FRAMES` frames: between beats it shows the pose of the last one, so that several
+/// slow things change the picture on the same frames. What moves faster steps every frame, and a change made
+/// outside a frame shows at once.
 class PixelSteps : public Displayed {
 public:
+    /// Of the 60 a second that the logic runs.
+    static constexpr int BEAT_FRAMES = 3;
+    /// What moves at most this far in a beat, at its pivot and its box's corners, keeps to the beat.
+    static constexpr float SLOW_PIXELS = 1.5f;
+
+    /// Whether this frame is on the beat.
+    static bool OnBeat();
+
     /// Keeps the place where it rests in its parent between pixels, so that it stays where its neighbours
     /// are, and moves from there in whole pixels. Its steps are worked out from its own motion alone, so that
     /// wherever its parent is carried, it takes the same ones.
     bool inPlace = false;
 
-    void Affect(DisplayState& state) const override {
-        Rect reach = Owner().Box();
-        for (const auto& component : Owner().Components()) {
-            const Displayed* displayed = component->AsDisplayed();
-            if (const Graphic* graphic = displayed ? displayed->AsGraphic() : nullptr)
-                reach = reach.Union(graphic->Extent());
-        }
-        // What it is carried by in steps moves it in the same steps.
-        const Vec3 carried = inPlace && state.steps && state.steps->inPlace ? state.steps->drift : Vec3{0};
-        state.steps = DisplayState::Steps{state.matrix, reach, inPlace, carried};
-        const Vec3 moved = Owner().localPosition - rest;
-        if (inPlace && moved != Vec3{0} && Owner().Parent())
-            state.steps->drift += Vec3{Owner().Parent()->WorldMatrix() * Vec4{moved, 0}};
-    }
+    void Affect(DisplayState& state) const override;
 
 private:
     void OnWake() override { rest = Owner().localPosition; }
+    void OnEnable() override { posed = false; }
+    void OnLateFrame() override;
 
     Vec3 rest{0};
+    /// Its own pose at the last beat and at the one before, and the pose that the last frame left.
+    Mat4 atBeat{1}, beforeBeat{1}, seen{1};
+    Vec3 positionAtBeat{0};
+    bool posed = false;
 };
 
 }  // namespace engine

@@ -89,10 +89,11 @@ void Painter::SetMatrix(const Mat4& localToWorld) {
                               PixelsAlong(localToClip[1], localToClip[3], view), 1e-4f});
 }
 
-void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) {
+std::optional<Painter::Placed> Painter::PlacedInSteps(const Mat4& pivot, Rect box, bool inPlace,
+                                                      Vec3 drift) const {
     const Vec4 centre = view.worldToClip * pivot[3];
     // Behind the eye, or so near that a step would not be a pixel anywhere.
-    if (centre.w <= 0) return;
+    if (centre.w <= 0) return {};
     const Vec2 from = view.ToPixel(Vec3{pivot[3]});
     // The axes as directions, from the linear parts alone: the same turn and stretch give the same steps
     // wherever the pivot stands, so that both ends of a round world look alike. Through a perspective they
@@ -138,8 +139,30 @@ void Painter::InSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) {
     }
     // Taken, like the axes, without the translations, which differ between places that look alike.
     const Vec2 moved = alongPixels(Vec4{drift, 0});
+    return Placed{
+        Steps{from, inPlace ? from + glm::round(moved) - moved : glm::round(from), change, centre.w, depth},
+        axes};
+}
+
+void Painter::InSteps(const DisplayState::Steps& steps) {
+    std::optional<Placed> now = PlacedInSteps(steps.pivot, steps.box, steps.inPlace, steps.drift);
+    if (!now) return;
+    stepping = now->steps;
+    if (!steps.beat || glm::determinant(now->axes) == 0) return;
+    // Slow, it is shown as it stood at the last beat: moved from where it is now to where it was then.
+    float farthest = 0;
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{0.5f}}) {
+        const Vec4 local{steps.box.At(corner), 0, 1};
+        farthest = std::max(farthest, glm::distance(view.ToPixel(Vec3{steps.beat->pivot * local}),
+                                                    view.ToPixel(Vec3{steps.beat->before * local})));
+    }
+    if (farthest > PixelSteps::SLOW_PIXELS) return;
+    const std::optional<Placed> then =
+        PlacedInSteps(steps.beat->pivot, steps.box, steps.inPlace, steps.beat->drift);
+    if (!then || glm::determinant(then->axes) == 0) return;
     stepping =
-        Steps{from, inPlace ? from + glm::round(moved) - moved : glm::round(from), change, centre.w, depth};
+        Steps{now->steps.from, then->steps.to, then->steps.change * then->axes * glm::inverse(now->axes),
+              now->steps.distance, then->steps.depth};
 }
 
 bool Painter::CanSee(Rect local) const {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/color.h"
+#include "engine/graphics/displayed.h"
 #include "engine/graphics/draw_queue.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/sprite.h"
@@ -38,11 +39,11 @@ public:
     void Begin(const Mat4& localToWorld, float opacity, Rect window, bool addLight);
     /// Draws from here on in another space.
     void SetMatrix(const Mat4& localToWorld);
-    /// Until the next `Begin`, moves what is drawn as the object at `pivot` moves when it stands on whole
-    /// pixels, stretched and turned in steps of a pixel at the edges and the farthest corner of `box` (see
-    /// `PixelSteps`); `inPlace`, it keeps the pivot where it is but for the whole pixels of its `drift` in
-    /// the world.
-    void InSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift = Vec3{0});
+    /// Until the next `Begin`, moves what is drawn as the object at the steps' pivot moves when it stands on
+    /// whole pixels, stretched and turned in steps of a pixel at the edges and the farthest corner of their
+    /// box (see `PixelSteps`); in place, it keeps the pivot where it is but for the whole pixels of its drift
+    /// in the world. What moves slowly on the beat is shown as it stood at the last one.
+    void InSteps(const DisplayState::Steps& steps);
     const Mat4& Matrix() const { return matrix; }
     const View& CurrentView() const { return view; }
     /// The pixels that one unit takes at the origin.
@@ -100,6 +101,12 @@ private:
         std::optional<float> depth;
     };
     std::optional<Steps> stepping;
+    /// Steps for a pivot, and its axes in pixels.
+    struct Placed {
+        Steps steps;
+        glm::mat2 axes;
+    };
+    std::optional<Placed> PlacedInSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) const;
     std::vector<DrawQueue::Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };

@@ -24,9 +24,27 @@ float AreaOf(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
-/// Puts an area among others that do not overlap, joining it with those that it overlaps or that lie so
-/// close that joining costs few pixels more.
-void Join(std::vector<Rect>& areas, Rect area) {
+/// How often a piece may be cut by those that it overlaps, and its parts again: enough for the changes of a
+/// busy scene to keep their own shapes, and an end to cutting where many lie over each other.
+constexpr int MOST_CUTS = 6;
+
+/// The parts of `area` that lie outside `hole`: at most four, side by side.
+std::vector<Rect> Outside(const Rect& area, const Rect& hole) {
+    const Rect cut = area.Intersection(hole);
+    std::vector<Rect> parts;
+    for (const Rect& part : {Rect{area.min, {area.max.x, cut.min.y}}, Rect{{area.min.x, cut.max.y}, area.max},
+                             Rect{{area.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                             Rect{{cut.max.x, cut.min.y}, {area.max.x, cut.max.y}}}) {
+        if (!part.Empty()) parts.push_back(part);
+    }
+    return parts;
+}
+
+/// Puts an area among others that do not overlap. It is joined with one where the box around both costs
+/// few pixels more than the two cover; otherwise what it shares with one is cut away, and its parts are put
+/// in the same way. Joining all that overlap would let a few changes far apart, which overlap in a chain,
+/// grow into one box around them all. Without `cuts` left, it is joined with all that it overlaps.
+void Join(std::vector<Rect>& areas, Rect area, int cuts = MOST_CUTS) {
     constexpr float SPARE_PIXELS = 32 * 32;
     // Most changed things lie within a piece already, which covers them as it is. It goes last, as a joined
     // piece does.
@@ -38,7 +56,8 @@ void Join(std::vector<Rect>& areas, Rect area) {
     }
     for (auto other = areas.begin(); other != areas.end();) {
         const Rect both = area.Union(*other);
-        if (area.Overlaps(*other) || AreaOf(both) <= AreaOf(area) + AreaOf(*other) + SPARE_PIXELS) {
+        const float covered = AreaOf(area) + AreaOf(*other) - AreaOf(area.Intersection(*other));
+        if ((cuts == 0 && area.Overlaps(*other)) || AreaOf(both) <= covered + SPARE_PIXELS) {
             area = both;
             areas.erase(other);
             other = areas.begin();
@@ -46,7 +65,11 @@ void Join(std::vector<Rect>& areas, Rect area) {
             ++other;
         }
     }
-    areas.push_back(area);
+    const auto overlapped =
+        std::ranges::find_if(areas, [&](const Rect& other) { return other.Overlaps(area); });
+    if (overlapped == areas.end()) return areas.push_back(area);
+    const Rect hole = *overlapped;
+    for (const Rect& part : Outside(area, hole)) Join(areas, part, cuts - 1);
 }
 
 /// The pieces of the picture that are drawn again for the changed pixels: whole pixels, with one more all
@@ -70,7 +93,7 @@ std::vector<Rect> Areas(const std::vector<Rect>& changed, IVec2 size) {
         const Rect both = areas[cheapest.first].Union(areas[cheapest.second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
-        Join(areas, both);
+        Join(areas, both, 0);
     }
     return areas;
 }
@@ -359,8 +382,7 @@ void Renderer::QueueItems(const DisplayList::Pass& pass, Vec2 shift) {
         const Rect window = pass.Window(*item);
         if (window.Empty()) continue;
         painter.Begin(item->state.matrix, item->state.alpha, shifted(window), item->graphic->additive);
-        if (const auto& steps = item->state.steps)
-            painter.InSteps(steps->pivot, steps->box, steps->inPlace, steps->drift);
+        if (const auto& steps = item->state.steps) painter.InSteps(*steps);
         Guarded([&] { item->graphic->Paint(painter); });
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/core/clock.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -56,14 +57,19 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsStateUnlessItIsReset) {
     EXPECT_EQ(animator.State(), "Off");
 }
 
-TEST_F(AnimatorTest, AClipPosedAFewTimesASecondHoldsEachPoseUntilTheNext) {
+TEST_F(AnimatorTest, AClipPosedAFewTimesASecondHoldsEachPoseUntilTheNextOnTheBeat) {
+    // Started a frame off the beat, it still takes its poses on it, with the other slow motions.
+    driver.Frames(Clock::Get().Frame() % PixelSteps::BEAT_FRAMES == 0 ? 2 : 1);
     animator.AddState(
         "Sway", Clip{1}.Loop().Easing(Ease::LINEAR).Move(object, {{0, {0, 0}}, {1, {6, 0}}}).PosedAt(4));
     std::vector<float> places;
     for (int frame = 0; frame < 80; ++frame) {
         driver.Frames();
-        if (places.empty() || places.back() != object.localPosition.x)
+        if (places.empty() || places.back() != object.localPosition.x) {
+            const bool onBeat = Clock::Get().Frame() % PixelSteps::BEAT_FRAMES == 0;
+            EXPECT_TRUE(places.empty() || onBeat) << "at frame " << frame;
             places.push_back(object.localPosition.x);
+        }
     }
     // A quarter of a second to each pose, and round again.
     EXPECT_EQ(places, (std::vector<float>{10, 11.5f, 13, 14.5f, 10, 11.5f}));

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -163,6 +164,29 @@ TEST_F(RedrawingTest, WhereDrawsComeAndGoOnlyTheyAndWhatChangedAreDrawnAgain) {
     }
 }
 
+TEST_F(RedrawingTest, ChangesThatOverlapInAChainAreDrawnAgainInTheirOwnPieces) {
+    // Half transparent squares on a slant, each over the next, all changing: the box around the chain is
+    // nearly three times what they cover, and each pixel of an overlap is drawn once.
+    Object& canvas = AddCanvas(Scene());
+    std::vector<Image*> chain;
+    for (int i = 0; i < 5; ++i) {
+        Object& square =
+            AddBox(canvas, "Square", anchor::BOTTOM_LEFT, {100 + 150.f * i, 100 + 120.f * i}, {200, 200});
+        chain.push_back(&square.Add<Image>(Filled(WHITE)));
+    }
+    driver.Frames();
+    // Of one square, with the pixel all round.
+    constexpr float SQUARE = 102 * 102;
+    for (int frame = 0; frame < 4; ++frame) {
+        for (Image* square : chain) square->color = (frame % 2 ? RED : GREEN).WithAlpha(0.5f + 0.1f * frame);
+        driver.Frames();
+        EXPECT_GT(Screen::Get().RedrawnPixels(), 4 * SQUARE);
+        EXPECT_LE(Screen::Get().RedrawnPixels(), 5 * SQUARE);
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
 TEST_F(RedrawingTest, ABatchIsDrawnOnlyInThePiecesWhereItsOwnDrawsLie) {
     // A row of squares from one texture is one batch as wide as the screen; two small things move in the gaps
     // between them, far apart. The row draws nothing in their pieces, so it is not drawn at all.
@@ -297,6 +321,71 @@ TEST_F(RedrawingTest, InPlaceItMovesInWholePixelsFromWhereItRestsAndCarriesWhatI
     // Less than half a pixel on, it stays at the last whole one.
     drifting.localPosition.x += 0.4f / 50;
     EXPECT_GT(alike(Look(), smooth()), 16);
+}
+
+/// Moves its object by the same each frame, as a frame's logic does.
+class Mover : public Component {
+public:
+    Vec3 perFrame{0};
+    float degreesPerFrame = 0;
+
+    void OnFrame() override {
+        Owner().localPosition += perFrame;
+        Owner().localRotation = Owner().localRotation * AngleAxis(degreesPerFrame, FORWARD);
+    }
+};
+
+TEST_F(RedrawingTest, SlowMotionsStepTogetherOnTheBeatAndFastOnesEveryFrame) {
+    // Two canvas units to a pixel. Three slow things out of step with each other, each of which alone would
+    // show a new picture every few frames: together they show one only on the beat, and each still stands
+    // within a pixel of where it is. One that goes three pixels a frame still steps every frame.
+    Object& canvas = AddCanvas(Scene());
+    const auto add = [&](Vec2 at, Vec3 perFrame, float degrees) -> Object& {
+        Object& bar = AddBox(canvas, "Bar", anchor::BOTTOM_LEFT, at, {40, 120});
+        bar.Add<Image>(Filled(RED));
+        bar.Add<PixelSteps>().inPlace = true;
+        auto& mover = bar.Add<Mover>();
+        mover.perFrame = perFrame;
+        mover.degreesPerFrame = degrees;
+        return bar;
+    };
+    Object& drifting = add({300.3f, 200.7f}, {0.23f, 0, 0}, 0);
+    add({700.1f, 600.2f}, {0, -0.31f, 0}, 0);
+    add({1100.6f, 400.4f}, {0, 0, 0}, 0.05f);
+    driver.Frames();
+    const auto leftEdge = [] {
+        const Picture picture = Look();
+        const int row = picture.height - 100;
+        int left = 0;
+        while (left < picture.width && picture.At(left, row).r < 0.5f) ++left;
+        return left;
+    };
+    const float firstLeft = static_cast<float>(leftEdge());
+    const float firstX = drifting.localPosition.x;
+
+    int shown = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const bool onBeat = (Clock::Get().Frame() + 1) % PixelSteps::BEAT_FRAMES == 0;
+        const int now = Presented(1);
+        shown += now;
+        if (!onBeat) {
+            ASSERT_EQ(now, 0) << "at frame " << frame;
+        }
+    }
+    EXPECT_GE(shown, 20);
+    EXPECT_LE(shown, 90 / PixelSteps::BEAT_FRAMES);
+    EXPECT_NEAR(leftEdge(), firstLeft + (drifting.localPosition.x - firstX) / 2, 1.5f);
+    for (int frame = 0; frame < 6; ++frame) {
+        driver.Frames();
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+
+    // Fast, it steps every frame, and stands on the pixel where it is.
+    drifting.Get<Mover>().perFrame = {6, 0, 0};
+    driver.Frames(PixelSteps::BEAT_FRAMES * 2);
+    EXPECT_EQ(Presented(9), 9);
+    EXPECT_NEAR(leftEdge(), firstLeft + (drifting.localPosition.x - firstX) / 2, 1);
 }
 
 TEST_F(RedrawingTest, ThroughAPerspectiveWhatKeepsItsDistanceMovesInSteps) {
