@@ -121,10 +121,17 @@ Clip KiroPuppet::Standing() const {
         .PosedAt(POSES_PER_SECOND);
 }
 
+namespace {
+
+constexpr float WAVE_SECONDS = 0.8f;
+constexpr KiroPose WAVE_OUT{.head = 5, .farArm = 84, .mouth = Mouth::LAUGH};
+constexpr KiroPose WAVE_IN{
+    .squash = {0.99f, 1.02f}, .head = 8, .gills = 7, .farArm = 122, .tail = -12, .mouth = Mouth::LAUGH};
+
+}  // namespace
+
 Clip KiroPuppet::Waving() const {
-    return Sway(
-        0.8f, {.head = 5, .farArm = 84, .mouth = Mouth::LAUGH},
-        {.squash = {0.99f, 1.02f}, .head = 8, .gills = 7, .farArm = 122, .tail = -12, .mouth = Mouth::LAUGH});
+    return Sway(WAVE_SECONDS, WAVE_OUT, WAVE_IN);
 }
 
 Clip KiroPuppet::Cheering() const {
@@ -179,14 +186,41 @@ KiroPuppet& AddKiroPuppet(Object& parent, Vec2 position, float scale) {
     return parent.AddChild("KiroPuppet", position).SetScale(scale).Add<KiroPuppet>();
 }
 
-KiroPuppet& AddLivingKiro(Object& parent, Vec2 position, float scale, Clip (KiroPuppet::*loop)() const) {
+namespace {
+
+KiroPuppet& AddSteppedKiro(Object& parent, Vec2 position, float scale) {
     KiroPuppet& kiro = AddKiroPuppet(parent, position, scale);
-    kiro.Owner().Add<Animator>((kiro.*loop)());
     // Each piece on whole pixels, turned and stretched in steps of one: his slow idle then changes only the
     // pieces that have moved a pixel, a few at a time.
     for (Object* piece : kiro.Owner().Subtree()) {
         if (piece->Find<SpriteRenderer>()) piece->Add<PixelSteps>();
     }
+    return kiro;
+}
+
+}  // namespace
+
+KiroPuppet& AddLivingKiro(Object& parent, Vec2 position, float scale, Clip (KiroPuppet::*loop)() const) {
+    KiroPuppet& kiro = AddSteppedKiro(parent, position, scale);
+    kiro.Owner().Add<Animator>((kiro.*loop)());
+    return kiro;
+}
+
+KiroPuppet& AddGreetingKiro(Object& parent, Vec2 position, float scale) {
+    constexpr int WAVES = 3;
+    constexpr float SETTLING = 0.5f;
+    KiroPuppet& kiro = AddSteppedKiro(parent, position, scale);
+    Keys<KiroPose> waves;
+    for (int wave = 0; wave < WAVES; ++wave) {
+        waves.push_back({static_cast<float>(wave) * WAVE_SECONDS, WAVE_OUT});
+        waves.push_back({(static_cast<float>(wave) + 0.5f) * WAVE_SECONDS, WAVE_IN});
+    }
+    waves.push_back({WAVES * WAVE_SECONDS, WAVE_OUT});
+    kiro.Owner()
+        .Add<Animator>()
+        .AddState("Greeting", kiro.Poses(waves))
+        .AddState("Standing", kiro.Standing())
+        .AddTransition({.from = "Greeting", .to = "Standing", .atEnd = true, .blend = SETTLING});
     return kiro;
 }
 

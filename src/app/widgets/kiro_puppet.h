@@ -71,5 +71,8 @@ KiroPuppet& AddKiroPuppet(engine::Object& parent, engine::Vec2 position = engine
 /// The same, playing one of his loops for good: `AddLivingKiro(canvas, {0, -400}, 120, &KiroPuppet::Waving)`.
 KiroPuppet& AddLivingKiro(engine::Object& parent, engine::Vec2 position, float scale,
                           engine::Clip (KiroPuppet::*loop)() const = &KiroPuppet::Standing);
+/// The same, waving a few times as the screen opens and then standing: a screen at rest then changes only
+/// with his slow breath.
+KiroPuppet& AddGreetingKiro(engine::Object& parent, engine::Vec2 position, float scale);
 
 }  // namespace kiro

@@ -65,7 +65,7 @@ void AddFrame(Object& stage, PhotoMainMenu& menu) {
 void AddCamControls(Object& controls, PhotoMainMenu& menu) {
     Object& group = controls.AddChild("CamControls");
     menu.CamControls = group;
-    AddLivingKiro(group, {-520, -470}, 120, &KiroPuppet::Waving);
+    AddGreetingKiro(group, {-520, -470}, 120);
     Button& start = AddBlankButton(group, "ActivateCam", tone::SUN, anchor::CENTRE, {0, -370}, {270, 270});
     Object& camera = AddImage(FaceOf(start), "photo/booth/camera", anchor::CENTRE, {0, 4}, 0.72f);
     InPixelSteps(camera).Add<Animator>(Clip{1.6f}.Loop().Scale(camera, {{0, 1}, {0.8f, 1.1f}, {1.6f, 1}}));

@@ -1,8 +1,10 @@
 #include "app/services/tween.h"
 #include "app/services/utilities.h"
 #include "app/widgets/gamepad_menu.h"
+#include "app/widgets/kiro_puppet.h"
 #include "app/widgets/paged_wall.h"
 #include "app/widgets/scene_parts.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "support/engine_test.h"
 
@@ -144,6 +146,22 @@ TEST_F(WidgetTest, AMoveWaitsAtItsStartEasesAndArrivesExactly) {
     EXPECT_NEAR(object.localPosition.x, 70.95f, 0.1f);
     driver.Wait(0.6f);
     EXPECT_EQ(object.localPosition.x, 100.3f);
+}
+
+TEST_F(WidgetTest, AGreetingKiroWavesAsTheScreenOpensAndThenChangesItOnlyNowAndThen) {
+    constexpr int SECOND = 60;
+    driver.drawsEveryFrame = true;
+    AddGreetingKiro(canvas, {0, 0}, 120);
+    const auto presented = [this] {
+        const int before = Screen::Get().Presented();
+        driver.Frames(SECOND);
+        return Screen::Get().Presented() - before;
+    };
+    EXPECT_GT(presented(), SECOND * 3 / 4);
+    driver.Wait(2);
+    const int resting = presented();
+    EXPECT_GT(resting, 0);
+    EXPECT_LT(resting, SECOND / 2);
 }
 
 TEST_F(WidgetTest, ASeededShuffleRepeats) {

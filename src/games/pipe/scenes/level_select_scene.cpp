@@ -1,5 +1,6 @@
 #include "app/navigation/scene_names.h"
 #include "app/widgets/kiro_puppet.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "games/pipe/menus/level_ui.h"
 #include "games/pipe/menus/pipe_game_level_select_menu.h"
@@ -83,7 +84,9 @@ Animator& AddResetNotice(Object& canvas) {
     AddBox(notice, "Tip", anchor::TOP, {37, -6}, {44, 44}).SetAngle(45).Add<Panel>(palette::PAPER, 6);
     AddText(notice, "Du warst schon weiter? Hier stellst du dein Level ein.",
             {.size = 33, .color = palette::INK, .lineSpacing = 1.15f}, anchor::CENTRE, {0, 0}, {226, 230});
-    return notice.Add<Animator>()
+    // It bobs slowly, and so in whole pixels.
+    return InPixelSteps(notice)
+        .Add<Animator>()
         .AddState("Hidden", Clip{}.Fade(notice, {{0, 0}}))
         .AddTriggered("Activate", Clip{1.6f}
                                       .Loop()
@@ -102,7 +105,7 @@ void BuildLevelSelect(Object& scene) {
     AddWall(canvas, -1);
     AddWall(canvas, 1);
     AddImage(canvas, "pipe/cave/ledge", anchor::CENTRE, {-790, -410}, 0.9f);
-    AddLivingKiro(canvas, {-800, -380}, 88, &KiroPuppet::Waving);
+    AddGreetingKiro(canvas, {-800, -380}, 88);
     AddHeading(canvas, "Röhrenspiel", 560);
 
     auto& menu = AddPipeScreen<PipeGameLevelSelectMenu>(scene, canvas, scene_name::GAMES_HUB);

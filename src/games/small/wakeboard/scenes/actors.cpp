@@ -75,7 +75,7 @@ ParticleStyle Spray() {
             .direction = glm::normalize(Vec3{-0.5f, 1, 0}),
             .spread = 28,
             .speed = {1.2f, 3.6f},
-            .life = {0.35f, 0.7f},
+            .life = {0.3f, 0.5f},
             .size = {0.1f, 0.3f},
             .gravity = {0, -8, 0},
             .growth = 0.4f};

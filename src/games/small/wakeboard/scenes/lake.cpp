@@ -81,6 +81,16 @@ void BuildTile(Object& tile, const std::string& id, float crest, int order) {
     AddSprite(tile, Art(id), {0, crest - WaterGenerator::TILE_Y}).SetOrder(order);
 }
 
+/// Of the flowing water only its wavy edges and what swims in it change the picture as it flows, so only
+/// those flow: over the flat body, which the still tiles carry. A flowing tile then redraws a few thin
+/// bands and not the whole lake below the elephant.
+void BuildFlowingTile(Object& tile, float crest) {
+    BuildTile(tile, "moving_water", crest, lake_order::MOVING_WATER);
+    for (const char* id : {"moving_swell", "moving_deep_swell", "water_fish", "water_bubbles"})
+        AddSprite(tile, Art(id), {0, crest - WaterGenerator::TILE_Y}).SetOrder(lake_order::MOVING_WATER);
+    tile.Add<Water>();
+}
+
 void AddWater(Object& scene, Object& rider) {
     // The crests stand above the water lines, so that things lie in the water and not on it.
     constexpr float STILL_CREST = WATER + 0.1f;
@@ -92,11 +102,10 @@ void AddWater(Object& scene, Object& rider) {
     water.kiro = rider;
     water.waterTemplate = [](Object& tile) {
         BuildTile(tile, "still_water", STILL_CREST, lake_order::STILL_WATER);
+        AddSprite(tile, Art("moving_water_body"), {0, MOVING_CREST - WaterGenerator::TILE_Y})
+            .SetOrder(lake_order::WATER_BODY);
     };
-    water.movingWaterTemplate = [](Object& tile) {
-        BuildTile(tile, "moving_water", MOVING_CREST, lake_order::MOVING_WATER);
-        tile.Add<Water>();
-    };
+    water.movingWaterTemplate = [](Object& tile) { BuildFlowingTile(tile, MOVING_CREST); };
     AddBand(scene.AddChild("Depths").SetOrder(lake_order::SPRAY), 0, TILES_END, -10, DEPTHS, palette::DEEP);
     AddWaterLine(scene, RIDER_LANE);
     AddWaterLine(scene, ELEPHANT_LANE);

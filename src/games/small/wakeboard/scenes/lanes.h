@@ -23,7 +23,19 @@ inline constexpr Lane ELEPHANT_LANE{2, -3.4f};
 inline constexpr float LAKE_END = 640;
 
 namespace lake_order {
-enum : int { SKY, SHORE, LAKE, FAR_BOAT, OBSTACLES, RIDER, STILL_WATER, ELEPHANT, MOVING_WATER, SPRAY };
+enum : int {
+    SKY,
+    SHORE,
+    LAKE,
+    FAR_BOAT,
+    OBSTACLES,
+    RIDER,
+    STILL_WATER,
+    ELEPHANT,
+    WATER_BODY,
+    MOVING_WATER,
+    SPRAY
+};
 }
 
 }  // namespace kiro::small

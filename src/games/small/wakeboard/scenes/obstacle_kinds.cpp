@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "app/widgets/motions.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "games/small/wakeboard/contacts.h"
@@ -31,10 +32,12 @@ void BuildObstacle(Object& obstacle, ObstacleKind kind, Lane lane, float standsA
     Object& look =
         AddSprite(obstacle, std::string{"small/obstacles/"} + kind.picture, {0, water}).SetOrder(order);
     const float roll = 2.5f / kind.width;
-    look.Add<Animator>(Clip{2}
-                           .Loop()
-                           .Turn(look, {{0, -roll}, {1, roll}, {2, -roll}})
-                           .Move(look, {{0, {0, -0.04f}}, {0.6f, {0, -0.1f}}, {2, {0, -0.04f}}}));
+    // It rolls slowly, and so in whole pixels.
+    InPixelSteps(look).Add<Animator>(
+        Clip{2}
+            .Loop()
+            .Turn(look, {{0, -roll}, {1, roll}, {2, -roll}})
+            .Move(look, {{0, {0, -0.04f}}, {0.6f, {0, -0.1f}}, {2, {0, -0.04f}}}));
 }
 
 std::vector<Template> TemplatesOf(std::span<const ObstacleKind> kinds, Lane lane, float standsAt, int order) {
