@@ -189,51 +189,6 @@ void DrawQueue::PrepareFlatProgram() {
     flatProgram->uniforms = {glGetUniformLocation(flatProgram->name, "flip")};
 }
 
-void DrawQueue::PrepareNextWayOfDrawing() {
-    // What the first pieces drawn again in a frame use: filling them, with and without a mark in the stencil,
-    // and drawing flat things, art and text over them with and without the stencil's test.
-    enum Way { MARKED_FILL, FILL, FLAT, ART, TEXT, TEXT_UNMARKED, WAYS };
-    if (!flatProgram || preparedWays >= WAYS) return;
-    const auto way = static_cast<Way>(preparedWays++);
-    // A framebuffer as the canvas is made, but of a few pixels that nobody sees.
-    constexpr IVec2 SIZE{4, 2};
-    unsigned framebuffer = 0;
-    std::array<unsigned, 2> storage{};
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glGenRenderbuffers(2, storage.data());
-    for (const auto& [buffer, format, attachment] :
-         {std::tuple{storage[0], GL_RGBA8, GL_COLOR_ATTACHMENT0},
-          {storage[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}}) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, SIZE.x, SIZE.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    }
-    const std::array<Rect, 2> pieces{Rect{{0, 0}, {2, 2}}, Rect{{2, 0}, {4, 2}}};
-    constexpr int MARK = 1;
-    if (way == MARKED_FILL || way == FILL) {
-        Fill(framebuffer, SIZE, pieces, BLACK, false,
-             way == MARKED_FILL ? std::optional{MARK} : std::nullopt);
-    } else {
-        // Sampled as they are: art has no side a power of two, and text's sheet has.
-        const std::shared_ptr<Texture> texture =
-            way == FLAT  ? nullptr
-            : way == ART ? std::make_shared<Texture>(IVec2{3, 3}, Texture::Format{})
-                         : std::make_shared<Texture>(IVec2{4, 4}, Texture::Format{.coverageOnly = true});
-        const std::array<Vertex, 4> corners{Vertex{{-1, -1, 0, 1}}, Vertex{{1, -1, 0, 1}},
-                                            Vertex{{1, 1, 0, 1}}, Vertex{{-1, 1, 0, 1}}};
-        const std::array<std::uint32_t, 6> triangles{0, 1, 2, 0, 2, 3};
-        const Rect whole{{0, 0}, Vec2{SIZE}};
-        Add({.texture = texture, .scissor = whole}, corners, triangles);
-        const bool marked = way != TEXT_UNMARKED;
-        Flush(Take(), framebuffer, SIZE.y, whole, false,
-              marked ? std::span<const Rect>{pieces} : std::span<const Rect>{}, MARK);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(2, storage.data());
-}
-
 DrawQueue::~DrawQueue() {
     for (auto& [key, mesh] : meshes) {
         glDeleteVertexArrays(1, &mesh.vertexArray);

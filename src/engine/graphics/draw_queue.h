@@ -117,9 +117,6 @@ public:
     /// Flat things are drawn faster with a program of their own, which is left out of the first picture so
     /// that it comes sooner.
     void PrepareFlatProgram();
-    /// Software OpenGL compiles a pipeline for each way of drawing when it is first drawn, which takes longer
-    /// than a frame: once a drawn frame, this draws one of those that later frames will need, out of sight.
-    void PrepareNextWayOfDrawing();
     /// How many meshes went to the graphics card so far.
     int MeshUploads() const { return meshUploads; }
     /// How many triangles of meshes on the card were drawn so far.
@@ -162,8 +159,6 @@ private:
     std::optional<Program> flatProgram;
     std::optional<Program> meshProgram;
     unsigned whiteTexel = 0;
-    /// Of the ways of drawing that are prepared ahead.
-    std::size_t preparedWays = 0;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     std::unordered_map<const Mesh*, CardMesh> meshes;

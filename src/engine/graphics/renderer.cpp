@@ -194,10 +194,7 @@ void Renderer::PrepareCanvas(IVec2 size) {
 }
 
 bool Renderer::DrawScene(IVec2 size) {
-    if (!before.empty()) {
-        queue.PrepareNextWayOfDrawing();
-        queue.PrepareFlatProgram();
-    }
+    if (!before.empty()) queue.PrepareFlatProgram();
     for (const auto& surface : surfaces) surface->used = false;
     Texture::UploadOneAhead();
     MatchArtToScreen();
