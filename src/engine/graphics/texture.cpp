@@ -268,15 +268,9 @@ void Texture::Painted() {
     lastDrawn = Now();
     paintedInFrame = framesDrawn;
     if (arriving && arriving->has_value()) TakeMade();
-    if (handle || !maker || early || arriving) return;
-    // Painted near the screen before it is first drawn: made in the background, and when it comes into view
-    // its drawing takes them, or waits for the rest of them.
-    if (!drawnBefore) {
-        StartEarly();
-        return;
-    }
     // Painted near the screen after it let go: made again in the background before it comes into view.
-    if (!loadTexels && frameGap <= STILL_GAP) StartMaking(false);
+    const bool flowing = drawnBefore && frameGap <= STILL_GAP;
+    if (!handle && maker && !loadTexels && !early && !arriving && flowing) StartMaking(false);
 }
 
 unsigned Texture::Handle() {

@@ -57,8 +57,7 @@ public:
     void Remake(Maker maker);
     /// When a frame paints with it on or near the screen, whether or not that part of the screen is drawn
     /// again: it is in use, and takes the texels that were made for it meanwhile, which changes its version.
-    /// One that let go starts making them again, and one that may let go and was never drawn starts making
-    /// its first ones beside the main loop.
+    /// One that let go starts making them again.
     void Painted();
     /// Whether it holds its texels, or will as soon as it is drawn.
     bool Resident() const { return counted; }

@@ -315,38 +315,6 @@ TEST_F(ArtTest, TexelsMadeAheadAreMadeOnceByWhoeverComesFirst) {
     EXPECT_EQ(texels.made, 1);
 }
 
-TEST_F(ArtTest, AnAtlasPaintedBesideTheScreenIsMadeBeforeItsFirstDrawingAndLetGoWhenItGoesFarOff) {
-    CountedTexels texels;
-    const Color coral = Picture::Filled(1, 1, Color{1, 0.478f, 0.42f}).At(0, 0);
-    const IVec2 side{CountedTexels::SIDE};
-    const auto texture = std::make_shared<Texture>(side, Texture::Format{}, [&] { return texels(); });
-    texture->MayLetGo([&] { return Texture::Made{side, {}, texels()}; });
-    // Half a screen beside it: painted, but not drawn.
-    Object& sprite = AddSprite(Scene(), Sprite{texture}, {14, 0});
-    driver.Until("the texels are made", [&] {
-        driver.Frames();
-        return texels.made > 0;
-    });
-    EXPECT_FALSE(texels.madeHere);
-    sprite.localPosition.x = 0;
-    EXPECT_THAT(Look().At(480, 270), IsAbout(coral)) << "there in its first frame on the screen";
-    EXPECT_EQ(texels.made, 1);
-
-    // Made ahead again, but taken far off before it is drawn: the texels are not kept.
-    CountedTexels other;
-    const auto later = std::make_shared<Texture>(side, Texture::Format{}, [&] { return other(); });
-    later->MayLetGo([&] { return Texture::Made{side, {}, other()}; });
-    Object& passing = AddSprite(Scene(), Sprite{later}, {-14, 0});
-    driver.Frames(2);
-    passing.localPosition.x = -40;
-    driver.Wait(6);
-    EXPECT_FALSE(later->Resident());
-    passing.localPosition.x = 0;
-    sprite.SetActive(false);
-    EXPECT_THAT(Look().At(480, 270), IsAbout(coral)) << "made once more when it is wanted";
-    EXPECT_EQ(other.made, 2);
-}
-
 SceneCatalogue SceneWithKiro() {
     SceneCatalogue scenes;
     scenes.Add({"Kiro", [](Object& scene) {
