@@ -120,8 +120,11 @@ std::optional<Painter::Placed> Painter::PlacedInSteps(const Mat4& pivot, Rect bo
         }
         float turn = 0;
         if (reach >= 1) {
+            // From the nearest quarter turn, so that what stands on its head or is mirrored keeps still.
+            constexpr float QUARTER = glm::pi<float>() / 2;
             const float angle = std::atan2(axes[0].y, axes[0].x);
-            turn = std::round(angle * reach) / reach - angle;
+            const float fromSquare = angle - std::round(angle / QUARTER) * QUARTER;
+            turn = std::round(fromSquare * reach) / reach - fromSquare;
         }
         const float cos = std::cos(turn), sin = std::sin(turn);
         change = glm::mat2{cos, sin, -sin, cos} * axes * glm::mat2{stretch.x, 0, 0, stretch.y} *

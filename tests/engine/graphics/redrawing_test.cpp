@@ -223,6 +223,9 @@ struct SlowCase {
     float growth;
     int leastShown;
     int mostShown;
+    /// Standing on its head, or mirrored, a turn from the nearest quarter is what it takes in steps.
+    float facing = 0;
+    bool mirrored = false;
 };
 
 void PrintTo(const SlowCase& slow, std::ostream* out) {
@@ -237,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(, SlowRedrawingTest,
                          testing::Values(SlowCase{"Drifting", true, 0.2f, 0, 0, 5, 7},
                                          SlowCase{"Turning", true, 0, 0.03f, 0, 2, 4},
                                          SlowCase{"Growing", true, 0, 0, 0.001f, 2, 4},
+                                         SlowCase{"GrowingOnItsHead", true, 0, 0, 0.001f, 2, 4, 180},
+                                         SlowCase{"GrowingMirrored", true, 0, 0, 0.001f, 2, 4, 0, true},
                                          SlowCase{"DriftingSmoothly", false, 0.2f, 0, 0, 60, 60},
                                          SlowCase{"TurningSmoothly", false, 0, 0.03f, 0, 60, 60},
                                          SlowCase{"GrowingSmoothly", false, 0, 0, 0.001f, 60, 60}),
@@ -248,6 +253,8 @@ TEST_P(SlowRedrawingTest, InWholePixelsIsDrawnAgainOnlyOnceItHasMovedOne) {
     Object& bar = AddBox(canvas, "Bar", anchor::BOTTOM_LEFT, {300.3f, 200.7f}, {40, 200});
     bar.Add<Image>(Filled(RED));
     if (slow.inSteps) bar.Add<PixelSteps>();
+    bar.localRotation = AngleAxis(slow.facing, FORWARD);
+    if (slow.mirrored) bar.localScale.x = -1;
     driver.Frames();
     const auto leftEdge = [] {
         const Picture picture = Look();
