@@ -319,7 +319,7 @@ SceneCatalogue SceneWithKiro() {
     SceneCatalogue scenes;
     scenes.Add({"Kiro", [](Object& scene) {
                     scene.AddChild("Camera", {0, 0, -10}).Add<Camera>();
-                    AddSprite(scene, Sprite{"app/cast/kiro_head"}, {-4, -3});
+                    AddSprite(scene, Sprite{"app/puppet/kiro_head"}, {-4, -3});
                     AddSprite(scene, Sprite{"app/splash/title"}).SetActive(false);
                 }});
     return scenes;
@@ -345,7 +345,7 @@ TEST_F(SceneBehindTest, ItsAtlasesAreMadeBesideTheRunningSceneAndThoseItDoesNotS
         driver.Frames();
         return !Background::Get().Busy();
     });
-    const Sprite head{"app/cast/kiro_head"}, title{"app/splash/title"};
+    const Sprite head{"app/puppet/kiro_head"}, title{"app/splash/title"};
     EXPECT_TRUE(head.texture->Resident() && title.texture->Resident());
 
     load->allowActivation = true;
