@@ -30,6 +30,8 @@ TEST_F(Scenery, BothEndsOfTheWorldShowTheSamePicture) {
     const Picture east = Screen::Get().Capture();
     Player().localPosition.x -= layout::WORLD.Length();
     driver->Frames();
+    // What that end draws from sheets of its own region is decoded beside the main loop.
+    driver->UntilIdle();
     const Picture west = Screen::Get().Capture();
     std::size_t different = 0;
     for (std::size_t i = 0; i < east.rgba.size(); ++i)
