@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/displayed.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -27,9 +28,11 @@ TEST_F(Scenery, BothEndsOfTheWorldShowTheSamePicture) {
     Visit(layout::WORLD.east);
     // With the clock stopped, only the jump itself can change the picture.
     Clock::Get().speed = 0;
+    // Until the next beat, slow things show where they stood at the last one.
+    driver->Frames(PixelSteps::BEAT_FRAMES);
     const Picture east = Screen::Get().Capture();
     Player().localPosition.x -= layout::WORLD.Length();
-    driver->Frames();
+    driver->Frames(PixelSteps::BEAT_FRAMES);
     // What that end draws from sheets of its own region is decoded beside the main loop.
     driver->UntilIdle();
     const Picture west = Screen::Get().Capture();
