@@ -154,7 +154,12 @@ bool SameBytes(std::span<const Item> one, std::span<const Item> other) {
 
 }  // namespace
 
-DrawQueue::DrawQueue() : texturedProgram{Link(VERTEX_SHADER, TEXTURED_SHADER), {}} {
+DrawQueue::DrawQueue()
+    : texturedProgram{Link(VERTEX_SHADER, TEXTURED_SHADER), {}},
+      // Sampled as they are: art has no side a power of two, and text's sheet has. They last as long as the
+      // context: deleting a texture that early left software OpenGL holding 16 MB more later on.
+      preparingTextures{std::make_shared<Texture>(IVec2{3, 3}, Texture::Format{}),
+                        std::make_shared<Texture>(IVec2{4, 4}, Texture::Format{.coverageOnly = true})} {
     texturedProgram.uniforms = {glGetUniformLocation(texturedProgram.name, "flip")};
 
     // Until there is a program for flat things, they are drawn from white texels. These are sampled as art
@@ -187,6 +192,37 @@ void DrawQueue::PrepareFlatProgram() {
     if (flatProgram) return;
     flatProgram.emplace(Program{Link(VERTEX_SHADER, FLAT_SHADER), {}});
     flatProgram->uniforms = {glGetUniformLocation(flatProgram->name, "flip")};
+}
+
+bool DrawQueue::PrepareNextWayOfDrawing(unsigned framebuffer, IVec2 size, Rect pixels) {
+    enum Way { MARKED_FILL, FILL, FLAT, ART, TEXT, TEXT_UNMARKED };
+    if (!WaysLeftToPrepare()) return false;
+    const auto way = static_cast<Way>(preparedWays++);
+    // Two pieces side by side, so that what is drawn over both goes once, kept to them by the stencil.
+    const float middle = std::round((pixels.min.x + pixels.max.x) / 2);
+    const std::array<Rect, 2> pieces{Rect{pixels.min, {middle, pixels.max.y}},
+                                     Rect{{middle, pixels.min.y}, pixels.max}};
+    if (way == MARKED_FILL || way == FILL) {
+        // No piece is ever marked 0, so a later frame takes none of these pixels for one of its own.
+        Fill(framebuffer, size, pieces, BLACK, false, way == MARKED_FILL ? std::optional{0} : std::nullopt);
+        return true;
+    }
+    const std::shared_ptr<Texture> texture = way == FLAT  ? nullptr
+                                             : way == ART ? preparingTextures[0]
+                                                          : preparingTextures[1];
+    const Rect whole{{0, 0}, Vec2{size}};
+    std::array<Vertex, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 corner{i == 1 || i == 2 ? pixels.max.x : pixels.min.x,
+                          i >= 2 ? pixels.max.y : pixels.min.y};
+        corners[i] = {Vec4{corner / Vec2{size} * 2.f - 1.f, 0, 1}};
+    }
+    const std::array<std::uint32_t, 6> triangles{0, 1, 2, 0, 2, 3};
+    Add({.texture = texture, .scissor = pixels}, corners, triangles);
+    const bool marked = way != TEXT_UNMARKED;
+    Flush(Take(), framebuffer, size.y, whole, false,
+          marked ? std::span<const Rect>{pieces} : std::span<const Rect>{}, 1);
+    return true;
 }
 
 DrawQueue::~DrawQueue() {

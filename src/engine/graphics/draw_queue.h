@@ -117,6 +117,13 @@ public:
     /// Flat things are drawn faster with a program of their own, which is left out of the first picture so
     /// that it comes sooner.
     void PrepareFlatProgram();
+    /// Software OpenGL compiles a pipeline for each way of drawing when it is first drawn, which takes longer
+    /// than a frame. Once the flat program exists, this draws one of the ways that later frames will need
+    /// into those pixels of a framebuffer of that size, which are cleared and drawn again after it; it
+    /// returns whether there was one left. Drawn into the picture's own framebuffer, it makes the pipelines
+    /// that the picture takes, and no others.
+    bool PrepareNextWayOfDrawing(unsigned framebuffer, IVec2 size, Rect pixels);
+    bool WaysLeftToPrepare() const { return flatProgram && preparedWays < WAYS_OF_DRAWING; }
     /// How many meshes went to the graphics card so far.
     int MeshUploads() const { return meshUploads; }
     /// How many triangles of meshes on the card were drawn so far.
@@ -159,6 +166,11 @@ private:
     std::optional<Program> flatProgram;
     std::optional<Program> meshProgram;
     unsigned whiteTexel = 0;
+    /// Filling pieces with and without a mark; flat things, art and text over a mark; text without one.
+    static constexpr int WAYS_OF_DRAWING = 6;
+    int preparedWays = 0;
+    /// Art and text, for preparing their ways of drawing.
+    std::array<std::shared_ptr<Texture>, 2> preparingTextures;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     std::unordered_map<const Mesh*, CardMesh> meshes;

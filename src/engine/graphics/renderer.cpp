@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t MOST_AREAS = 16;
 /// The stencil's values, but 0.
 constexpr int MOST_MARKS = 255;
+/// Where a way of drawing is prepared while nothing else is drawn again.
+constexpr Vec2 PREPARING_PIXELS{4, 2};
 
 float AreaOf(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
@@ -236,11 +238,21 @@ bool Renderer::DrawScene(IVec2 size) {
     const std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
     redrawnPixels = 0;
     for (const Rect& area : areas) redrawnPixels += AreaOf(area);
-    if (!areas.empty()) {
-        drawCalls = targetCalls;
+    // Software OpenGL compiles a pipeline for each way of drawing when it is first used, which takes longer
+    // than a frame. The ways that later frames need are drawn one a frame into the picture itself, in a piece
+    // that is cleared and drawn again after it, so that it stays as it was; while nothing changes, a corner
+    // is drawn again for it, and nothing new is shown.
+    const bool preparing =
+        queue.WaysLeftToPrepare() && glm::all(glm::greaterThanEqual(Vec2{size}, PREPARING_PIXELS));
+    const std::vector<Rect> drawn =
+        areas.empty() && preparing ? std::vector{Rect{{0, 0}, PREPARING_PIXELS}} : areas;
+    if (preparing && glm::all(glm::greaterThanEqual(drawn.front().Size(), PREPARING_PIXELS)))
+        queue.PrepareNextWayOfDrawing(canvas.framebuffer, size, drawn.front());
+    if (!drawn.empty()) {
+        int calls = targetCalls;
         // Several pieces get a mark in the stencil, new each time, so that a batch is drawn once over all
         // that it touches. A mark comes round again only after the old ones have been wiped.
-        const bool marked = areas.size() > 1;
+        const bool marked = drawn.size() > 1;
         if (marked) {
             mark = mark % MOST_MARKS + 1;
             glClearStencil(0);
@@ -248,13 +260,14 @@ bool Renderer::DrawScene(IVec2 size) {
             glClearStencil(mark);
         }
         if (marked) {
-            queue.Fill(canvas.framebuffer, size, areas, BLACK, false, mark);
+            queue.Fill(canvas.framebuffer, size, drawn, BLACK, false, mark);
         } else {
-            for (const Rect& area : areas) Clear(canvas.framebuffer, BLACK, area);
+            for (const Rect& area : drawn) Clear(canvas.framebuffer, BLACK, area);
         }
         for (const PassDrawing& drawing : now) {
-            if (!drawing.target) drawCalls += DrawPass(drawing, areas, canvas.framebuffer);
+            if (!drawing.target) calls += DrawPass(drawing, drawn, canvas.framebuffer);
         }
+        if (!areas.empty()) drawCalls = calls;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     std::erase_if(surfaces, [](const auto& surface) { return !surface->used; });

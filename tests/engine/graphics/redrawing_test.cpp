@@ -85,6 +85,19 @@ TEST_F(RedrawingTest, AStillSceneShowsNothingNewWhileItsLogicRuns) {
     EXPECT_EQ(Presented(5), 1);
 }
 
+TEST_F(RedrawingTest, PreparingTheWaysOfDrawingNeitherChangesNorShowsThePicture) {
+    // Red over the whole picture, the corner where the ways are prepared while nothing changes included.
+    AddSprite(Scene(), Filled(RED)).SetScale(40);
+    EXPECT_EQ(Presented(1), 1);
+    const Picture first = Look();
+    ASSERT_THAT(first.At(1, 1), IsAbout(RED));
+    ASSERT_THAT(first.At(1, first.height - 2), IsAbout(RED));
+    for (int frame = 0; frame < 8; ++frame) {
+        EXPECT_EQ(Presented(1), 0);
+        EXPECT_EQ(Look().rgba, first.rgba) << "after frame " << frame;
+    }
+}
+
 TEST_F(RedrawingTest, WhatIsDrawnAgainInPiecesIsWhatDrawingItWholeGives) {
     // Things that move over each other, half transparent, far apart and close together, with a text that
     // changes and a second camera's picture; and a band from one texture with two of them at its ends, which
