@@ -199,6 +199,7 @@ bool Renderer::DrawScene(IVec2 size) {
     if (!before.empty()) queue.PrepareFlatProgram();
     for (const auto& surface : surfaces) surface->used = false;
     Texture::UploadOneAhead();
+    Texture::SendStripsAhead();
     MatchArtToScreen();
     PrepareCanvas(size);
     const int samples = Samples();

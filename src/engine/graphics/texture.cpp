@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -33,6 +34,11 @@ double Now() {
 
 // Every living texture that may let go of its texels; only the main loop touches it.
 std::vector<Texture*> letGoers;
+// Those made ahead for a scene built behind the running one, which go to the card strip by strip as their
+// texels arrive; only the main loop touches it.
+std::vector<Texture*> toCardAhead;
+/// What goes to the card ahead of need in a frame: a whole atlas at once took longer than a frame.
+constexpr std::size_t STRIP_BYTES = std::size_t{1} << 20;
 // Drawn frames, counted, and the time from the last to this one.
 std::uint64_t framesDrawn = 0;
 double lastFrameTime = 0;
@@ -62,6 +68,7 @@ public:
         try {
             made.set_value(make());
         } catch (...) {
+            failed = true;
             made.set_exception(std::current_exception());
         }
         return true;
@@ -72,9 +79,15 @@ public:
         return result.get();
     }
 
+    /// Whether they are there, made without a fault.
+    bool Ready() const {
+        return result.wait_for(std::chrono::seconds{0}) == std::future_status::ready && !failed;
+    }
+
 private:
     Maker make;
     std::atomic_flag claimed;
+    std::atomic<bool> failed = false;
     std::promise<Made> made;
     std::future<Made> result = made.get_future();
 };
@@ -139,6 +152,7 @@ Texture::Texture(IVec2 texelCount, Format texelFormat, std::function<Texels()> l
 Texture::~Texture() {
     Count(false);
     if (maker) std::erase(letGoers, this);
+    std::erase(toCardAhead, this);
     Destroy();
 }
 
@@ -157,6 +171,7 @@ void Texture::Destroy() {
     }
     handle = framebuffer = 0;
     texelsFreed = true;
+    inStrips.reset();
 }
 
 void Texture::MayLetGo(Maker made) {
@@ -178,7 +193,46 @@ void Texture::Remake(Maker made) {
 }
 
 void Texture::MakeAhead() {
-    if (StartEarly()) madeAhead = Screen::Exists() && Screen::Get().BeforeFirstPicture();
+    if (!StartEarly()) return;
+    madeAhead = Screen::Exists() && Screen::Get().BeforeFirstPicture();
+    // The first picture takes its texels at once; a scene built behind has frames to spare.
+    if (!madeAhead) toCardAhead.push_back(this);
+}
+
+void Texture::SendStripsAhead() {
+    std::erase_if(toCardAhead, [](const Texture* texture) { return !texture->early && !texture->inStrips; });
+    std::size_t budget = STRIP_BYTES;
+    for (Texture* texture : toCardAhead) {
+        if (budget == 0) break;
+        if (!texture->inStrips) {
+            if (!texture->early->Ready()) continue;
+            Made made = std::exchange(texture->early, {})->Take();
+            texture->Count(false);
+            texture->size = made.size;
+            texture->format = made.format;
+            texture->Count(true);
+            // Not drawn yet: the texels go to the card, but nothing else changes.
+            texture->Create({}, false);
+            texture->inStrips = std::move(made);
+            texture->rowsSent = 0;
+        }
+        budget -= std::min(budget, texture->SendStrip(budget));
+    }
+}
+
+std::size_t Texture::SendStrip(std::size_t bytes) {
+    const std::size_t row = inStrips->texels.size() / static_cast<std::size_t>(size.y);
+    const int rows = std::clamp(static_cast<int>(bytes / row), 1, size.y - rowsSent);
+    const auto first = inStrips->texels.begin() + static_cast<std::ptrdiff_t>(row * rowsSent);
+    Upload({0, rowsSent}, {size.x, rows}, {first, row * rows});
+    rowsSent += rows;
+    if (rowsSent == size.y) {
+        if (format.mipmaps || format.halfMipmap) glGenerateMipmap(GL_TEXTURE_2D);
+        inStrips.reset();
+        texelsFreed = true;
+        ++version;
+    }
+    return row * rows;
 }
 
 bool Texture::StartEarly() {
@@ -277,6 +331,7 @@ unsigned Texture::Handle() {
     lastDrawn = Now();
     paintedInFrame = framesDrawn;
     if (arriving && arriving->has_value()) TakeMade();
+    if (inStrips) SendStrip(inStrips->texels.size());
     if (!handle && early) Take(std::exchange(early, {})->Take());
     if (!handle && maker && !loadTexels) {
         // What was never on the screen is made at once, like any new texture.
@@ -289,10 +344,10 @@ unsigned Texture::Handle() {
     return handle;
 }
 
-void Texture::Create(const Texels& texels) {
+void Texture::Create(const Texels& texels, bool drawing) {
     Screen::Get().RequireGl();
     Count(true);
-    drawnBefore = true;
+    drawnBefore = drawnBefore || drawing;
     // Its caller frees them once they are on the card.
     if (!texels.empty()) texelsFreed = true;
     glGenTextures(1, &handle);
@@ -311,7 +366,7 @@ void Texture::Create(const Texels& texels) {
     }
     if (mipmapped) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, format.mipmaps ? SMALLEST_MIPMAP : 1);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (drawing) glGenerateMipmap(GL_TEXTURE_2D);
     }
 }
 

@@ -84,6 +84,9 @@ public:
     /// Sends the oldest picture that has not been drawn yet to the card, so that they do not all go there at
     /// the moment they scroll into view.
     static void UploadOneAhead();
+    /// Sends a strip of the texels made ahead for a scene built behind the running one to the card, so that
+    /// its first frame finds them there and no frame carries a whole atlas.
+    static void SendStripsAhead();
     /// What all living textures take, or will once they are drawn.
     static std::size_t BytesInUse();
     /// Once a drawn frame: textures that may let go and were not drawn for this long do so.
@@ -94,7 +97,10 @@ private:
 
     std::size_t Bytes() const;
     void Count(bool resident);
-    void Create(const Texels& texels);
+    /// Until it is `drawing`, it makes no mipmaps and counts as never drawn.
+    void Create(const Texels& texels, bool drawing = true);
+    /// Sends the next rows of `inStrips`, about that many bytes, and returns how many it sent.
+    std::size_t SendStrip(std::size_t bytes);
     void Destroy();
     /// Returns whether it began making texels beside the main loop.
     bool StartEarly();
@@ -115,6 +121,9 @@ private:
     std::shared_ptr<std::optional<Made>> arriving;
     /// Its first texels, being made ahead of its first drawing, which takes them or waits for the rest.
     std::shared_ptr<Early> early;
+    /// On their way to the card, of which the first `rowsSent` rows are there.
+    std::optional<Made> inStrips;
+    int rowsSent = 0;
     double lastDrawn = 0;
     std::uint64_t paintedInFrame = 0;
     bool drawnBefore = false;

@@ -341,12 +341,17 @@ TEST_F(SceneBehindTest, ItsAtlasesAreMadeBesideTheRunningSceneAndThoseItDoesNotS
     driver.Frames();
     ASSERT_EQ(load->progress, SceneLoad::READY);
     EXPECT_TRUE(Background::Get().Busy()) << "its atlases are being decoded";
+    const Sprite head{"app/puppet/kiro_head"}, title{"app/splash/title"};
+    const std::uint64_t headBefore = head.texture->Version(), titleBefore = title.texture->Version();
     driver.Until("the decoding is done", [&] {
         driver.Frames();
         return !Background::Get().Busy();
     });
-    const Sprite head{"app/puppet/kiro_head"}, title{"app/splash/title"};
     EXPECT_TRUE(head.texture->Resident() && title.texture->Resident());
+    // They go to the card, a strip a frame, before the scene is shown.
+    driver.Frames(3);
+    EXPECT_NE(head.texture->Version(), headBefore);
+    EXPECT_NE(title.texture->Version(), titleBefore);
 
     load->allowActivation = true;
     driver.Frames();
