@@ -24,6 +24,10 @@ float AreaOf(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+/// Pieces are joined, rather than cut apart, where the box round both costs at most this many more pixels
+/// than they cover; and a piece is cut to what a cover leaves of it only where that spares more.
+constexpr float SPARE_PIXELS = 32 * 32;
+
 /// How often a piece may be cut by those that it overlaps, and its parts again: enough for the changes of a
 /// busy scene to keep their own shapes, and an end to cutting where many lie over each other.
 constexpr int MOST_CUTS = 6;
@@ -45,7 +49,6 @@ std::vector<Rect> Outside(const Rect& area, const Rect& hole) {
 /// in the same way. Joining all that overlap would let a few changes far apart, which overlap in a chain,
 /// grow into one box around them all. Without `cuts` left, it is joined with all that it overlaps.
 void Join(std::vector<Rect>& areas, Rect area, int cuts = MOST_CUTS) {
-    constexpr float SPARE_PIXELS = 32 * 32;
     // Most changed things lie within a piece already, which covers them as it is. It goes last, as a joined
     // piece does.
     for (auto other = areas.begin(); other != areas.end(); ++other) {
@@ -72,13 +75,31 @@ void Join(std::vector<Rect>& areas, Rect area, int cuts = MOST_CUTS) {
     for (const Rect& part : Outside(area, hole)) Join(areas, part, cuts - 1);
 }
 
-/// The pieces of the picture that are drawn again for the changed pixels: whole pixels, with one more all
-/// round for what reaches into its neighbours. No two overlap, for what is drawn twice is blended twice.
+/// Takes from the pieces what an opaque cover hides, which shows the same whatever lies beneath it: those
+/// wholly under it are not drawn again, and those partly under it are cut to what shows, where that spares
+/// enough pixels to pay for the further pieces.
+void Hide(std::vector<Rect>& pieces, const Rect& cover) {
+    constexpr std::size_t MOST_PIECES = 8;
+    for (std::size_t i = 0; i < pieces.size();) {
+        const Rect piece = pieces[i];
+        const Rect hidden = piece.Intersection(cover);
+        if (hidden == piece) {
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (AreaOf(hidden) > SPARE_PIXELS && pieces.size() < MOST_PIECES) {
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+            for (const Rect& part : Outside(piece, cover)) pieces.push_back(part);
+        } else {
+            ++i;
+        }
+    }
+}
+
+/// The pieces of the picture that are drawn again for the changed pixels, which are whole. No two overlap,
+/// for what is drawn twice is blended twice.
 std::vector<Rect> Areas(const std::vector<Rect>& changed, IVec2 size) {
     std::vector<Rect> areas;
     for (const Rect& rect : changed) {
-        const Rect area =
-            Rect{glm::floor(rect.min) - 1.f, glm::ceil(rect.max) + 1.f}.Intersection({{0, 0}, size});
+        const Rect area = rect.Intersection({{0, 0}, size});
         if (!area.Empty()) Join(areas, area);
     }
     while (areas.size() > MOST_AREAS) {
@@ -203,7 +224,8 @@ bool Renderer::DrawScene(IVec2 size) {
     const DisplayList list;
 
     std::vector<PassDrawing> now;
-    std::vector<Rect> changed;
+    // Of the passes drawn into the picture, in their order.
+    std::vector<DrawQueue::Changes> passChanges;
     int targetCalls = 0;
     for (const DisplayList::Pass& pass : list.passes) {
         if (pass.view.pixels.Empty()) continue;
@@ -214,9 +236,9 @@ bool Renderer::DrawScene(IVec2 size) {
         const PassDrawing* then = now.size() <= before.size() ? &before[now.size() - 1] : nullptr;
         const bool sameFrame = then && then->SameFrame(drawing);
         const Rect viewport = withDepth ? Rect{{0, 0}, drawing.pixels.Size()} : drawing.pixels;
-        const std::vector<Rect> differences =
-            sameFrame ? drawing.contents.Differences(then->contents, viewport) : std::vector<Rect>{};
-        const bool same = sameFrame && differences.empty();
+        DrawQueue::Changes changes =
+            sameFrame ? drawing.contents.Differences(then->contents, viewport) : DrawQueue::Changes{};
+        const bool same = sameFrame && changes.changed.empty();
         if (target) {
             // Drawn now, so that what shows the target sees that it changed.
             drawing.targetVersion = then ? then->targetVersion : 0;
@@ -225,11 +247,28 @@ bool Renderer::DrawScene(IVec2 size) {
             drawing.targetVersion = target->Version();
         } else if (!sameFrame) {
             whole = true;
-        } else if (withDepth && !same) {
-            changed.push_back(drawing.pixels);
+        } else if (withDepth) {
+            // Laid into the picture whole; what it covers is not known.
+            const std::vector<DrawQueue::Changes::Change> all{{drawing.pixels.Grown(Vec2{1}), 0}};
+            passChanges.push_back({same ? std::vector<DrawQueue::Changes::Change>{} : all, {}});
         } else {
-            changed.insert(changed.end(), differences.begin(), differences.end());
+            passChanges.push_back(std::move(changes));
         }
+    }
+    // What a later pass, or a later draw of the same one, hides where it did not change itself, shows the
+    // same however what lies beneath it changed.
+    std::vector<Rect> changed;
+    std::vector<Rect> laterCovers;
+    for (auto pass = passChanges.rbegin(); pass != passChanges.rend(); ++pass) {
+        for (const DrawQueue::Changes::Change& change : pass->changed) {
+            std::vector<Rect> shown{change.pixels};
+            for (std::size_t i = change.coversBefore; i < pass->covers.size() && !shown.empty(); ++i)
+                Hide(shown, pass->covers[i]);
+            for (std::size_t i = 0; i < laterCovers.size() && !shown.empty(); ++i)
+                Hide(shown, laterCovers[i]);
+            changed.insert(changed.end(), shown.begin(), shown.end());
+        }
+        laterCovers.insert(laterCovers.end(), pass->covers.begin(), pass->covers.end());
     }
     if (now.size() != before.size()) whole = true;
 
