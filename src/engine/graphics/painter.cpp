@@ -273,6 +273,10 @@ void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool o
 
 void Painter::Picture(const Sprite& sprite, Rect rect, Color color) {
     if (!sprite || sprite.opaque.Empty()) return;
+    // A texel's neighbours, and in a smaller copy of the art its wider surroundings, take part in a pixel.
+    constexpr float FILTERED_PIXELS = 3;
+    if (!sprite.solid.Empty() && Opaque(color) && sprite.texture->OnCard())
+        Covers({rect.At(sprite.solid.min), rect.At(sprite.solid.max)}, FILTERED_PIXELS);
     for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         const Vec2 at = sprite.opaque.At(corner);
         Put(localToClip * Vec4{rect.At(at), 0, 1}, sprite.uv.At(at), color);
