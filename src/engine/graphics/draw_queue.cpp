@@ -327,7 +327,7 @@ DrawQueue::Changes DrawQueue::Contents::Differences(const Contents& before, Rect
         const Rect seen = PixelsOf(draw, viewport);
         if (seen.Empty()) return;
         const Rect reach{glm::floor(seen.min) - 1.f, glm::ceil(seen.max) + 1.f};
-        changes.changed.push_back({reach.Intersection(viewport), changes.covers.size()});
+        changes.changed.push_back({reach, changes.covers.size()});
     };
     const auto kept = [&](const Draw& draw) {
         if (!draw.covers.Empty()) changes.covers.push_back(draw.covers);

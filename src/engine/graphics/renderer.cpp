@@ -1,5 +1,7 @@
 #include "engine/graphics/renderer.h"
 
+#include <numeric>
+
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -249,7 +251,8 @@ bool Renderer::DrawScene(IVec2 size) {
             whole = true;
         } else if (withDepth) {
             // Laid into the picture whole; what it covers is not known.
-            const std::vector<DrawQueue::Changes::Change> all{{drawing.pixels.Grown(Vec2{1}), 0}};
+            const Rect reach{glm::floor(drawing.pixels.min) - 1.f, glm::ceil(drawing.pixels.max) + 1.f};
+            const std::vector<DrawQueue::Changes::Change> all{{reach, 0}};
             passChanges.push_back({same ? std::vector<DrawQueue::Changes::Change>{} : all, {}});
         } else {
             passChanges.push_back(std::move(changes));
@@ -257,22 +260,41 @@ bool Renderer::DrawScene(IVec2 size) {
     }
     // What a later pass, or a later draw of the same one, hides where it did not change itself, shows the
     // same however what lies beneath it changed.
-    std::vector<Rect> changed;
+    // Of each pass, cut to what shows and as they are: gathered from the last pass back, and then joined in
+    // the order in which they are drawn, as pieces always are.
+    std::vector<std::vector<Rect>> shownOf(passChanges.size()), unhiddenOf(passChanges.size());
     std::vector<Rect> laterCovers;
-    for (auto pass = passChanges.rbegin(); pass != passChanges.rend(); ++pass) {
-        for (const DrawQueue::Changes::Change& change : pass->changed) {
+    for (std::size_t p = passChanges.size(); p-- > 0;) {
+        const DrawQueue::Changes& pass = passChanges[p];
+        for (const DrawQueue::Changes::Change& change : pass.changed) {
             std::vector<Rect> shown{change.pixels};
-            for (std::size_t i = change.coversBefore; i < pass->covers.size() && !shown.empty(); ++i)
-                Hide(shown, pass->covers[i]);
+            for (std::size_t i = change.coversBefore; i < pass.covers.size() && !shown.empty(); ++i)
+                Hide(shown, pass.covers[i]);
             for (std::size_t i = 0; i < laterCovers.size() && !shown.empty(); ++i)
                 Hide(shown, laterCovers[i]);
-            changed.insert(changed.end(), shown.begin(), shown.end());
+            shownOf[p].insert(shownOf[p].end(), shown.begin(), shown.end());
+            unhiddenOf[p].push_back(change.pixels);
         }
-        laterCovers.insert(laterCovers.end(), pass->covers.begin(), pass->covers.end());
+        laterCovers.insert(laterCovers.end(), pass.covers.begin(), pass.covers.end());
+    }
+    std::vector<Rect> changed, unhidden;
+    for (std::size_t p = 0; p < passChanges.size(); ++p) {
+        changed.insert(changed.end(), shownOf[p].begin(), shownOf[p].end());
+        unhidden.insert(unhidden.end(), unhiddenOf[p].begin(), unhiddenOf[p].end());
     }
     if (now.size() != before.size()) whole = true;
 
-    const std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
+    const auto total = [](const std::vector<Rect>& pieces) {
+        return std::accumulate(pieces.begin(), pieces.end(), 0.f,
+                               [](float sum, const Rect& piece) { return sum + AreaOf(piece); });
+    };
+    std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
+    // Pieces are joined and cut where each comes, so that what is left of them may now and then be drawn in
+    // larger ones than all would have been.
+    if (!whole && changed != unhidden) {
+        std::vector<Rect> asTheyAre = Areas(unhidden, size);
+        if (total(asTheyAre) < total(areas)) areas = std::move(asTheyAre);
+    }
     redrawnPixels = 0;
     for (const Rect& area : areas) redrawnPixels += AreaOf(area);
     if (!areas.empty()) {
