@@ -259,9 +259,8 @@ bool Renderer::DrawScene(IVec2 size) {
         }
     }
     // What a later pass, or a later draw of the same one, hides where it did not change itself, shows the
-    // same however what lies beneath it changed.
-    // Of each pass, cut to what shows and as they are: gathered from the last pass back, and then joined in
-    // the order in which they are drawn, as pieces always are.
+    // same however what lies beneath it changed. The changes of each pass, cut to what shows and as they are,
+    // are gathered from the last pass back, and then joined in the order in which they are drawn.
     std::vector<std::vector<Rect>> shownOf(passChanges.size()), unhiddenOf(passChanges.size());
     std::vector<Rect> laterCovers;
     for (std::size_t p = passChanges.size(); p-- > 0;) {
