@@ -1,6 +1,7 @@
 #include "atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 
@@ -56,7 +57,20 @@ struct Drawn {
     /// The kept part in the plain atlas's texels from the sprite's top left corner: on the grid, and
     /// reaching the sprite's own sides where what it shows does, or its box is all kept.
     Box kept;
+    /// A part that is opaque in every density, filtered too: its left, bottom, right and top in fractions of
+    /// the sprite from its bottom left corner; empty where there is none.
+    std::array<double, 4> solid{0, 0, 0, 0};
 };
+
+/// Where an image's largest opaque box lies, short of what filtering reads from beyond it, in fractions of
+/// the image from its bottom left corner: left, bottom, right, top.
+std::array<double, 4> SolidFractions(const Image& image) {
+    constexpr double FILTERED_TEXELS = 1.5;
+    const Box solid = image.Solid();
+    const double width = image.Width(), height = image.Height();
+    return {(solid.x + FILTERED_TEXELS) / width, (height - solid.y - solid.height + FILTERED_TEXELS) / height,
+            (solid.x + solid.width - FILTERED_TEXELS) / width, (height - solid.y - FILTERED_TEXELS) / height};
+}
 
 /// Draws a symbol in each density. Transparent texels around what it shows are left out, unless the
 /// symbol is a nine-slice, whose border is cut by place, or a texture for meshes, which lay it out whole.
@@ -65,6 +79,7 @@ Drawn DrawSymbol(Library& library, const Sheet& sheet, const Symbol& symbol,
     Drawn drawn{.width = GridUp(symbol.width * symbol.resolution + 1),
                 .height = GridUp(symbol.height * symbol.resolution + 1)};
     double left = drawn.width, top = drawn.height, right = 0, bottom = 0;
+    std::array<double, 4> solid{0, 0, 1, 1};
     for (double density : densities) {
         Image& image = drawn.images.emplace_back(
             library.Draw(sheet, symbol,
@@ -75,7 +90,11 @@ Drawn DrawSymbol(Library& library, const Sheet& sheet, const Symbol& symbol,
         top = std::min(top, (opaque.y - CLEAR_RIM) / density);
         right = std::max(right, (opaque.x + opaque.width + CLEAR_RIM) / density);
         bottom = std::max(bottom, (opaque.y + opaque.height + CLEAR_RIM) / density);
+        const std::array<double, 4> here = SolidFractions(image);
+        solid = {std::max(solid[0], here[0]), std::max(solid[1], here[1]), std::min(solid[2], here[2]),
+                 std::min(solid[3], here[3])};
     }
+    if (solid[2] > solid[0] && solid[3] > solid[1]) drawn.solid = solid;
     const bool border = std::ranges::any_of(symbol.border, [](double side) { return side != 0; });
     if (whole || border) {
         drawn.kept = {0, 0, drawn.width, drawn.height};
@@ -155,11 +174,11 @@ void WriteAtlas(Library& library, const Sheet& sheet, const std::filesystem::pat
             const int x = scaled(packing.boxes[i].x * GRID) + border;
             const int y = scaled(packing.boxes[i].y * GRID) + border;
             texture.Place(sprite, part, x, y, border);
-            out << fmt::format("{} {} {} {:.6g} {:.6g} {} {} {} {} {} {} {:.6g} {:.6g}\n", symbol.id,
+            out << fmt::format("{} {} {} {:.6g} {:.6g} {} {} {} {} {} {} {:.6g} {:.6g} {:.5g}\n", symbol.id,
                                x - keptX, y - keptY, width, height, symbol.width, symbol.height,
                                fmt::join(symbol.pivot, " "), fmt::join(symbol.border, " "), keptX, keptY,
                                right ? 0 : width - keptX - part.width,
-                               bottom ? 0 : height - keptY - part.height);
+                               bottom ? 0 : height - keptY - part.height, fmt::join(drawn[i].solid, " "));
         }
         if (!(out << Compress(texture.Rgba()) << std::flush)) Fail("{}: cannot be written", path.string());
     }

@@ -88,6 +88,34 @@ Box Image::Opaque() const {
     return {left, top, right - left, bottom - top};
 }
 
+Box Image::Solid() const {
+    const auto pixels = ArgbPixels(surface.get());
+    const int width = Width();
+    // Row by row, how far each column is opaque upwards; the largest box ending on a row is found from these
+    // heights with a stack of those that still rise.
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    Box best;
+    for (int y = 0; y < Height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool solid = pixels[static_cast<std::size_t>(y) * width + x] >> 24 == 0xFF;
+            heights[x] = solid ? heights[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((x - left) * height > best.width * best.height)
+                    best = {left, y + 1 - height, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 std::vector<std::uint8_t> Image::Rgba() const {
     auto pixels = ArgbPixels(surface.get());
     std::vector<std::uint8_t> rgba(pixels.size() * CHANNELS);

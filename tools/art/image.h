@@ -35,6 +35,9 @@ public:
 
     /// The least box that holds every pixel that is not wholly transparent; empty if there is none.
     Box Opaque() const;
+    /// The largest box of pixels that are wholly opaque, which hides what lies behind it; empty if there is
+    /// none.
+    Box Solid() const;
 
     /// Red, green, blue and alpha of each pixel, premultiplied, top row first.
     std::vector<std::uint8_t> Rgba() const;

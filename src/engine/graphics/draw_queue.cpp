@@ -240,7 +240,7 @@ DrawQueue::~DrawQueue() {
 }
 
 void DrawQueue::Add(const Material& material, std::span<const Vertex> added,
-                    std::span<const std::uint32_t> triangles) {
+                    std::span<const std::uint32_t> triangles, Rect covers) {
     const Rect bounds = BoundsOf(added, [](const Vertex& vertex) { return vertex.clip; });
     if (bounds.Empty()) return;
     adding.draws.push_back({.material = material,
@@ -249,7 +249,8 @@ void DrawQueue::Add(const Material& material, std::span<const Vertex> added,
                             .firstVertex = static_cast<std::uint32_t>(adding.vertices.size()),
                             .vertexCount = static_cast<std::uint32_t>(added.size()),
                             .firstIndex = static_cast<std::uint32_t>(adding.indices.size()),
-                            .indexCount = static_cast<std::uint32_t>(triangles.size())});
+                            .indexCount = static_cast<std::uint32_t>(triangles.size()),
+                            .covers = covers.Intersection(material.scissor)});
     adding.vertices.insert(adding.vertices.end(), added.begin(), added.end());
     adding.indices.insert(adding.indices.end(), triangles.begin(), triangles.end());
 }
@@ -345,10 +346,11 @@ bool DrawQueue::Contents::Same(const Draw& draw, const Contents& before, const D
                      std::span{before.indices}.subspan(then.firstIndex, then.indexCount));
 }
 
-std::vector<Rect> DrawQueue::Contents::Differences(const Contents& before, Rect viewport) const {
+DrawQueue::Changes DrawQueue::Contents::Differences(const Contents& before, Rect viewport) const {
     // Draws that are the same, in the same order, draw the same pixels wherever nothing else draws: only
     // those that were added, gone or changed are noted. So where a particle is born or dies, the draws after
-    // it are still matched with their counterparts.
+    // it are still matched with their counterparts. Those that are the same and opaque hide what was noted
+    // before them, in both drawings.
     constexpr std::size_t LOOK_AHEAD = 48;
     const std::size_t now = draws.size(), then = before.draws.size();
     const auto same = [&](std::size_t i, std::size_t j) { return Same(draws[i], before, before.draws[j]); };
@@ -356,15 +358,22 @@ std::vector<Rect> DrawQueue::Contents::Differences(const Contents& before, Rect 
     while (head < std::min(now, then) && same(head, head)) ++head;
     while (tail < std::min(now, then) - head && same(now - 1 - tail, then - 1 - tail)) ++tail;
 
-    std::vector<Rect> changed;
+    Changes changes;
     const auto note = [&](const Draw& draw) {
         const Rect seen = PixelsOf(draw, viewport);
-        if (!seen.Empty()) changed.push_back(seen);
+        if (seen.Empty()) return;
+        const Rect reach{glm::floor(seen.min) - 1.f, glm::ceil(seen.max) + 1.f};
+        changes.changed.push_back({reach, changes.covers.size()});
     };
+    const auto kept = [&](const Draw& draw) {
+        if (!draw.covers.Empty()) changes.covers.push_back(draw.covers);
+    };
+    for (std::size_t i = 0; i < head; ++i) kept(draws[i]);
     const std::size_t nowEnd = now - tail, thenEnd = then - tail;
     std::size_t i = head, j = head;
     while (i < nowEnd && j < thenEnd) {
         if (same(i, j)) {
+            kept(draws[i]);
             ++i, ++j;
             continue;
         }
@@ -380,7 +389,8 @@ std::vector<Rect> DrawQueue::Contents::Differences(const Contents& before, Rect 
     }
     for (; i < nowEnd; ++i) note(draws[i]);
     for (; j < thenEnd; ++j) note(before.draws[j]);
-    return changed;
+    for (std::size_t k = nowEnd; k < now; ++k) kept(draws[k]);
+    return changes;
 }
 
 Rect DrawQueue::Contents::PixelsOf(const Draw& draw, Rect viewport) {

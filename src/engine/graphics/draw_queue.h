@@ -60,12 +60,26 @@ public:
         bool operator==(const PlacedMesh&) const = default;
     };
 
+    /// How one drawing differs from the one before.
+    struct Changes {
+        struct Change {
+            /// The whole pixels that a draw may have changed, with one more all round for what reaches into
+            /// its neighbours.
+            Rect pixels;
+            /// How many of `covers` were drawn before it, and so do not hide it.
+            std::size_t coversBefore = 0;
+        };
+        std::vector<Change> changed;
+        /// Whole pixels where draws that did not change hide all that is drawn before them, in their order.
+        std::vector<Rect> covers;
+    };
+
     /// All that was added between two `Take`s, in order.
     class Contents {
     public:
-        /// The pixels of `viewport` where these draw otherwise than `before` did; none where they draw the
-        /// same.
-        std::vector<Rect> Differences(const Contents& before, Rect viewport) const;
+        /// Where, in pixels of `viewport`, these draw otherwise than `before` did; nothing where they draw
+        /// the same.
+        Changes Differences(const Contents& before, Rect viewport) const;
 
     private:
         friend class DrawQueue;
@@ -79,6 +93,8 @@ public:
             std::uint32_t firstVertex = 0, vertexCount = 0;
             std::uint32_t firstIndex = 0, indexCount = 0;
             std::optional<PlacedMesh> placed;
+            /// The whole pixels that it fills with opaque colour, if any.
+            Rect covers;
         };
 
         bool Same(const Draw& draw, const Contents& before, const Draw& then) const;
@@ -95,9 +111,10 @@ public:
     DrawQueue(const DrawQueue&) = delete;
     DrawQueue& operator=(const DrawQueue&) = delete;
 
-    /// Drops what lies outside the view.
+    /// Drops what lies outside the view. `covers` are whole pixels of the view that the triangles fill with
+    /// opaque colour, so that nothing drawn before them shows there.
     void Add(const Material& material, std::span<const Vertex> added,
-             std::span<const std::uint32_t> triangles);
+             std::span<const std::uint32_t> triangles, Rect covers = {});
     void Add(const Material& material, PlacedMesh placed);
     /// What has been added since the last time.
     Contents Take();

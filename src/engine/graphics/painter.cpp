@@ -1,5 +1,6 @@
 #include "engine/graphics/painter.h"
 
+#include <array>
 #include <stdexcept>
 #include <tuple>
 
@@ -76,6 +77,7 @@ Painter::Painter(DrawQueue& into, const View& through, bool testDepth)
 
 void Painter::Begin(const Mat4& localToWorld, float opacity, Rect window, bool addLight) {
     stepping.reset();
+    covering = {};
     alpha = opacity;
     scissor = window;
     additive = addLight;
@@ -172,24 +174,46 @@ bool Painter::CanSee(Rect local) const {
     return view.perspective || view.ToPixels(matrix, local).Overlaps(scissor);
 }
 
-void Painter::Put(Vec4 clip, Vec2 uv, Color color) {
-    if (stepping && clip.w > 0) {
-        // Rounded finely as well, so that what has not moved a step gives the same bytes as before, whatever
-        // the last bits of its matrix. Depth and the perspective's divisor stay: the picture is only moved
-        // and turned on the screen, within a pixel.
-        constexpr float GRID = 16;
-        const Vec2 half = view.pixels.Size() / 2.f;
-        const Vec2 pixel = view.pixels.min + (Vec2{clip} / clip.w + 1.f) * half;
-        const Vec2 moved =
-            glm::round((stepping->to + stepping->change * (pixel - stepping->from)) * GRID) / GRID;
-        const Vec2 onScreen = (moved - view.pixels.min) / half - 1.f;
-        // Where all its corners lie as far from the eye, dividing by one draws the same picture.
-        if (stepping->depth && std::abs(clip.w - stepping->distance) <= FACING * stepping->distance) {
-            clip = Vec4{onScreen, *stepping->depth, 1};
-        } else {
-            clip = Vec4{onScreen * clip.w, clip.z, clip.w};
-        }
+Vec4 Painter::Stepped(Vec4 clip) const {
+    if (!stepping || clip.w <= 0) return clip;
+    // Rounded finely as well, so that what has not moved a step gives the same bytes as before, whatever the
+    // last bits of its matrix. Depth and the perspective's divisor stay: the picture is only moved and turned
+    // on the screen, within a pixel.
+    constexpr float GRID = 16;
+    const Vec2 half = view.pixels.Size() / 2.f;
+    const Vec2 pixel = view.pixels.min + (Vec2{clip} / clip.w + 1.f) * half;
+    const Vec2 moved = glm::round((stepping->to + stepping->change * (pixel - stepping->from)) * GRID) / GRID;
+    const Vec2 onScreen = (moved - view.pixels.min) / half - 1.f;
+    // Where all its corners lie as far from the eye, dividing by one draws the same picture.
+    if (stepping->depth && std::abs(clip.w - stepping->distance) <= FACING * stepping->distance)
+        return Vec4{onScreen, *stepping->depth, 1};
+    return Vec4{onScreen * clip.w, clip.z, clip.w};
+}
+
+void Painter::Covers(Rect local, float margin) {
+    // Within a pixel's hundredth, a corner of the box is a corner of the rectangle.
+    constexpr float UPRIGHT = 0.01f;
+    if (local.Empty()) return;
+    const Vec2 half = view.pixels.Size() / 2.f;
+    std::array<Vec2, 4> corners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+    Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (Vec2& corner : corners) {
+        const Vec4 clip = Stepped(localToClip * Vec4{local.At(corner), 0, 1});
+        if (clip.w <= 0) return;
+        corner = view.pixels.min + (Vec2{clip} / clip.w + 1.f) * half;
+        box = box.Union({corner, corner});
     }
+    for (const Vec2& corner : corners) {
+        const Vec2 off = glm::min(glm::abs(corner - box.min), glm::abs(corner - box.max));
+        if (off.x > UPRIGHT || off.y > UPRIGHT) return;
+    }
+    covering =
+        Rect{glm::ceil(box.min + margin - UPRIGHT), glm::floor(box.max - margin + UPRIGHT)}.Intersection(
+            scissor);
+}
+
+void Painter::Put(Vec4 clip, Vec2 uv, Color color) {
+    clip = Stepped(clip);
     const float opacity = Clamp01(color.a * alpha);
     const auto byte = [&](float channel) {
         return static_cast<std::uint8_t>(Clamp01(channel) * opacity * 255 + 0.5f);
@@ -242,13 +266,17 @@ void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool o
     // further off may give its texels back.
     constexpr float IN_USE_WITHIN = 1;
     if (texture && NearScreen(vertices, IN_USE_WITHIN)) texture->Painted();
-    queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices);
+    queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices, std::exchange(covering, {}));
     vertices.clear();
     indices.clear();
 }
 
 void Painter::Picture(const Sprite& sprite, Rect rect, Color color) {
     if (!sprite || sprite.opaque.Empty()) return;
+    // A texel's neighbours, and in a smaller copy of the art its wider surroundings, take part in a pixel.
+    constexpr float FILTERED_PIXELS = 3;
+    if (!sprite.solid.Empty() && Opaque(color) && sprite.texture->OnCard())
+        Covers({rect.At(sprite.solid.min), rect.At(sprite.solid.max)}, FILTERED_PIXELS);
     for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         const Vec2 at = sprite.opaque.At(corner);
         Put(localToClip * Vec4{rect.At(at), 0, 1}, sprite.uv.At(at), color);
@@ -302,7 +330,10 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
         return Polygon(clipped, whole);
     }
     const auto count = static_cast<std::uint32_t>(outline.size());
-    if (count < 3 || brush.area.Empty()) return;
+    if (count < 3 || brush.area.Empty()) {
+        covering = {};
+        return;
+    }
     const auto put = [&](Vec2 point, Vec2 offset, float opacity) {
         const Vec2 fraction = (point - brush.area.min) / brush.area.Size();
         const Color color = Lerp(brush.bottom, brush.top, fraction.y);
@@ -343,6 +374,12 @@ void Painter::RoundedRect(Rect rect, float radius, const Brush& brush) {
             const auto same = [&](Vec2 other) { return glm::distance(point, other) * pixelsPerUnit < 0.05f; };
             if (outline.empty() || !(same(outline.back()) || same(outline.front()))) outline.push_back(point);
         }
+    }
+    if (!brush.picture && Opaque(brush.top) && Opaque(brush.bottom)) {
+        // Each arc is cut short by its chords, which come nearest its centre halfway along: the rectangle
+        // whose corners lie there, at 45 degrees, is filled throughout.
+        const float nearest = steps > 0 ? std::cos(PI / (4.f * static_cast<float>(steps))) : 0.f;
+        Covers(rect.Grown(Vec2{-radius * (1 - nearest / std::sqrt(2.f))}), 0);
     }
     Polygon(outline, brush);
 }

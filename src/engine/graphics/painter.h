@@ -71,7 +71,14 @@ public:
     static float TakeLargestMagnification();
 
 private:
+    /// Where it stands in steps, the point as it is drawn.
+    Vec4 Stepped(Vec4 clip) const;
     void Put(Vec4 clip, Vec2 uv, Color color);
+    /// Whether that colour, times the graphic's opacity, hides what lies behind it.
+    bool Opaque(Color color) const { return !additive && !depthTest && color.a * alpha >= 1; }
+    /// Says that the next triangles submitted fill that rectangle of the object's space with opaque colour,
+    /// short of `margin` pixels at its sides. Kept only where it stands upright on the screen.
+    void Covers(Rect local, float margin);
     void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     DrawQueue::Material MaterialOf(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) const;
     void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);
@@ -109,6 +116,8 @@ private:
     std::optional<Placed> PlacedInSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) const;
     std::vector<DrawQueue::Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Whole pixels of the view that the triangles to be submitted fill with opaque colour.
+    Rect covering;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/graphics/renderer.h"
 
+#include <numeric>
+
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,6 +28,10 @@ float AreaOf(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+/// Pieces are joined, rather than cut apart, where the box round both costs at most this many more pixels
+/// than they cover; and a piece is cut to what a cover leaves of it only where that spares more.
+constexpr float SPARE_PIXELS = 32 * 32;
+
 /// How often a piece may be cut by those that it overlaps, and its parts again: enough for the changes of a
 /// busy scene to keep their own shapes, and an end to cutting where many lie over each other.
 constexpr int MOST_CUTS = 6;
@@ -47,7 +53,6 @@ std::vector<Rect> Outside(const Rect& area, const Rect& hole) {
 /// in the same way. Joining all that overlap would let a few changes far apart, which overlap in a chain,
 /// grow into one box around them all. Without `cuts` left, it is joined with all that it overlaps.
 void Join(std::vector<Rect>& areas, Rect area, int cuts = MOST_CUTS) {
-    constexpr float SPARE_PIXELS = 32 * 32;
     // Most changed things lie within a piece already, which covers them as it is. It goes last, as a joined
     // piece does.
     for (auto other = areas.begin(); other != areas.end(); ++other) {
@@ -74,13 +79,31 @@ void Join(std::vector<Rect>& areas, Rect area, int cuts = MOST_CUTS) {
     for (const Rect& part : Outside(area, hole)) Join(areas, part, cuts - 1);
 }
 
-/// The pieces of the picture that are drawn again for the changed pixels: whole pixels, with one more all
-/// round for what reaches into its neighbours. No two overlap, for what is drawn twice is blended twice.
+/// Takes from the pieces what an opaque cover hides, which shows the same whatever lies beneath it: those
+/// wholly under it are not drawn again, and those partly under it are cut to what shows, where that spares
+/// enough pixels to pay for the further pieces.
+void Hide(std::vector<Rect>& pieces, const Rect& cover) {
+    constexpr std::size_t MOST_PIECES = 8;
+    for (std::size_t i = 0; i < pieces.size();) {
+        const Rect piece = pieces[i];
+        const Rect hidden = piece.Intersection(cover);
+        if (hidden == piece) {
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (AreaOf(hidden) > SPARE_PIXELS && pieces.size() < MOST_PIECES) {
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+            for (const Rect& part : Outside(piece, cover)) pieces.push_back(part);
+        } else {
+            ++i;
+        }
+    }
+}
+
+/// The pieces of the picture that are drawn again for the changed pixels, which are whole. No two overlap,
+/// for what is drawn twice is blended twice.
 std::vector<Rect> Areas(const std::vector<Rect>& changed, IVec2 size) {
     std::vector<Rect> areas;
     for (const Rect& rect : changed) {
-        const Rect area =
-            Rect{glm::floor(rect.min) - 1.f, glm::ceil(rect.max) + 1.f}.Intersection({{0, 0}, size});
+        const Rect area = rect.Intersection({{0, 0}, size});
         if (!area.Empty()) Join(areas, area);
     }
     while (areas.size() > MOST_AREAS) {
@@ -206,7 +229,8 @@ bool Renderer::DrawScene(IVec2 size) {
     const DisplayList list;
 
     std::vector<PassDrawing> now;
-    std::vector<Rect> changed;
+    // Of the passes drawn into the picture, in their order.
+    std::vector<DrawQueue::Changes> passChanges;
     int targetCalls = 0;
     for (const DisplayList::Pass& pass : list.passes) {
         if (pass.view.pixels.Empty()) continue;
@@ -217,9 +241,9 @@ bool Renderer::DrawScene(IVec2 size) {
         const PassDrawing* then = now.size() <= before.size() ? &before[now.size() - 1] : nullptr;
         const bool sameFrame = then && then->SameFrame(drawing);
         const Rect viewport = withDepth ? Rect{{0, 0}, drawing.pixels.Size()} : drawing.pixels;
-        const std::vector<Rect> differences =
-            sameFrame ? drawing.contents.Differences(then->contents, viewport) : std::vector<Rect>{};
-        const bool same = sameFrame && differences.empty();
+        DrawQueue::Changes changes =
+            sameFrame ? drawing.contents.Differences(then->contents, viewport) : DrawQueue::Changes{};
+        const bool same = sameFrame && changes.changed.empty();
         if (target) {
             // Drawn now, so that what shows the target sees that it changed.
             drawing.targetVersion = then ? then->targetVersion : 0;
@@ -228,15 +252,51 @@ bool Renderer::DrawScene(IVec2 size) {
             drawing.targetVersion = target->Version();
         } else if (!sameFrame) {
             whole = true;
-        } else if (withDepth && !same) {
-            changed.push_back(drawing.pixels);
+        } else if (withDepth) {
+            // Laid into the picture whole; what it covers is not known.
+            const Rect reach{glm::floor(drawing.pixels.min) - 1.f, glm::ceil(drawing.pixels.max) + 1.f};
+            const std::vector<DrawQueue::Changes::Change> all{{reach, 0}};
+            passChanges.push_back({same ? std::vector<DrawQueue::Changes::Change>{} : all, {}});
         } else {
-            changed.insert(changed.end(), differences.begin(), differences.end());
+            passChanges.push_back(std::move(changes));
         }
+    }
+    // What a later pass, or a later draw of the same one, hides where it did not change itself, shows the
+    // same however what lies beneath it changed. The changes of each pass, cut to what shows and as they are,
+    // are gathered from the last pass back, and then joined in the order in which they are drawn.
+    std::vector<std::vector<Rect>> shownOf(passChanges.size()), unhiddenOf(passChanges.size());
+    std::vector<Rect> laterCovers;
+    for (std::size_t p = passChanges.size(); p-- > 0;) {
+        const DrawQueue::Changes& pass = passChanges[p];
+        for (const DrawQueue::Changes::Change& change : pass.changed) {
+            std::vector<Rect> shown{change.pixels};
+            for (std::size_t i = change.coversBefore; i < pass.covers.size() && !shown.empty(); ++i)
+                Hide(shown, pass.covers[i]);
+            for (std::size_t i = 0; i < laterCovers.size() && !shown.empty(); ++i)
+                Hide(shown, laterCovers[i]);
+            shownOf[p].insert(shownOf[p].end(), shown.begin(), shown.end());
+            unhiddenOf[p].push_back(change.pixels);
+        }
+        laterCovers.insert(laterCovers.end(), pass.covers.begin(), pass.covers.end());
+    }
+    std::vector<Rect> changed, unhidden;
+    for (std::size_t p = 0; p < passChanges.size(); ++p) {
+        changed.insert(changed.end(), shownOf[p].begin(), shownOf[p].end());
+        unhidden.insert(unhidden.end(), unhiddenOf[p].begin(), unhiddenOf[p].end());
     }
     if (now.size() != before.size()) whole = true;
 
-    const std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
+    const auto total = [](const std::vector<Rect>& pieces) {
+        return std::accumulate(pieces.begin(), pieces.end(), 0.f,
+                               [](float sum, const Rect& piece) { return sum + AreaOf(piece); });
+    };
+    std::vector<Rect> areas = whole ? std::vector{Rect{{0, 0}, size}} : Areas(changed, size);
+    // Pieces are joined and cut where each comes, so that what is left of them may now and then be drawn in
+    // larger ones than all would have been.
+    if (!whole && changed != unhidden) {
+        std::vector<Rect> asTheyAre = Areas(unhidden, size);
+        if (total(asTheyAre) < total(areas)) areas = std::move(asTheyAre);
+    }
     redrawnPixels = 0;
     for (const Rect& area : areas) redrawnPixels += AreaOf(area);
     // Software OpenGL compiles a pipeline for each way of drawing when it is first used, which takes longer

@@ -144,6 +144,7 @@ Atlas LoadAtlas(const std::string& sheet) {
         file >> border.left >> border.top >> border.right >> border.bottom;
         Margins cut;
         file >> cut.left >> cut.top >> cut.right >> cut.bottom;
+        file >> sprite.solid.min.x >> sprite.solid.min.y >> sprite.solid.max.x >> sprite.solid.max.y;
         sprite.uv = {(corner + Vec2{0, extent.y}) / Vec2{size}, (corner + Vec2{extent.x, 0}) / Vec2{size}};
         sprite.pivot = {pivot.x / sprite.size.x, 1 - pivot.y / sprite.size.y};
         sprite.opaque = {Vec2{cut.left, cut.bottom} / extent, 1.f - Vec2{cut.right, cut.top} / extent};
@@ -203,10 +204,14 @@ Sprite Sprite::Part(Rect fractions) const {
     part.uv = {uv.At(fractions.min), uv.At(fractions.max)};
     part.size *= glm::abs(fractions.Size());
     part.border = {};
-    // What it keeps of the kept part, in its own fractions.
-    const Vec2 a = (opaque.min - fractions.min) / fractions.Size();
-    const Vec2 b = (opaque.max - fractions.min) / fractions.Size();
-    part.opaque = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(WHOLE);
+    // What it keeps of the kept part and of the solid one, in its own fractions.
+    const auto within = [&](const Rect& whole) {
+        const Vec2 a = (whole.min - fractions.min) / fractions.Size();
+        const Vec2 b = (whole.max - fractions.min) / fractions.Size();
+        return Rect{glm::min(a, b), glm::max(a, b)}.Intersection(WHOLE);
+    };
+    part.opaque = within(opaque);
+    part.solid = solid.Empty() ? Rect{} : within(solid);
     return part;
 }
 

@@ -37,6 +37,9 @@ struct Sprite {
     /// The part of it that its texture holds, in fractions from the bottom left: an atlas leaves out the
     /// transparent texels around what a sprite shows, and only this part is drawn.
     Rect opaque = WHOLE;
+    /// A part of it that hides what lies behind it, drawn with full opacity, in fractions from the bottom
+    /// left; empty where none is known.
+    Rect solid;
 
     static constexpr Rect WHOLE{{0, 0}, {1, 1}};
     /// Whether some of it is left out of its texture.

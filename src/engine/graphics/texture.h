@@ -61,6 +61,8 @@ public:
     void Painted();
     /// Whether it holds its texels, or will as soon as it is drawn.
     bool Resident() const { return counted; }
+    /// Whether its texels are on the card now, rather than being made.
+    bool OnCard() const { return handle != 0; }
     /// Starts making the texels that it waits for on another thread, so that they are there, or nearly, when
     /// it is first drawn. One that may let go lets them go when they are not painted for a while, or, where
     /// they were made for the first picture and it did not paint them, after it.

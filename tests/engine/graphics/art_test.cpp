@@ -146,6 +146,84 @@ TEST_F(ArtTest, TheAtlasFollowsTheScreenIntoAFinerDensity) {
     });
 }
 
+/// The names of a sheet's sprites, from its plain atlas.
+std::vector<std::string> SpritesOf(const std::string& sheet) {
+    std::istringstream atlas(ReadAsset("art/" + sheet + ".atlas"));
+    std::string word, line;
+    IVec2 size;
+    int mipmaps = 0, count = 0;
+    atlas >> word >> size.x >> size.y >> mipmaps >> count;
+    std::getline(atlas, line);
+    std::vector<std::string> names;
+    for (int i = 0; i < count && std::getline(atlas, line); ++i)
+        names.push_back(line.substr(0, line.find(' ')));
+    return names;
+}
+
+TEST_F(ArtTest, WhatASpriteCallsSolidHidesWhatLiesBehindItInEveryDensity) {
+    // Sprites of several sheets, each before a backdrop that changes colour, as large as the sprite's solid
+    // part and a few pixels less, and before that one as large as the sprite. Hidden, the first is not drawn
+    // again, so any texel there that lets a little through, in any density or smaller copy of the art, would
+    // leave its old colour showing; the second shows beside the solid part, which must be drawn again.
+    constexpr float CELL = 130, SHORT_OF_IT = 14, LEAST = 20;
+    Object& canvas = AddCanvas(Scene());
+    std::vector<Panel*> backdrops, behind;
+    // Each sheet's texture and the size of its plain atlas.
+    std::vector<std::pair<std::shared_ptr<Texture>, IVec2>> sheets;
+    constexpr int COLUMNS = 13;
+    for (const std::string sheet :
+         {"robot/toys", "media/listening", "app/cast", "media/topics", "app/entries", "world/town"}) {
+        for (const std::string& name : SpritesOf(sheet)) {
+            const Sprite sprite{sheet + "/" + name};
+            const Vec2 shown = sprite.size * std::min(CELL / sprite.size.x, CELL / sprite.size.y);
+            const Rect drawn = Rect::Around(Vec2{0}, shown);
+            const Rect solid =
+                Rect{drawn.At(sprite.solid.min), drawn.At(sprite.solid.max)}.Grown(Vec2{-SHORT_OF_IT});
+            if (sprite.solid.Empty() || solid.Size().x < LEAST || solid.Size().y < LEAST) continue;
+            const auto at = static_cast<int>(backdrops.size());
+            Object& cell = AddBox(canvas, "Cell", anchor::CENTRE,
+                                  {-840 + 140.f * (at % COLUMNS), 440 - 140.f * (at / COLUMNS)}, Vec2{CELL});
+            behind.push_back(&cell.Add<Panel>(BLACK));
+            backdrops.push_back(
+                &AddBox(cell, "Backdrop", anchor::CENTRE, solid.Centre(), solid.Size()).Add<Panel>(BLACK));
+            AddFill(cell, "Sprite").Add<Image>(sprite);
+            if (sheets.empty() || sheets.back().first != sprite.texture)
+                sheets.emplace_back(sprite.texture, PlainSize(sheet));
+        }
+    }
+    ASSERT_GE(backdrops.size(), 45u);
+    const std::size_t apart = backdrops.size() / 3;
+    Look();
+
+    for (const auto& [size, density] :
+         {std::pair{IVec2{960, 540}, 0.75f}, {IVec2{1920, 1080}, 1.f}, {IVec2{2560, 1600}, 1.5f}}) {
+        Resize(size);
+        driver.Until("the atlases of the screen's density", [&] {
+            driver.Frames();
+            return std::ranges::all_of(sheets, [&](const auto& sheet) {
+                return sheet.first->OnCard() && sheet.first->Size() == IVec2(Vec2{sheet.second} * density);
+            });
+        });
+        int presented = 0;
+        for (std::size_t first = 0; first < 2 * apart; ++first) {
+            // Three far apart at once, each in the other colour: the hidden ones, and then those beside.
+            std::vector<Panel*>& flipped = first < apart ? backdrops : behind;
+            for (std::size_t i = first % apart; i < flipped.size(); i += apart)
+                flipped[i]->color = flipped[i]->color == BLACK ? WHITE : BLACK;
+            const int before = Screen::Get().Presented();
+            driver.Frames();
+            if (first < apart) presented += Screen::Get().Presented() - before;
+            const Picture updated = Look();
+            Screen::Get().Invalidate();
+            ASSERT_EQ(updated.rgba, Look().rgba) << "at " << size.x << " with the sprite " << first;
+            // The picture drawn whole for the comparison is shown now.
+            driver.Frames();
+        }
+        EXPECT_LT(presented, static_cast<int>(apart) / 4)
+            << "at " << size.x << ": hidden changes show nothing new";
+    }
+}
+
 TEST_F(ArtTest, ACardThatCannotHoldTheFinerAtlasTakesTheFinestThatItHolds) {
     const Sprite head{"app/puppet/kiro_head"};
     AddSprite(Scene(), head, {-4, -3});

@@ -239,6 +239,63 @@ TEST_F(RedrawingTest, ABatchIsDrawnOnlyInThePiecesWhereItsOwnDrawsLie) {
     }
 }
 
+TEST_F(RedrawingTest, WhatAnOpaqueCardHidesIsNotDrawnAgainAndWhatShowsBesideItIs) {
+    // A square in the world and a larger one on the canvas, both drawn before a card with round corners.
+    Object& inWorld = AddSprite(Scene(), Filled(RED, 16), {0.5f, 0});
+    Object& canvas = AddCanvas(Scene());
+    Object& onCanvas = AddBox(canvas, "Square", anchor::CENTRE, {-100, 0}, {200, 200});
+    onCanvas.Add<Image>(Filled(GREEN));
+    Object& card = AddBox(canvas, "Card", anchor::CENTRE, {0, 0}, {700, 500});
+    auto& paper = card.Add<Panel>(WHITE, 60);
+    driver.Frames();
+    const auto move = [&] {
+        inWorld.localPosition.y += 0.05f;
+        onCanvas.localPosition.y += 4;
+        return Presented(1);
+    };
+    EXPECT_EQ(move(), 0) << "wholly under the card";
+
+    // A card that lets a little through, or stands turned, hides nothing; neither does one that changes.
+    struct Case {
+        const char* what;
+        Action before, during, after;
+    };
+    for (const Case& each :
+         {Case{"half clear", [&] { paper.color.a = 0.9f; }, [] {}, [&] { paper.color.a = 1; }},
+          Case{"turned",
+               [&] {
+                   card.localRotation = Euler({0, 0, 10});
+               },
+               [] {},
+               [&] {
+                   card.localRotation = Quat{1, 0, 0, 0};
+               }},
+          Case{"changing", [] {}, [&] { paper.color.g -= 0.1f; }, [] {}}}) {
+        each.before();
+        driver.Frames();
+        each.during();
+        EXPECT_EQ(move(), 1) << each.what;
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << each.what;
+        each.after();
+        driver.Frames();
+    }
+    paper.color = WHITE;
+    driver.Frames();
+    EXPECT_EQ(move(), 0) << "under the card again";
+
+    // Half out from under the card, the square is drawn again where it shows, and only about there.
+    onCanvas.localPosition.x = -350;
+    driver.Frames();
+    constexpr float SQUARE = 102 * 102;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(move(), 1);
+        EXPECT_LT(Screen::Get().RedrawnPixels(), 0.7f * SQUARE);
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
 /// Something slow, and how often it shows a new picture over 60 frames.
 struct SlowCase {
     const char* what;
