@@ -28,7 +28,14 @@ DisplayList::DisplayList(Holding held) : holding(held) {
 
 void DisplayList::Collect(const Object& object, DisplayState state) {
     if (!object.ActiveInHierarchy()) return;
-    state.matrix *= object.LocalMatrix();
+    const Mat4 local = object.LocalMatrix();
+    state.holder = state.matrix;
+    state.matrix *= local;
+    if (state.steps && state.steps->beat) {
+        DisplayState::Steps::Beat& beat = *state.steps->beat;
+        beat.holder = beat.matrix;
+        beat.matrix *= local;
+    }
     state.order = object.order.value_or(state.order);
     state.layer = object.layer.value_or(state.layer);
 

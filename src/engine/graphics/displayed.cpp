@@ -39,24 +39,24 @@ void PixelSteps::Affect(DisplayState& state) const {
     state.steps->drift += driftOf(Owner().localPosition);
 
     // How the carrier's beat places what it carries.
-    Mat4 toBeat{1}, toBefore{1};
-    if (carrier && carrier->beat) {
-        const Mat4 undo = glm::inverse(carrier->pivot);
-        toBeat = carrier->beat->pivot * undo;
-        toBefore = carrier->beat->before * undo;
-    }
+    Mat4 toBefore{1};
+    if (carrier && carrier->beat) toBefore = carrier->beat->before * glm::inverse(carrier->pivot);
     const Vec3 carriedThen = !carried ? Vec3{0} : carrier->beat ? carrier->beat->drift : carrier->drift;
     const Mat4 local = Owner().LocalMatrix();
     constexpr float FLAT = 1e-12f;
     // Only what the frames' logic moved keeps to the beat.
     if (posed && local == seen && std::abs(glm::determinant(local)) > FLAT) {
-        const Mat4 parentMatrix = state.matrix * glm::inverse(local);
+        // From what holds it as it stood then, not by undoing this frame's pose, which would leave
+        // different last bits each frame.
+        const Mat4 holderThen = carrier && carrier->beat ? carrier->beat->holder : state.holder;
+        const Mat4 then = holderThen * atBeat;
         state.steps->beat =
-            DisplayState::Steps::Beat{toBeat * parentMatrix * atBeat, toBefore * parentMatrix * beforeBeat,
-                                      carriedThen + driftOf(positionAtBeat)};
+            DisplayState::Steps::Beat{then, toBefore * state.holder * beforeBeat,
+                                      carriedThen + driftOf(positionAtBeat), then, holderThen};
     } else if (carrier && carrier->beat) {
-        state.steps->beat = DisplayState::Steps::Beat{toBeat * state.matrix, toBefore * state.matrix,
-                                                      carriedThen + driftOf(Owner().localPosition)};
+        state.steps->beat = DisplayState::Steps::Beat{carrier->beat->matrix, toBefore * state.matrix,
+                                                      carriedThen + driftOf(Owner().localPosition),
+                                                      carrier->beat->matrix, carrier->beat->holder};
     }
 }
 

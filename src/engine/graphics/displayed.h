@@ -13,6 +13,8 @@ class Painter;
 /// What an object hands down to its components and children on the way to the screen.
 struct DisplayState {
     Mat4 matrix{1};
+    /// The matrix of what holds the object.
+    Mat4 holder{1};
     float alpha = 1;
     int order = 0;
     int layer = 0;
@@ -37,6 +39,11 @@ struct DisplayState {
             Mat4 pivot;
             Mat4 before;
             Vec3 drift{0};
+            /// Where the object that this state is for, and what holds it, stand when the pivot stands as at
+            /// the last beat: made from the pivot down, so that between beats they are the same bits each
+            /// frame while nothing below the pivot moves.
+            Mat4 matrix;
+            Mat4 holder;
         };
         std::optional<Beat> beat;
     };

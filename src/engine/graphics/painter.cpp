@@ -165,9 +165,10 @@ void Painter::InSteps(const DisplayState::Steps& steps) {
     const std::optional<Placed> then =
         PlacedInSteps(steps.beat->pivot, steps.box, steps.inPlace, steps.beat->drift);
     if (!then || glm::determinant(then->axes) == 0) return;
-    stepping =
-        Steps{now->steps.from, then->steps.to, then->steps.change * then->axes * glm::inverse(now->axes),
-              now->steps.distance, then->steps.depth};
+    // Drawn from where it stood then, rather than by moving this frame's corners there: the same bits on
+    // every frame until the next beat.
+    SetMatrix(steps.beat->matrix);
+    stepping = then->steps;
 }
 
 bool Painter::CanSee(Rect local) const {

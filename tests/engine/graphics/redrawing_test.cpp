@@ -418,9 +418,11 @@ class Mover : public Component {
 public:
     Vec3 perFrame{0};
     float degreesPerFrame = 0;
+    Vec3 growthPerFrame{0};
 
     void OnFrame() override {
         Owner().localPosition += perFrame;
+        Owner().localScale += growthPerFrame;
         Owner().localRotation = Owner().localRotation * AngleAxis(degreesPerFrame, FORWARD);
     }
 };
@@ -612,6 +614,29 @@ TEST_F(RedrawingTest, AStillMeshIsSentOnlyWhereThePictureChanges) {
         const auto [updated, whole] = UpdatedAndWhole();
         ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
     }
+}
+
+TEST_F(RedrawingTest, WhatASlowThingHoldsShowsTheSameBitsUntilTheNextBeat) {
+    // A card that breathes slowly, holding four hundred pieces between pixels: between beats it shows its
+    // pose of the last one, and none of its pieces may come out a sixteenth of a pixel elsewhere on another
+    // frame.
+    Object& canvas = AddCanvas(Scene());
+    Object& card = AddBox(canvas, "Card", anchor::BOTTOM_LEFT, {300.3f, 200.7f}, {400, 400});
+    card.Add<PixelSteps>();
+    const Sprite red = Filled(RED);
+    for (int i = 0; i < 20; ++i) {
+        for (int j = 0; j < 20; ++j) {
+            const Vec2 at{20.f * i + 3.17f * j, 20.f * j + 1.31f * i};
+            AddBox(card, "Piece", anchor::BOTTOM_LEFT, at, {13.3f, 11.7f}).Add<Image>(red);
+        }
+    }
+    auto& breathing = card.Add<Mover>();
+    breathing.growthPerFrame = Vec3{0.0004f, 0.0003f, 0};
+    driver.Frames();
+    const int shown = PresentedOnlyOnBeats(60);
+    EXPECT_GE(shown, 5);
+    const auto [updated, whole] = UpdatedAndWhole();
+    ASSERT_EQ(updated.rgba, whole.rgba);
 }
 
 }  // namespace
