@@ -39,11 +39,13 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
 
 // The film library's stars twinkle now and then, out of step but on one beat with the popcorn; the
 // programme's Kiro stands in his cart and the cook rocks, both in steps; in the cinema room the projector's
-// light flickers every frame, as it must, while the poster's bulbs blink and do not take the poster with
-// them.
+// light flickers on the beat with the reels and the radio, while the poster's bulbs blink and do not take
+// the poster with them (Kiro's own idle still moves every frame for a while); on the seabed of the games
+// hub the fish and the bubbles pass faster than whole pixels keep to the beat, and take their poses on it.
 INSTANTIATE_TEST_SUITE_P(, ScreensAtRest,
                          testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
-                                         Rest{"AktuelleSendungScene", 180, 100}),
+                                         Rest{"AktuelleSendungScene", 130, 60},
+                                         Rest{"GameSelectScene", 70, 20}),
                          [](const auto& each) { return each.param.scene; });
 
 }  // namespace
