@@ -41,11 +41,14 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
 // programme's Kiro stands in his cart and the cook rocks, both in steps; in the cinema room the projector's
 // light flickers on the beat with the reels and the radio, while the poster's bulbs blink and do not take
 // the poster with them (Kiro's own idle still moves every frame for a while); on the seabed of the games
-// hub the fish and the bubbles pass faster than whole pixels keep to the beat, and take their poses on it.
+// hub the fish and the bubbles pass faster than whole pixels keep to the beat, and take their poses on it,
+// as the bat flutters in the pipe game's cave and the picture race's animals, title and cups move.
 INSTANTIATE_TEST_SUITE_P(, ScreensAtRest,
                          testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
                                          Rest{"AktuelleSendungScene", 130, 60},
-                                         Rest{"GameSelectScene", 70, 20}),
+                                         Rest{"GameSelectScene", 70, 20},
+                                         Rest{"PipeGameLevelSelectScene", 75, 25},
+                                         Rest{"123GameSelectScene", 75, 60}, Rest{"123GameScene", 75, 40}),
                          [](const auto& each) { return each.param.scene; });
 
 }  // namespace
