@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "app/services/preference_keys.h"
+#include "engine/storage/preferences.h"
 #include "support/app_test.h"
 
 namespace kiro {
@@ -26,7 +28,12 @@ class ScreensAtRest : public AppTest, public testing::WithParamInterface<Rest> {
 /// and draws again only the part of it that moved.
 TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
     constexpr float SETTLED = 10, MEASURED = 3;
-    Start(GetParam().scene);
+    // With every robot level open.
+    Start(GetParam().scene, [] {
+        std::string ids = "100";
+        for (int id = 101; id < 180; ++id) ids += fmt::format(";{}", id);
+        engine::Preferences::Get().SetString(PreferenceKeys::DIZOZODO_PROGRESS, ids);
+    });
     driver->drawsEveryFrame = true;
     Play(fmt::format("wait {}", SETTLED));
     driver->TakeRecord();
@@ -42,13 +49,19 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
 // light flickers on the beat with the reels and the radio, while the poster's bulbs blink and do not take
 // the poster with them (Kiro's own idle still moves every frame for a while); on the seabed of the games
 // hub the fish and the bubbles pass faster than whole pixels keep to the beat, and take their poses on it,
-// as the bat flutters in the pipe game's cave and the picture race's animals, title and cups move.
+// as the bat flutters in the pipe game's cave and the picture race's animals, title and cups move. The
+// asteroids turn on the beat, and the start button pulses at a few poses a second; the robot's turbine
+// blows its wind at a few poses too; the wakeboard's water flows every frame, as it must, while the rider,
+// the boat and the hint wait on the beat.
 INSTANTIATE_TEST_SUITE_P(, ScreensAtRest,
                          testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
                                          Rest{"AktuelleSendungScene", 130, 60},
                                          Rest{"GameSelectScene", 70, 20},
                                          Rest{"PipeGameLevelSelectScene", 75, 25},
-                                         Rest{"123GameSelectScene", 75, 60}, Rest{"123GameScene", 75, 40}),
+                                         Rest{"123GameSelectScene", 75, 60}, Rest{"123GameScene", 75, 40},
+                                         Rest{"SensoGameScene", 70, 180}, Rest{"DizoZodoLevel20", 70, 35},
+                                         Rest{"DizoZodoLevel24", 70, 20},
+                                         Rest{"WakeboardMonthlyGameScene", 180, 150}),
                          [](const auto& each) { return each.param.scene; });
 
 }  // namespace
