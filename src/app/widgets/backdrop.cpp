@@ -14,6 +14,9 @@ namespace {
 
 /// From the middle to just beyond the edge of the widest screen.
 constexpr float OFF_SCREEN = 1500;
+/// What passes takes a pose on each beat of the slow motions: the fish and the gull are too fast to keep to
+/// it in whole pixels alone, and would otherwise change the picture every frame.
+constexpr float PASSING_POSES = 20;
 
 /// Something that passes again and again.
 struct Passer {
@@ -37,8 +40,11 @@ void AddPassers(Object& backdrop, std::initializer_list<Passer> passers) {
             AddImage(backdrop, passer.sprite, anchor::TOP, {0, -passer.depth}, std::abs(passer.scale));
         const float direction = object.localScale.x = glm::sign(passer.scale);
         const Vec2 end{direction * OFF_SCREEN, 0};
-        Clip way =
-            Clip{passer.seconds}.Loop().Easing(Ease::LINEAR).Move(object, {{0, -end}, {passer.seconds, end}});
+        Clip way = Clip{passer.seconds}
+                       .Loop()
+                       .PosedAt(PASSING_POSES)
+                       .Easing(Ease::LINEAR)
+                       .Move(object, {{0, -end}, {passer.seconds, end}});
         object.Add<Animator>(way).startTime = passer.headStart * passer.seconds;
         object.Add<PixelSteps>();
     }
@@ -63,14 +69,16 @@ void AddSeabed(Object& backdrop) {
     AddPassers(backdrop, {{"app/scenery/sun_fish", 70, 0.7f, 44, 0.35f},
                           {"app/scenery/coral_fish", 330, -0.9f, 36, 0.17f},
                           {"app/scenery/sun_fish", 620, 0.8f, 52, 0.18f}});
-    constexpr float RISE_SECONDS = 14;
+    constexpr float RISE_SECONDS = 18;
     for (float x : {-1130.f, -880.f, -830.f, -300.f, 330.f, 850.f, 900.f, 1160.f}) {
         Object& bubble = AddImage(backdrop, "app/scenery/water_bubble", anchor::BOTTOM, {x, -40});
         Clip rise = Clip{RISE_SECONDS}
                         .Loop()
+                        .PosedAt(PASSING_POSES)
                         .Easing(Ease::LINEAR)
                         .Move(bubble, {{0, {0, 0}}, {RISE_SECONDS, {40, 1520}}});
         bubble.Add<Animator>(rise).startTime = Repeat(x / 9, RISE_SECONDS);
+        bubble.Add<PixelSteps>();
     }
     AddImage(backdrop, "app/seabed/strip", anchor::BOTTOM);
     Sway(AddImage(backdrop, "app/scenery/sea_weed", anchor::BOTTOM_LEFT, {40, 20}, 1.2f), 4, 5);

@@ -143,7 +143,11 @@ void Animator::Pose() {
     // A clip that takes few poses a second takes them on the beat, with the other slow motions.
     const float posedTime = clip.posesPerSecond > 0 ? beatTime : time;
     float at = clip.loops && clip.length > 0 ? Repeat(posedTime, clip.length) : posedTime;
-    if (clip.posesPerSecond > 0) at = std::floor(at * clip.posesPerSecond) / clip.posesPerSecond;
+    // At the beat's own pace or faster, every beat is a pose: rounding the beat's time down to the pace
+    // would now and then skip one and take two at the next.
+    constexpr float BEATS_PER_SECOND = 60.f / PixelSteps::BEAT_FRAMES;
+    if (clip.posesPerSecond > 0 && clip.posesPerSecond < BEATS_PER_SECOND)
+        at = std::floor(at * clip.posesPerSecond) / clip.posesPerSecond;
     const float weight = blendLeft > 0 ? Eased(Ease::IN_OUT, 1 - blendLeft / blendLength) : 1;
     const auto set = [&](Slot& slot, Vec4 value) {
         slot.value = slot.switches ? value : Lerp(slot.from, value, weight);

@@ -26,7 +26,8 @@ public:
 
     Clip& Loop();
     /// Takes a new pose only so many times a second, as a puppet filmed a step at a time: a slow motion then
-    /// changes the picture less often.
+    /// changes the picture less often. At 20 or more it takes a pose on every beat (`PixelSteps::OnBeat`), so
+    /// that what moves too fast to keep to the beat in whole pixels still changes the picture only on it.
     Clip& PosedAt(float posesPerSecond);
     /// How the tracks that follow get from key to key; at first `IN_OUT`.
     Clip& Easing(Ease between);

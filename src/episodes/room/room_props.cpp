@@ -6,7 +6,10 @@ namespace kiro::episodes {
 
 void AktuelleSendungProjectorLight::OnFrame() {
     const auto phase = static_cast<float>(std::fmod(Clock::Get().Time() * speed, 2));
-    image->color = Lerp(DefaultColor, EffectColor, 1 - std::abs(phase - 1));
+    // The light shows its colour of the beat until the next one, with the room's other slow motions: it
+    // flickers as often as a projector does, and changes the picture a third as often as at every frame.
+    if (PixelSteps::OnBeat() || !lit) image->color = Lerp(DefaultColor, EffectColor, 1 - std::abs(phase - 1));
+    lit = true;
 
     speedTrigger -= FrameTime() * speed;
     if (speedTrigger > 0) return;

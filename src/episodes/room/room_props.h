@@ -36,6 +36,8 @@ private:
     float speed = 1;
     /// Counts down to the next change of pace.
     float speedTrigger = 1;
+    /// Whether it has taken a colour yet.
+    bool lit = false;
 };
 
 /// The dial that switches between the current episode and the last.

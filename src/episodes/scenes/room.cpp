@@ -60,13 +60,19 @@ void AddSounds(Object& scene) {
     object.Add<AktuelleSendungSoundManager>();
 }
 
+/// The props' own motions take a pose on each beat of the slow ones, so that the room changes the picture
+/// on those frames alone.
+constexpr float PROP_POSES = 20;
+
 void AddRadio(Object& furniture, Menu& menu) {
     constexpr Vec2 SHELF{ARMCHAIR_X, 1.75f};
     AddSprite(furniture, "episodes/room/shelf", SHELF);
     Object& radio = AddSprite(furniture, "episodes/room/radio", SHELF);
     radio.name = "OpenKiroRadio";
-    radio.Add<Animator>(
-        Clip{0.9f}.Loop().Squash(radio, {{0, {1, 1}}, {0.2f, {1.03f, 0.96f}}, {0.9f, {1, 1}}}));
+    radio.Add<Animator>(Clip{0.9f}
+                            .Loop()
+                            .PosedAt(PROP_POSES)
+                            .Squash(radio, {{0, {1, 1}}, {0.2f, {1.03f, 0.96f}}, {0.9f, {1, 1}}}));
     radio.Add<PixelSteps>().inPlace = true;
     Button& button = AddTap(radio);
     button.clicked += Bind(menu, &Menu::PlayButtonSound);
@@ -95,8 +101,9 @@ void AddProjector(Object& furniture, Menu& menu) {
     Object& projector = AddSprite(furniture, "episodes/room/projector", {PROJECTOR_X, FLOOR_Y + 0.12f});
     for (float x : {-0.56f, 0.72f}) {
         Object& reel = AddSprite(projector, "episodes/room/reel", {x, 4.02f}).SetScale(0.9f);
-        reel.Add<Animator>(Clip{5}.Loop().Easing(Ease::LINEAR).Turn(reel, {{0, 0}, {5, 360}})).startTime =
-            x + 1;
+        reel.Add<Animator>(
+                Clip{5}.Loop().PosedAt(PROP_POSES).Easing(Ease::LINEAR).Turn(reel, {{0, 0}, {5, 360}}))
+            .startTime = x + 1;
         reel.Add<PixelSteps>().inPlace = true;
     }
 

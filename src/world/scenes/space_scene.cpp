@@ -153,10 +153,13 @@ void AddElephant(Object& scene, const Character& kiro) {
     Object& elephant = object.AddChild("Elefant");
     // Beside the Earth and the rocket; mirroring the holder takes him to their other side.
     Object& picture = AddSprite(elephant, "world/space/astronaut", {-4.6f, 0}).SetScale(0.8f);
-    // `inwards` is 1 from the bottom edge and -1 from the top.
+    // `inwards` is 1 from the bottom edge and -1 from the top. He takes his poses on the beat, twenty a
+    // second, as the rocket's Kiro does beside him.
+    constexpr float POSES_PER_SECOND = 20;
     const auto visit = [&](float inwards, float upright) {
         const Vec2 hidden{0, -0.8f * inwards}, shown{0, 2.4f * inwards};
         return Clip{4.8f}
+            .PosedAt(POSES_PER_SECOND)
             .Move(picture, {{0, hidden}, {1.1f, shown}, {3.6f, shown}, {4.7f, hidden}})
             .Turn(picture, {{0, upright},
                             {1.4f, upright - 12},

@@ -75,5 +75,23 @@ TEST_F(AnimatorTest, AClipPosedAFewTimesASecondHoldsEachPoseUntilTheNextOnTheBea
     EXPECT_EQ(places, (std::vector<float>{10, 11.5f, 13, 14.5f, 10, 11.5f}));
 }
 
+TEST_F(AnimatorTest, AClipPosedAtTheBeatsPaceTakesAPoseOnEveryBeatAndOnlyOnIt) {
+    animator.AddState(
+        "Swim", Clip{3}.Loop().Easing(Ease::LINEAR).Move(object, {{0, {0, 0}}, {3, {300, 0}}}).PosedAt(20));
+    driver.Frames(7);
+    int poses = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        const float before = object.localPosition.x;
+        driver.Frames();
+        const bool onBeat = Clock::Get().Frame() % PixelSteps::BEAT_FRAMES == 0;
+        // Five units a beat, never none and never two steps at once.
+        EXPECT_NEAR(onBeat ? Repeat(object.localPosition.x - before, 300) : object.localPosition.x - before,
+                    onBeat ? 5 : 0, 0.01f)
+            << "at frame " << frame;
+        poses += onBeat;
+    }
+    EXPECT_EQ(poses, 60);
+}
+
 }  // namespace
 }  // namespace engine

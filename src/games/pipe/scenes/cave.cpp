@@ -23,11 +23,19 @@ void AddLantern(Object& parent, float x, float raise) {
 }
 
 void AddBat(Object& parent, Vec2 anchorPoint, Vec2 position) {
+    // It flutters too fast for whole pixels to keep it to the beat, so it takes its poses on the beat.
+    constexpr float POSES_PER_SECOND = 20;
     Object& flight = AddBox(parent, "Bat", anchorPoint, position, {0, 0});
     flight.Add<Animator>(
-        Clip{5}.Loop().Move(flight, {{0, {-16, 0}}, {1.5f, {10, 24}}, {3.4f, {18, -14}}, {5, {-16, 0}}}));
+        Clip{5}
+            .Loop()
+            .PosedAt(POSES_PER_SECOND)
+            .Move(flight, {{0, {-16, 0}}, {1.5f, {10, 24}}, {3.4f, {18, -14}}, {5, {-16, 0}}}));
     Object& bat = AddImage(flight, "pipe/cave/bat", anchor::CENTRE, {0, 0}, 0.85f);
-    bat.Add<Animator>(Clip{0.6f}.Loop().Squash(bat, {{0, {1, 1}}, {0.3f, {0.84f, 1.05f}}, {0.6f, {1, 1}}}));
+    InPixelSteps(bat).Add<Animator>(Clip{0.6f}
+                                        .Loop()
+                                        .PosedAt(POSES_PER_SECOND)
+                                        .Squash(bat, {{0, {1, 1}}, {0.3f, {0.84f, 1.05f}}, {0.6f, {1, 1}}}));
 }
 
 }  // namespace kiro::pipe

@@ -7,13 +7,17 @@ namespace kiro::race {
 namespace {
 
 Clip Breathing(Object& figure) {
-    return Clip{2.6f}.Loop().Squash(figure, {{0, {1, 1}}, {1.3f, {1.015f, 0.975f}}, {2.6f, {1, 1}}});
+    return Clip{2.6f}
+        .Loop()
+        .PosedAt(POSES_PER_SECOND)
+        .Squash(figure, {{0, {1, 1}}, {1.3f, {1.015f, 0.975f}}, {2.6f, {1, 1}}});
 }
 
 Clip Hopping(Object& figure, float height) {
     constexpr Vec2 CROUCHED{1.06f, 0.92f};
     return Clip{0.8f}
         .Loop()
+        .PosedAt(POSES_PER_SECOND)
         .Move(figure, {{0, {0, 0}}, {0.4f, {0, height}}, {0.8f, {0, 0}}})
         .Squash(figure, {{0, CROUCHED}, {0.3f, {0.98f, 1.03f}}, {0.8f, CROUCHED}})
         .Turn(figure, {{0, 0}, {0.4f, 6}, {0.8f, 0}});

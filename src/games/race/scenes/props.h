@@ -21,6 +21,10 @@ inline constexpr PerAnimal<AnimalLook> ANIMAL_LOOKS = {{
     {"race/table/duck", "app/cast/duck_face", Backdrop::MEADOW, tone::SUN},
 }};
 
+/// The screens' own motions take a pose on each beat of the slow ones, so that a screen at rest changes the
+/// picture on those frames alone.
+inline constexpr float POSES_PER_SECOND = 20;
+
 enum class Mood { WAITING, CHEERING };
 
 /// The living animal, about 300 units tall times `scale`, standing at `feet` from a point of the parent's

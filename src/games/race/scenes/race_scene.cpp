@@ -89,7 +89,8 @@ Object& AddPrize(Object& panel) {
     prize.Add<Panel>(palette::SUN_TINT, 44);
     for (float x : {-410.f, 410.f}) {
         Object& cup = AddImage(prize, "race/table/cup", anchor::CENTRE, {x, 0}, 0.72f);
-        cup.Add<Animator>(Clip{0.8f}.Loop().Turn(cup, {{0, -9}, {0.4f, 9}, {0.8f, -9}}));
+        cup.Add<Animator>(
+            Clip{0.8f}.Loop().PosedAt(POSES_PER_SECOND).Turn(cup, {{0, -9}, {0.4f, 9}, {0.8f, -9}}));
     }
     return prize;
 }

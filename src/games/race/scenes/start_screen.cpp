@@ -30,13 +30,17 @@ void AddControls(Object& layout, Game123SelectMenu& menu, Vec2 centre) {
                                    centre + Vec2{280, 0}, 260);
     start.clicked += Bind(menu, &Game123SelectMenu::Start123Game);
     InPixelSteps(start.Owner())
-        .Add<Animator>(Clip{1.4f}.Loop().Scale(start.Owner(), {{0, 1}, {0.7f, 1.06f}, {1.4f, 1}}));
+        .Add<Animator>(Clip{1.4f}
+                           .Loop()
+                           .PosedAt(POSES_PER_SECOND)
+                           .Scale(start.Owner(), {{0, 1}, {0.7f, 1.06f}, {1.4f, 1}}));
 }
 
 void AddDefaultLayout(Object& panel, Game123SelectMenu& menu) {
     Object& layout = AddFill(panel, "Layout");
     Object& title = AddImage(layout, "race/table/title", anchor::CENTRE, {0, 320});
-    InPixelSteps(title).Add<Animator>(Clip{4}.Loop().Turn(title, {{0, -1.5f}, {2, 1.5f}, {4, -1.5f}}));
+    InPixelSteps(title).Add<Animator>(
+        Clip{4}.Loop().PosedAt(POSES_PER_SECOND).Turn(title, {{0, -1.5f}, {2, 1.5f}, {4, -1.5f}}));
     AddControls(layout, menu, {0, 0});
     AddAnimal(layout, ELEFANT, anchor::BOTTOM, {-560, 50}, 1.1f);
     AddAnimal(layout, KIRO, anchor::BOTTOM, {0, 40}, 1.1f);
@@ -50,7 +54,8 @@ void AddWinnerLayout(Object& panel, Game123SelectMenu& menu, Orientation player)
     menu.siegerTexts[player] =
         AddFill(ribbon, "Text").Add<Label>("", TextStyle{.size = 96, .color = palette::INK, .bold = true});
     Object& cup = AddImage(layout, "race/table/cup", anchor::BOTTOM, {-110, 220}, 1.3f);
-    InPixelSteps(cup).Add<Animator>(Clip{2}.Loop().Turn(cup, {{0, -5}, {1, 5}, {2, -5}}));
+    InPixelSteps(cup).Add<Animator>(
+        Clip{2}.Loop().PosedAt(POSES_PER_SECOND).Turn(cup, {{0, -5}, {1, 5}, {2, -5}}));
     AddControls(layout, menu, {400, 60});
     AddConfetti(layout).style.playOnStart = true;
     menu.winnerPanels[player] = layout;
