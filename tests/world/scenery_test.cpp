@@ -43,21 +43,24 @@ TEST_F(Scenery, BothEndsOfTheWorldShowTheSamePicture) {
     EXPECT_LT(different, east.rgba.size() / 5000);
 }
 
-TEST_F(Scenery, TheHarbourGivesBackTheTownsAndThePlantsSheets) {
-    // What the harbour shows of the town's east end is on a sheet of its own. The town's and the plants'
-    // large sheets are drawn in the town, and given back a few seconds after Kiro has gone on to the harbour.
+TEST_F(Scenery, TheHarbourGivesBackTheTownsThePlantsAndTheRidesSheets) {
+    // What the harbour shows of the town's east end is on a sheet of its own, and so are the rides at sea.
+    // The large sheets of the town, the plants and the rides on land are drawn in the town, and given back a
+    // few seconds after Kiro has gone on to the harbour.
     for (const float x : {layout::WEST_BERTH_X, layout::SEA.Centre(), layout::EAST_BERTH_X}) {
         Visit(layout::TOWN.Centre());
         driver->drawsEveryFrame = true;
         driver->Wait(1);
-        const Sprite town{"world/town/bakery"}, plants{"world/nature/apple_tree"}, harbour{"world/sea/jetty"};
-        ASSERT_TRUE(town.texture->Resident());
-        ASSERT_TRUE(plants.texture->Resident());
+        const Sprite town{"world/town/bakery"}, plants{"world/nature/apple_tree"},
+            rides{"world/rides/bus_stop"};
+        const Sprite harbour{"world/sea/jetty"};
+        for (const Sprite* sheet : {&town, &plants, &rides}) ASSERT_TRUE(sheet->texture->Resident());
         Visit(x);
         driver->drawsEveryFrame = true;
         driver->Wait(6);
         EXPECT_FALSE(town.texture->Resident()) << x;
         EXPECT_FALSE(plants.texture->Resident()) << x;
+        EXPECT_FALSE(rides.texture->Resident()) << x;
         EXPECT_TRUE(harbour.texture->Resident()) << x;
     }
 }
