@@ -3,6 +3,7 @@
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/storage/preferences.h"
 #include "world/easter/ostern_manager.h"
 #include "world/gimmicks/uhr.h"
@@ -40,6 +41,28 @@ TEST_F(Scenery, BothEndsOfTheWorldShowTheSamePicture) {
     for (std::size_t i = 0; i < east.rgba.size(); ++i)
         different += std::abs(east.rgba[i] - west.rgba[i]) > 24;
     EXPECT_LT(different, east.rgba.size() / 5000);
+}
+
+TEST_F(Scenery, TheHarbourGivesBackTheTownsThePlantsAndTheRidesSheets) {
+    // What the harbour shows of the town's east end is on a sheet of its own, and so are the rides at sea.
+    // The large sheets of the town, the plants and the rides on land are drawn in the town, and given back a
+    // few seconds after Kiro has gone on to the harbour.
+    for (const float x : {layout::WEST_BERTH_X, layout::SEA.Centre(), layout::EAST_BERTH_X}) {
+        Visit(layout::TOWN.Centre());
+        driver->drawsEveryFrame = true;
+        driver->Wait(1);
+        const Sprite town{"world/town/bakery"}, plants{"world/nature/apple_tree"},
+            rides{"world/rides/bus_stop"};
+        const Sprite harbour{"world/sea/jetty"};
+        for (const Sprite* sheet : {&town, &plants, &rides}) ASSERT_TRUE(sheet->texture->Resident());
+        Visit(x);
+        driver->drawsEveryFrame = true;
+        driver->Wait(6);
+        EXPECT_FALSE(town.texture->Resident()) << x;
+        EXPECT_FALSE(plants.texture->Resident()) << x;
+        EXPECT_FALSE(rides.texture->Resident()) << x;
+        EXPECT_TRUE(harbour.texture->Resident()) << x;
+    }
 }
 
 TEST_F(Scenery, ThePlaneFliesOnInTheNextVisitAndStartsOver) {

@@ -18,7 +18,7 @@ namespace {
 constexpr float FLOOR_Y = -12.4f;
 
 Object& AddGlow(Object& parent, Vec2 at, float scale, Color color) {
-    return AddArt(parent, "nature/glow", at, scale, color.WithAlpha(0.5f));
+    return AddArt(parent, "cave/glow", at, scale, color.WithAlpha(0.5f));
 }
 
 void AddLamp(const WorldSet& set) {

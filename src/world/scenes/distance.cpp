@@ -147,8 +147,8 @@ void AddNearHills(const Plane& near) {
     near.Band({85, 124}, Wavy(-1.62f, 0.04f, 3), Level(-3.6f), Color::Hex(0x7CCDE4));
 
     for (const float x : {-47.f, -36.f, -27.f, -20.f, -12.5f, 14.f, 19.5f, 27.f, 44.f}) {
-        near.Put("nature/apple_tree", {x, hills(x) - 0.2f}, 0.4f);
-        near.Put("nature/bush", {x + 1.3f, hills(x + 1.3f) - 0.25f}, 0.5f);
+        near.Put("sky/apple_tree", {x, hills(x) - 0.2f}, 0.4f);
+        near.Put("sky/bush", {x + 1.3f, hills(x + 1.3f) - 0.25f}, 0.5f);
     }
     for (const float x : {-41.f, -33.f, -23.f, 22.f, 23.4f, 24.3f})
         Pulse(near.Put("fields/sheep", {x, hills(x) - 0.3f}, 0.36f));

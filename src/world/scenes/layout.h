@@ -36,6 +36,8 @@ inline constexpr Stretch WEST_JETTY{119, 125.2f};
 inline constexpr Stretch EAST_JETTY{155, 160};
 inline constexpr Stretch BEACH{160, 192};
 inline constexpr Stretch FIELDS{192, WORLD.east};
+/// The town's east end, which the harbour shows too: its art is on a sheet of its own.
+inline constexpr Stretch QUAY{108, TOWN.east};
 
 // The lower line: the sea floor lies under the sea and opens into the cave. Rock closes both ends.
 inline constexpr Stretch SEA_FLOOR = SEA;

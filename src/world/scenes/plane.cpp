@@ -59,7 +59,9 @@ void Plane::Strew(const std::vector<std::string>& arts, const Strewing& how) con
     for (float x = how.along.west; x < how.along.east; x += how.spacing * random.Float(0.6f, 1.4f)) {
         const float y = random.Float(how.bottom, how.top);
         const float size = how.scale * random.Float(0.8f, 1.1f);
-        Object& thing = Put(arts[turn++ % arts.size()], {x, y}, random.Int(0, 2) ? size : -size);
+        const std::string& art = arts[turn++ % arts.size()];
+        const std::string name = x < how.eastSheetFrom ? art : how.eastSheet + art.substr(art.find('/'));
+        Object& thing = Put(name, {x, y}, random.Int(0, 2) ? size : -size);
         if (how.sway > 0) Sway(thing, how.sway, random.Float(3, 5));
     }
 }

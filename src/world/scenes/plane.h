@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct Strewing {
     float scale = 1;
     /// Degrees by which they sway.
     float sway = 0;
+    /// From here on east, their art is taken from the sheet of the next region, which holds it too.
+    float eastSheetFrom = INFINITY;
+    std::string eastSheet;
 };
 
 /// One sheet of the cut-paper picture: a sorting order of a strip. Its land and water lie behind its things,

@@ -63,7 +63,7 @@ void AddBusStop(Object& scene, const Character& kiro, Action openSpace) {
 void AddRing(Object& scene, const Character& kiro, Action openFilms) {
     Object& place = scene.AddChild("Ring", Vec2{RING_X, SURFACE_Y + 3.75f}).SetOrder(order::RIDE_BACK);
     Object& flight = place.AddChild("Flight");
-    Object& hoop = AddSprite(flight, "world/rides/ring");
+    Object& hoop = AddSprite(flight, "world/quay/ring");
     hoop.Add<Animator>(Clip{4}.Loop().Turn(hoop, {{0, -3}, {2, 3}, {4, -3}}));
 
     auto& ring = place.Add<Ring>();

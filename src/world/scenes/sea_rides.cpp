@@ -16,9 +16,9 @@ Boot& AddBoat(Object& scene) {
     Object& object = scene.AddChild("Boot", Vec2{WEST_BERTH_X, SURFACE_Y});
     AddTriggerArea(object, {{-HALF_LENGTH, 0}, {HALF_LENGTH, 1}});
     Object& rocking = object.AddChild("Rocking");
-    Object& sail = AddSprite(rocking, "world/rides/boat_sail", {0, -0.1f}).SetOrder(order::RIDE_BACK);
-    Object& pennant = AddSprite(sail, "world/rides/pennant", {0.04f, 4.95f});
-    AddSprite(rocking, "world/rides/boat_hull", {0, 0.12f}).SetOrder(order::RIDE_FRONT);
+    Object& sail = AddSprite(rocking, "world/sea_rides/boat_sail", {0, -0.1f}).SetOrder(order::RIDE_BACK);
+    Object& pennant = AddSprite(sail, "world/sea_rides/pennant", {0.04f, 4.95f});
+    AddSprite(rocking, "world/sea_rides/boat_hull", {0, 0.12f}).SetOrder(order::RIDE_FRONT);
     rocking.Add<Animator>(Clip{3.2f}.Loop().Turn(rocking, {{0, -2}, {1.6f, 2}, {3.2f, -2}}));
     pennant.Add<Animator>(
         Clip{0.7f}.Loop().Squash(pennant, {{0, {1, 1}}, {0.35f, {0.8f, 1.08f}}, {0.7f, {1, 1}}}));
@@ -43,10 +43,10 @@ void AddShell(Object& scene, Boot& boat) {
     Object& shell =
         scene.AddChild("MuschelFahrstuhl", Vec2{SHELL_LIFT_X, LOWER_Y}).SetOrder(order::RIDE_BACK);
     AddTriggerArea(shell, {{-3, 0}, {0.6f, 1}});
-    Object& lid = AddSprite(shell, "world/rides/shell_lid");
-    AddSprite(shell, "world/rides/shell_bowl").SetOrder(order::RIDE_FRONT);
+    Object& lid = AddSprite(shell, "world/sea_rides/shell_lid");
+    AddSprite(shell, "world/sea_rides/shell_bowl").SetOrder(order::RIDE_FRONT);
     Object& carrier = shell.AddChild("BigBooble");
-    Object& bubble = AddSprite(carrier, "world/rides/bubble", {0, 1.6f}).SetOrder(order::RIDE_FRONT + 1);
+    Object& bubble = AddSprite(carrier, "world/sea_rides/bubble", {0, 1.6f}).SetOrder(order::RIDE_FRONT + 1);
 
     const Clip waiting =
         Clip{3}.Loop().Squash(lid, {{0, {1, 1}}, {1.5f, {1, 0.88f}}, {3, {1, 1}}}).Scale(bubble, {{0, 0}});

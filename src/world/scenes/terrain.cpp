@@ -54,9 +54,12 @@ void AddStreet(const Plane& ground) {
     for (float x = street.west + 3.5f; x < street.east - 2; x += 2.4f) {
         ground.Polygon({{x, -4}, {x + 1.1f, -4}, {x + 1.14f, -3.9f}, {x + 0.04f, -3.9f}}, palette::PAPER);
     }
-    ground.Strew(
-        {"town/paving"},
-        {.along = {street.west + 4, street.east - 2}, .bottom = -2.55f, .top = -2.3f, .spacing = 4.4f});
+    ground.Strew({"town/paving"}, {.along = {street.west + 4, street.east - 2},
+                                   .bottom = -2.55f,
+                                   .top = -2.3f,
+                                   .spacing = 4.4f,
+                                   .eastSheetFrom = QUAY.west,
+                                   .eastSheet = "quay"});
 }
 
 void AddSea(const WorldSet& set) {

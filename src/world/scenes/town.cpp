@@ -42,9 +42,9 @@ void AddPosters(const WorldSet& set) {
 }
 
 void AddRadio(const WorldSet& set) {
-    set.props.Stand("town/barrel", {114.9f, WAYSIDE_Y + 0.05f}, 1.35f);
+    set.props.Stand("quay/barrel", {114.9f, WAYSIDE_Y + 0.05f}, 1.35f);
     Object& radio = set.touchable.Spot("OpenAudio", {return_x::AUDIO + 0.9f, -0.22f}, 3);
-    Pulse(AddArt(radio, "town/radio", {}, 0.9f), {0.96f, 1.06f}, 0.6f);
+    Pulse(AddArt(radio, "quay/radio", {}, 0.9f), {0.96f, 1.06f}, 0.6f);
     ParticleStyle music = Notes();
     music.perSecond = 1.1f;
     AddParticles(radio, {-0.2f, 1.6f}, music);
@@ -55,10 +55,10 @@ void AddRobot(const WorldSet& set) {
     Object& spot = set.touchable.Spot("OpenDizozodoGame", {return_x::ROBOT + 1.8f, WAYSIDE_Y - 0.05f}, 2);
     AddShadow(spot, 2);
     Object& robot = Bob(spot.AddChild("Robot").SetScale(0.95f), {0.12f, 0}, 4);
-    Sway(AddSprite(robot, "world/town/robot_arm", {0.8f, 1.12f}).SetAngle(140), 22, 1);
-    AddSprite(robot, "world/town/robot_tracks");
-    Sway(AddSprite(robot, "world/town/robot_face", {0, 1.47f}), 2, 2);
-    AddSprite(robot, "world/town/robot_arm", {-0.76f, 1.18f}).SetAngle(-20);
+    Sway(AddSprite(robot, "world/quay/robot_arm", {0.8f, 1.12f}).SetAngle(140), 22, 1);
+    AddSprite(robot, "world/quay/robot_tracks");
+    Sway(AddSprite(robot, "world/quay/robot_face", {0, 1.47f}), 2, 2);
+    AddSprite(robot, "world/quay/robot_arm", {-0.76f, 1.18f}).SetAngle(-20);
     AddGlints(spot, Upright(2.2f, 2.5f));
     set.Opens(spot, Upright(2, 2.4f), &MainMenu::OpenDizozodoGame);
 }
@@ -74,16 +74,17 @@ void AddHouses(const WorldSet& set) {
     AddSmoke(houses, {96.05f, 4.2f});
     houses.Put("town/gable_house", {103.1f, HOUSES_Y}, -1);
     houses.Put("town/toy_shop", {107, HOUSES_Y});
-    houses.Put("town/warehouse", {116.6f, HOUSES_Y});
-    houses.Put("nature/rose_bush", {111, HOUSES_Y});
-    houses.Put("nature/bush", {113.2f, HOUSES_Y}, 0.85f);
+    houses.Put("quay/warehouse", {116.6f, HOUSES_Y});
+    houses.Put("quay/rose_bush", {111, HOUSES_Y});
+    houses.Put("quay/bush", {113.2f, HOUSES_Y}, 0.85f);
     for (const Vec2& at : {Vec2{76.8f, 3.9f}, Vec2{99.2f, 2.6f}})
         Pulse(houses.Behind().Put("town/bunting", at), {1, 1.15f});
 }
 
 void AddStreetLife(const WorldSet& set) {
     const Plane& props = set.props;
-    for (const float x : {65.1f, 101.3f, 109.6f}) props.Stand("town/lamp_post", {x, WAYSIDE_Y});
+    for (const float x : {65.1f, 101.3f, 109.6f})
+        props.Stand(layout::QUAY.Contains(x) ? "quay/lamp_post" : "town/lamp_post", {x, WAYSIDE_Y});
     Object& fountain = props.Stand("town/fountain", {99.1f, WAYSIDE_Y});
     AddParticles(fountain, {0, 2.3f},
                  {.sprites = {Art("sea/drop")},
@@ -105,12 +106,18 @@ void AddStreetLife(const WorldSet& set) {
 
     const Plane& front = set.foreground;
     Bob(front.Wander("town/car", {62, -4}, 26, 19, 0.8f), {0, 0.012f}, 0.3f);
-    Object& engine = Bob(front.Wander("town/fire_engine", {90, -4.1f}, 25, 17, 0.8f), {0, 0.012f}, 0.26f);
+    Object& engine = Bob(front.Wander("quay/fire_engine", {90, -4.1f}, 25, 17, 0.8f), {0, 0.012f}, 0.26f);
     AnswersTaps(engine, answer::Rumble(engine, 0.05f, 1.4f), "fire_engine");
     Object& tractor = Bob(front.Wander("town/tractor", {70, -4.65f}, 42, 45, 0.62f), {0, 0.015f}, 0.22f);
     AnswersTaps(tractor, answer::Rumble(tractor, 0.06f, 1.2f), "tractor");
     front.Strew({"nature/rose_bush", "nature/tulips", "nature/bush", "nature/daisies", "town/flower_tub"},
-                {.along = {60, 117.5f}, .bottom = -5.6f, .top = -5.4f, .spacing = 1.9f, .scale = 0.8f});
+                {.along = {60, 117.5f},
+                 .bottom = -5.6f,
+                 .top = -5.4f,
+                 .spacing = 1.9f,
+                 .scale = 0.8f,
+                 .eastSheetFrom = layout::QUAY.west,
+                 .eastSheet = "quay"});
 }
 
 }  // namespace
