@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "app/services/preference_keys.h"
+#include "engine/storage/preferences.h"
 #include "support/app_test.h"
 
 namespace kiro {
@@ -26,7 +28,12 @@ class ScreensAtRest : public AppTest, public testing::WithParamInterface<Rest> {
 /// and draws again only the part of it that moved.
 TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
     constexpr float SETTLED = 10, MEASURED = 3;
-    Start(GetParam().scene);
+    // With every robot level open.
+    Start(GetParam().scene, [] {
+        std::string ids = "100";
+        for (int id = 101; id < 180; ++id) ids += fmt::format(";{}", id);
+        engine::Preferences::Get().SetString(PreferenceKeys::DIZOZODO_PROGRESS, ids);
+    });
     driver->drawsEveryFrame = true;
     Play(fmt::format("wait {}", SETTLED));
     driver->TakeRecord();
@@ -40,10 +47,15 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
 // The film library's stars twinkle now and then, out of step but on one beat with the popcorn; the
 // programme's Kiro stands in his cart and the cook rocks, both in steps; in the cinema room the projector's
 // light flickers every frame, as it must, while the poster's bulbs blink and do not take the poster with
-// them.
+// them. The asteroids turn on the beat, and the start button pulses at a few poses a second; the robot's
+// turbine blows its wind at a few poses too; the wakeboard's water flows every frame, as it must, while the
+// rider, the boat and the hint wait on the beat.
 INSTANTIATE_TEST_SUITE_P(, ScreensAtRest,
                          testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
-                                         Rest{"AktuelleSendungScene", 180, 100}),
+                                         Rest{"AktuelleSendungScene", 180, 100},
+                                         Rest{"SensoGameScene", 70, 180}, Rest{"DizoZodoLevel20", 70, 35},
+                                         Rest{"DizoZodoLevel24", 70, 20},
+                                         Rest{"WakeboardMonthlyGameScene", 180, 150}),
                          [](const auto& each) { return each.param.scene; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/clock.h"
+#include "engine/graphics/displayed.h"
 #include "engine/graphics/painter.h"
 
 namespace engine {
@@ -54,18 +55,34 @@ void ParticleEmitter::OnLateFrame() {
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
-    if (!playing) return;
-    owed += style.perSecond * step;
-    Emit(static_cast<int>(owed));
-    owed -= std::floor(owed);
-    playedFor += step;
-    if (style.duration > 0 && playedFor >= style.duration) Stop();
+    if (playing) {
+        owed += style.perSecond * step;
+        Emit(static_cast<int>(owed));
+        owed -= std::floor(owed);
+        playedFor += step;
+        if (style.duration > 0 && playedFor >= style.duration) Stop();
+    }
+    TakePose(step);
+}
+
+void ParticleEmitter::TakePose(float step) {
+    if (style.posesPerSecond <= 0) return;
+    // Recorded after the frame's logic, never while drawing, so that a frame that is not drawn again shows
+    // what drawing it would.
+    sincePose += step;
+    const float interval = 1 / style.posesPerSecond;
+    if (posed && !(PixelSteps::OnBeat() && sincePose >= interval - step / 2)) return;
+    shown = particles;
+    sincePose = 0;
+    posed = true;
 }
 
 void ParticleEmitter::Paint(Painter& painter) const {
     const Mat4 space = style.followObject ? painter.Matrix() : Mat4{1};
     const Quat facing = painter.CurrentView().facing;
-    for (const Particle& particle : particles) {
+    // Until its first pose, what is in the air now.
+    const bool fewPoses = style.posesPerSecond > 0 && posed;
+    for (const Particle& particle : fewPoses ? shown : particles) {
         const float t = particle.age / particle.life;
         const Color tint =
             particle.color * color * WHITE.WithAlpha(style.fade > 0 ? Clamp01((1 - t) / style.fade) : 1);

@@ -48,6 +48,9 @@ struct ParticleStyle {
     float stretch = 0;
     /// Whether they move with the object once they are born.
     bool followObject = false;
+    /// How many times a second the picture shows where they are, taken on the shared beat
+    /// (`PixelSteps::OnBeat`); 0 for every frame. They fly on every frame in between.
+    float posesPerSecond = 0;
 };
 
 /// Spray, sparks, bubbles and confetti.
@@ -62,7 +65,11 @@ public:
     void Stop() { playing = false; }
     bool IsPlaying() const { return playing; }
     void Emit(int count);
-    void Clear() { particles.clear(); }
+    void Clear() {
+        particles.clear();
+        shown.clear();
+        posed = false;
+    }
     int Count() const { return static_cast<int>(particles.size()); }
 
     void Paint(Painter& painter) const override;
@@ -83,10 +90,15 @@ private:
     void OnEnable() override;
     void OnDisable() override { Clear(); }
     void OnLateFrame() override;
+    void TakePose(float step);
     Vec3 DrawDirection();
 
     Random random = Chance::Get().NewGenerator();
     std::vector<Particle> particles;
+    /// Where they were at the last pose, when it takes few poses a second.
+    std::vector<Particle> shown;
+    float sincePose = 0;
+    bool posed = false;
     bool playing = false;
     float playedFor = 0;
     float owed = 0;

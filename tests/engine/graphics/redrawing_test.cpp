@@ -3,6 +3,7 @@
 #include "engine/graphics/line.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/mesh_shapes.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
@@ -46,6 +47,18 @@ protected:
         const int before = Screen::Get().Presented();
         driver.Frames(frames);
         return Screen::Get().Presented() - before;
+    }
+
+    /// The frames that showed a new picture, each of which must be on the beat.
+    int PresentedOnlyOnBeats(int frames) {
+        int shown = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const bool onBeat = (Clock::Get().Frame() + 1) % PixelSteps::BEAT_FRAMES == 0;
+            const int now = Presented(1);
+            shown += now;
+            if (!onBeat && now > 0) ADD_FAILURE() << "a new picture off the beat at frame " << frame;
+        }
+        return shown;
     }
 
     /// The picture as it has been brought up to date, beside the one drawn whole.
@@ -370,15 +383,7 @@ TEST_F(RedrawingTest, SlowMotionsStepTogetherOnTheBeatAndFastOnesEveryFrame) {
     const float firstLeft = static_cast<float>(leftEdge());
     const float firstX = drifting.localPosition.x;
 
-    int shown = 0;
-    for (int frame = 0; frame < 90; ++frame) {
-        const bool onBeat = (Clock::Get().Frame() + 1) % PixelSteps::BEAT_FRAMES == 0;
-        const int now = Presented(1);
-        shown += now;
-        if (!onBeat) {
-            ASSERT_EQ(now, 0) << "at frame " << frame;
-        }
-    }
+    const int shown = PresentedOnlyOnBeats(90);
     EXPECT_GE(shown, 20);
     EXPECT_LE(shown, 90 / PixelSteps::BEAT_FRAMES);
     EXPECT_NEAR(leftEdge(), firstLeft + (drifting.localPosition.x - firstX) / 2, 1.5f);
@@ -393,6 +398,35 @@ TEST_F(RedrawingTest, SlowMotionsStepTogetherOnTheBeatAndFastOnesEveryFrame) {
     driver.Frames(PixelSteps::BEAT_FRAMES * 2);
     EXPECT_EQ(Presented(9), 9);
     EXPECT_NEAR(leftEdge(), firstLeft + (drifting.localPosition.x - firstX) / 2, 1);
+}
+
+TEST_F(RedrawingTest, ParticlesThatTakeFewPosesChangeThePictureOnlyOnTheBeat) {
+    // Streaks that fly several pixels a frame, shown at twenty poses a second: they fly on every frame, and
+    // the picture shows where they were at the last beat. Without the poses they change it every frame.
+    auto& wind = Scene()
+                     .AddChild("Wind", {-6, 0})
+                     .Add<ParticleEmitter>(ParticleStyle{.perSecond = 30,
+                                                         .playOnStart = true,
+                                                         .area = {0, 4, 0},
+                                                         .direction = RIGHT,
+                                                         .speed = {6},
+                                                         .life = {2},
+                                                         .size = {0.1f},
+                                                         .stretch = 0.1f,
+                                                         .posesPerSecond = 20});
+    driver.Frames(30);
+    const int shown = PresentedOnlyOnBeats(90);
+    EXPECT_EQ(shown, 90 / PixelSteps::BEAT_FRAMES);
+    EXPECT_GT(wind.Count(), 40);
+    for (int frame = 0; frame < 6; ++frame) {
+        driver.Frames();
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+
+    wind.style.posesPerSecond = 0;
+    driver.Frames();
+    EXPECT_EQ(Presented(9), 9);
 }
 
 TEST_F(RedrawingTest, ThroughAPerspectiveWhatKeepsItsDistanceMovesInSteps) {

@@ -32,7 +32,8 @@ void AddWind(Object& parent, float length) {
                                             .speed = {SPEED},
                                             .life = {length / SPEED},
                                             .size = {0.05f, 0.08f},
-                                            .stretch = 0.16f});
+                                            .stretch = 0.16f,
+                                            .posesPerSecond = IDLE_POSES_PER_SECOND});
 }
 
 void AddConfetti(Object& scene) {

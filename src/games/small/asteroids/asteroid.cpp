@@ -3,6 +3,7 @@
 #include "engine/core/chance.h"
 #include "engine/core/clock.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/displayed.h"
 #include "engine/graphics/mesh_renderer.h"
 
 namespace kiro::small {
@@ -25,8 +26,8 @@ void Asteroid::OnStart() {
 
 void Asteroid::OnFrame() {
     m_turned = glm::normalize(m_turned * Euler(m_rotation * FrameTime()));
-    // Shown once the rock's farthest point has moved a pixel: the spin is slow, and so changes the picture
-    // only now and then.
+    // Shown once the rock's farthest point has moved a pixel, on the beat that the other slow motions share:
+    // the spin is slow, and so changes the picture only now and then, and all five rocks on the same frames.
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const View view = camera->CurrentView();
@@ -34,7 +35,7 @@ void Asteroid::OnFrame() {
     const float pixels =
         glm::distance(view.ToPixel(centre), view.ToPixel(centre + view.facing * RIGHT * m_reach));
     const float turned = glm::angle(glm::inverse(Owner().localRotation) * m_turned);
-    if (turned * pixels >= 1) Owner().localRotation = m_turned;
+    if (turned * pixels >= 1 && PixelSteps::OnBeat()) Owner().localRotation = m_turned;
 }
 
 void Asteroid::Blink(float duration) {

@@ -78,7 +78,8 @@ ParticleStyle Spray() {
             .life = {0.3f, 0.5f},
             .size = {0.1f, 0.3f},
             .gravity = {0, -8, 0},
-            .growth = 0.4f};
+            .growth = 0.4f,
+            .posesPerSecond = POSES_PER_SECOND};
 }
 
 void AnimateKiro(KiroPuppet& kiro) {
@@ -109,7 +110,7 @@ void AnimateKiro(KiroPuppet& kiro) {
                           .mouth = Mouth::LAUGH};
 
     auto& animator = kiro.Owner().Add<Animator>();
-    animator.AddState("Ride", kiro.Sway(0.9f, ride, crouch))
+    animator.AddState("Ride", kiro.Sway(0.9f, ride, crouch).PosedAt(POSES_PER_SECOND))
         .AddState("Fly", kiro.Sway(1, fly, fly))
         .AddState("Fall", kiro.Poses({{0, ride}, {0.25f, startled}, {0.65f, afloat}}))
         .AddState("Cheer", kiro.Cheering());
@@ -126,7 +127,8 @@ void AnimateKiro(KiroPuppet& kiro) {
 Object& DressRider(WakeboardPlayerControler& rider) {
     Object& body = rider.Owner().SetOrder(lake_order::RIDER);
     Object& deck = AddKeel(body).AddChild("Deck", Vec2{0, 0.14f}).SetScale(0.76f);
-    body.Add<Animator>(Clip{1.1f}.Loop().Turn(deck, {{0, 0}, {0.55f, 3}, {1.1f, 0}}));
+    body.Add<Animator>(
+        Clip{1.1f}.Loop().PosedAt(POSES_PER_SECOND).Turn(deck, {{0, 0}, {0.55f, 3}, {1.1f, 0}}));
     AddSprite(deck, "small/wakeboard/board");
     AnimateKiro(AddKiroPuppet(deck, {0, 0.04f}));
     rider.splashEffect = body.AddChild("Spray", Vec2{-0.7f, -BODY_RADIUS})
@@ -143,7 +145,8 @@ Animator& AddWeaving(Object& course) {
     const Vec3 near{0, LIFT + FURTHER_OUT, 3.4f}, far{0.5f, LIFT + FURTHER_OUT, 5.4f};
     return course.Add<Animator>()
         .AddState("Straight")
-        .AddState("Weave", Clip{6}.Loop().Move3D(course, {{0, near}, {3, far}, {6, near}}))
+        .AddState("Weave",
+                  Clip{6}.Loop().PosedAt(POSES_PER_SECOND).Move3D(course, {{0, near}, {3, far}, {6, near}}))
         .AddTransition({.from = "Straight", .to = "Weave", .flag = "animateMovement", .blend = 0});
 }
 
@@ -173,7 +176,7 @@ Object& DressElephant(ElefantMotor& elephant) {
     Keys<Vec2> shudder;
     for (int i = 0; i <= 30; ++i) shudder.push_back({REVVING * i / 30, {0, i % 2 * 0.06f}});
     keel.Add<Animator>()
-        .AddState("Idle", rocking(2.4f, -1, 0.6f))
+        .AddState("Idle", rocking(2.4f, -1, 0.6f).PosedAt(POSES_PER_SECOND))
         .AddTriggered("Start",
                       Clip{REVVING}
                           .At(REVVING - 0.5f, [] { WakeboardGameSoundManager::Get().PlayBojeSound(); })

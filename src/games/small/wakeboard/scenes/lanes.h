@@ -19,6 +19,11 @@ struct Lane {
 inline constexpr Lane RIDER_LANE{1, -2.7f};
 inline constexpr Lane ELEPHANT_LANE{2, -3.4f};
 
+/// The loops that play while the run waits (the rider's ride, the boat's rocking, the tapping hand) and the
+/// spray take this many poses a second, on the beat that all slow motions share: between beats only the
+/// flowing water changes the picture.
+inline constexpr float POSES_PER_SECOND = 20;
+
 /// Far enough along to hold the longest track and what can be seen from its goal.
 inline constexpr float LAKE_END = 640;
 

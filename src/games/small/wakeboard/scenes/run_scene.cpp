@@ -3,6 +3,7 @@
 #include "games/small/start_button.h"
 #include "games/small/wakeboard/scenes/actors.h"
 #include "games/small/wakeboard/scenes/lake.h"
+#include "games/small/wakeboard/scenes/lanes.h"
 #include "games/small/wakeboard/scenes/obstacle_kinds.h"
 #include "games/small/wakeboard/scenes/wakeboard_scenes.h"
 #include "games/small/wakeboard/wakeboard_follow_player.h"
@@ -67,6 +68,7 @@ void AddJumpHint(Object& parent, const char* face, Vec2 anchorPoint, Vec2 positi
     Object& hand = AddImage(card, "app/scenery/pointing_hand", anchor::CENTRE, {-130, 72}, 0.64f);
     card.Add<Animator>(Clip{1.6f}
                            .Loop()
+                           .PosedAt(POSES_PER_SECOND)
                            .Scale(hand, {{0, 1}, {0.2f, 0.82f}, {0.45f, 1}})
                            .Move(jumper, {{0.2f, {0, 0}}, {0.6f, {0, 70}}, {1, {0, 0}}}));
 }
