@@ -31,10 +31,6 @@ std::vector<Vec3> SpawnPositions() {
 void BuildTile(Object& tile) {
     tile.name = "Tile";
     tile.SetOrder(HoloTheme::DRIFTING_ORDER);
-    // The card's box in world units: a far tile drifts nearer by less than a pixel a beat, and so it takes
-    // its steps on the beat that the other slow things share.
-    tile.size = Vec2{500, 372} / 100.f;
-    tile.Add<PixelSteps>();
     auto& theme = tile.Add<HoloTheme>();
     Object& canvas = tile.AddChild("Canvas");
     canvas.Add<Canvas>(Canvas::Space::WORLD);
