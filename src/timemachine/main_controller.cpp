@@ -52,6 +52,15 @@ void ZQ_MainController::OnFrame() {
     ShowFilm();
     ShowProgress();
     FollowLever();
+    FollowScreenSize();
+}
+
+void ZQ_MainController::FollowScreenSize() {
+    // A window resized in mid-visit: the still is decoded again for the new size, and the old one shows
+    // until the new one is there.
+    const ZQ_ContentData* clip = clips.Current();
+    if (clip && thumbnailPixels && *thumbnailPixels != FullScreenPixels(thumbnail->Owner()))
+        LoadThumbnail(*clip);
 }
 
 void ZQ_MainController::FetchTable() {
@@ -175,14 +184,19 @@ void ZQ_MainController::InitTravelButtons(const ZQ_ContentData& clip) {
 
 void ZQ_MainController::LoadThumbnail(const ZQ_ContentData& clip) {
     thumbnailLoad.Stop();
+    thumbnailPixels.reset();
     // Decoded for the full-screen view, where it is as large as the screen allows, and mipmapped for the
     // cockpit's, which shows it at less than half that.
+    const int pixels = FullScreenPixels(thumbnail->Owner());
     thumbnailLoad = StartRoutine(LoadPicture(
         {.url = clip.thumbnailUrl,
          .file = PictureFile("/zeitmaschine/", fmt::format("zm_{}.jpg", clip.ID), clip.thumbnailUrl),
-         .longestSide = FullScreenPixels(thumbnail->Owner()),
+         .longestSide = pixels,
          .mipmaps = true},
-        [this](const Sprite& picture) { thumbnail->sprite = picture; }));
+        [this, pixels](const Sprite& picture) {
+            thumbnail->sprite = picture;
+            thumbnailPixels = pixels;
+        }));
 }
 
 Routine ZQ_MainController::DownloadJSON(ZQ_ContentData* clip) {

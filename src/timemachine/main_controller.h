@@ -119,6 +119,7 @@ private:
     void TravelToContent(ZQ_ContentData& clip);
     void InitTravelButtons(const ZQ_ContentData& clip);
     void LoadThumbnail(const ZQ_ContentData& clip);
+    void FollowScreenSize();
     /// Its description if need be, and then its stream, which plays once it runs.
     void LoadStream(ZQ_ContentData& clip);
     void LoadCurrentStream();
@@ -169,6 +170,8 @@ private:
     bool isDragging = false;
     bool helpOpen = false;
     bool zoomedIn = false;
+    /// The screen pixels that the still on screen was decoded for, once it is there.
+    std::optional<int> thumbnailPixels;
 };
 
 }  // namespace kiro::timemachine

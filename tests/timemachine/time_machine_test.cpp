@@ -1,7 +1,10 @@
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
 #include "app/navigation/hand_offs.h"
 #include "app/services/addresses.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/texture.h"
 #include "engine/net/network.h"
 #include "support/app_test.h"
 #include "timemachine/main_controller.h"
@@ -98,6 +101,31 @@ TEST_F(TimeMachine, AtAClipsEndItsThumbnailAndTheControlsShow) {
     Play("tap PlayVideo");
     UntilClipPlays();
     EXPECT_FALSE(Machine().thumbnail->IsActive());
+}
+
+TEST_F(TimeMachine, AWindowResizedInMidVisitHasTheStillDecodedAgainForItsSize) {
+    const auto decodedWidth = [] { return Machine().thumbnail->sprite.texture->Size().x; };
+    const auto resize = [](IVec2 size) {
+        Screen::Get().RequireGl();
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+        Screen::Get().FollowWindow();
+    };
+    Board();
+    UntilClipPlays();
+    driver->UntilIdle(60);
+    ASSERT_TRUE(Machine().thumbnail->sprite);
+    EXPECT_EQ(decodedWidth(), 1280);
+
+    for (const auto& [size, width] : {std::pair{IVec2{2560, 1600}, 2560}, {IVec2{1024, 768}, 1024}}) {
+        SCOPED_TRACE(width);
+        const Sprite before = Machine().thumbnail->sprite;
+        resize(size);
+        Play("wait 0.0167");
+        EXPECT_EQ(Machine().thumbnail->sprite.texture, before.texture) << "the old one shows until then";
+        driver->Until(
+            "the still is decoded again", [&] { return decodedWidth() == width; }, 10);
+    }
+    resize({1280, 720});
 }
 
 TEST_F(TimeMachine, DragsThatLeadNowhereAreCancelled) {

@@ -340,7 +340,7 @@ unsigned Texture::Handle() {
         TakeMade();
     }
     if (!handle) Create(loadTexels ? std::exchange(loadTexels, {})() : Texels(Bytes()));
-    if (!pending.empty()) Upload({0, 0}, size, std::exchange(pending, {}));
+    if (!pending.empty()) Upload(pendingPlace.first, pendingPlace.second, std::exchange(pending, {}));
     return handle;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -71,8 +72,11 @@ public:
     void Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
     /// Writes the whole texture when it is next drawn, so that a film's frame that is never shown never
     /// goes to the card. `texels` must last until then or until the next call; an empty span calls it off.
-    void WriteWhenDrawn(std::span<const std::uint8_t> texels) {
+    void WriteWhenDrawn(std::span<const std::uint8_t> texels) { WriteWhenDrawn(texels, {0, 0}, size); }
+    /// The same for a part of it; the rest keeps its texels.
+    void WriteWhenDrawn(std::span<const std::uint8_t> texels, IVec2 topLeft, IVec2 extent) {
         pending = texels;
+        pendingPlace = {topLeft, extent};
         ++version;
     }
     /// Counts the changes of its texels, so that what was drawn from it can tell whether it is out of date.
@@ -115,6 +119,8 @@ private:
     Format format;
     std::function<Texels()> loadTexels;
     std::span<const std::uint8_t> pending;
+    /// Where they go: the top left corner and the extent.
+    std::pair<IVec2, IVec2> pendingPlace;
     unsigned handle = 0;
     unsigned framebuffer = 0;
     bool counted = false;

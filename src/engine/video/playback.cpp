@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/net/http.h"
 #include "engine/video/frame_painter.h"
 #include "engine/video/mpv_library.h"
@@ -74,7 +76,7 @@ void Playback::Play(std::stop_token stop) {
         Apply(player);
         HandleEvents(player);
         if (const IVec2 own = OwnFrameSize(player); painter && own.x > 0) {
-            painter->Resize(setup.frameSize.x > 0 ? setup.frameSize : own);
+            ShowRows(player, *painter, setup.frameSize.x > 0 ? setup.frameSize : own);
         }
         Measure(player);
         CheckPatience(player);
@@ -108,6 +110,28 @@ void Playback::Apply(MpvPlayer& player) {
         seeksBegun = wanted.seeks;
         if (!player.Seek(wanted.seekTarget)) measured.seeks = seeksBegun;
     }
+}
+
+void Playback::ShowRows(MpvPlayer& player, FramePainter& painter, IVec2 whole) {
+    const Vec2 rows = applied->rows;
+    const IVec2 band{
+        whole.x, std::max(1, static_cast<int>(std::lround(static_cast<float>(whole.y) * (rows.y - rows.x))))};
+    if (rows == rowsShown) return painter.Resize(band);
+    // The film fills the band's width and overflows above and below, where it is cut off: the player then
+    // converts only the band. For a film of the frame's shape, a frame painted with the old size and the
+    // new framing, or the other way round, is the same picture: so the framing goes first when a band is
+    // taken, and last when the whole picture is.
+    const bool cut = band != whole;
+    const auto frame = [&] {
+        player.Set("keepaspect", cut || !setup.stretch ? "yes" : "no");
+        player.Set("panscan", cut ? "1" : "0");
+        const float overflow = 1 - (rows.y - rows.x);
+        player.Set("video-align-y", fmt::format("{}", cut ? 2 * rows.x / overflow - 1 : 0));
+    };
+    if (cut) frame();
+    painter.Resize(band);
+    if (!cut) frame();
+    rowsShown = rows;
 }
 
 void Playback::HandleEvents(MpvPlayer& player) {

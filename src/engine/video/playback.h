@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class FramePainter;
 class MpvPlayer;
 
 /// The thread behind a stream. The main loop tells it its wishes and asks for its status, and never waits for
@@ -40,6 +41,9 @@ public:
         /// Counts the seeks asked for; the latest goes to `seekTarget`.
         int seeks = 0;
         double seekTarget = 0;
+        /// The band of rows that is converted and delivered, from and to, in shares of the height from the
+        /// top; a film of the given frame size's shape fills the same band of it.
+        Vec2 rows{0, 1};
     };
 
     struct Status {
@@ -71,6 +75,7 @@ private:
     void Play(std::stop_token stop);
     void Apply(MpvPlayer& player);
     void HandleEvents(MpvPlayer& player);
+    void ShowRows(MpvPlayer& player, FramePainter& painter, IVec2 whole);
     void Measure(const MpvPlayer& player);
     void CheckPatience(const MpvPlayer& player);
     void Publish();
@@ -80,6 +85,8 @@ private:
     std::optional<Wishes> applied;
     Status measured;
     int seeksBegun = 0;
+    /// The band that the player frames now.
+    Vec2 rowsShown{0, 1};
     /// Since when the stream has had nothing to play.
     std::chrono::steady_clock::time_point waitingSince = std::chrono::steady_clock::now();
 

@@ -67,6 +67,15 @@ bool Stream::HasHeadStart() const {
 
 void Stream::ShowNewFrame() {
     const IVec2 size{frame.width, frame.height};
+    // A band that was asked for, across the target's width.
+    if (texture && texture->Size() != size && lastRows != ALL_ROWS && size.x == texture->Size().x) {
+        const float height = static_cast<float>(texture->Size().y);
+        const int top = static_cast<int>(std::lround(height * lastRows.x));
+        if (size.y == std::max(1, static_cast<int>(std::lround(height * (lastRows.y - lastRows.x)))) &&
+            top + size.y <= texture->Size().y) {
+            return texture->WriteWhenDrawn(frame.rgba, {0, top}, size);
+        }
+    }
     if (!texture || texture->Size() != size) {
         if (texture) texture->WriteWhenDrawn({});
         texture = Texture::Target(size);

@@ -34,6 +34,13 @@ public:
     void Pause() { wishes.paused = true; }
     /// `Time` is the new position at once.
     void Seek(double seconds);
+    /// Converts and delivers only this band of rows, from and to in shares of the height from the top, into
+    /// the same band of the target; the rest of the target keeps what it had. For a film of the target's
+    /// shape.
+    void ShowOnlyRows(Vec2 fromTo) {
+        wishes.rows = fromTo;
+        if (fromTo != ALL_ROWS) lastRows = fromTo;
+    }
     bool muted = false;
 
     /// It has been opened: its length is known.
@@ -75,8 +82,12 @@ private:
         return Length() > 0 ? Clamp01(static_cast<float>(seconds / Length())) : 0;
     }
 
+    static constexpr Vec2 ALL_ROWS{0, 1};
+
     const StreamSource source;
     std::shared_ptr<Texture> texture;
+    /// The band last asked for, from which frames may still come after the whole picture is asked again.
+    Vec2 lastRows = ALL_ROWS;
     std::unique_ptr<Playback> playback;
     Playback::Wishes wishes;
     Playback::Status status;

@@ -11,7 +11,13 @@ void VideoPlayer::Play() {
     if (!stream)
         stream.emplace(source, StreamOptions{.target = targetTexture, .stretch = stretch, .loop = loop});
     stream->muted = muted;
+    stream->ShowOnlyRows(rows);
     stream->Play();
+}
+
+void VideoPlayer::ShowOnlyRows(Vec2 fromTo) {
+    rows = fromTo;
+    if (stream) stream->ShowOnlyRows(fromTo);
 }
 
 void VideoPlayer::Pause() {

@@ -43,6 +43,10 @@ public:
     double FrameRate() const { return stream ? stream->FrameRate() : 0; }
     std::int64_t Frame() const { return static_cast<std::int64_t>(Time() * FrameRate()); }
     std::int64_t FrameCount() const { return static_cast<std::int64_t>(Length() * FrameRate()); }
+    /// Of the latest frame: zero before the first.
+    IVec2 FrameSize() const {
+        return stream ? IVec2{stream->Frame().width, stream->Frame().height} : IVec2{};
+    }
 
     /// What shows the film: the target, or else the stream's own texture of the film's size, which is null
     /// before the first frame and new when the size changes.
@@ -51,6 +55,10 @@ public:
     void SetTime(double seconds);
     void SetFrame(std::int64_t frame);
 
+    /// Only this band of the film's rows is converted and goes to the target, as where the rest would not
+    /// show (see `Stream::ShowOnlyRows`); it holds for the films opened later too.
+    void ShowOnlyRows(Vec2 fromTo);
+
 protected:
     void OnFrame() override;
     void OnDisable() override { Stop(); }
@@ -58,6 +66,7 @@ protected:
 private:
     StreamSource source;
     std::optional<Stream> stream;
+    Vec2 rows{0, 1};
     bool endReported = false;
 };
 

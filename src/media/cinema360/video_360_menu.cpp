@@ -6,6 +6,7 @@
 #include "app/services/addresses.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "media/cinema360/video_360_parser.h"
 #include "media/cinema360/video_360_select_screen.h"
@@ -46,7 +47,7 @@ void Video360Menu::DownloadCallback(const std::string& dataStr, Ref<DownloadMana
 
     const SkyMaterial& material = *_is2D ? _material2D : _material3D;
     gyroCam->m_Camera->sky = material.leftEye;
-    stereoView->rightEyeSky = material.rightEye;
+    stereoView->rightEyeSky = *_is2D ? std::optional{material.rightEye} : std::nullopt;
     videoPlayer->targetTexture = *_is2D ? _targetTexture2D : _targetTexture3D;
     videoPlayer->SetUrl(url);
     videoPlayer->Play();
@@ -65,11 +66,23 @@ void Video360Menu::ShowFailure(const std::string& error) {
 }
 
 void Video360Menu::OnFrame() {
+    ConvertOnlyWhatShows();
     if (videoPlayer->IsPlaying()) MovePlayhead(CalculatePlayedFraction());
     loadingIcon->SetActive(describing || (videoPlayer->IsPlaying() && !videoPlayer->IsPrepared()));
     ShowOrHideControls();
     if (Input::Get().BackPressed()) IsVrRunning() ? CardboardXBtn() : BackVR();
     if (Viewer().IsInitialised() && Viewer().CloseButtonPressed()) CardboardXBtn();
+}
+
+void Video360Menu::ConvertOnlyWhatShows() {
+    if (*_is2D) return;
+    // Outside the viewer only the left eye's picture shows: the upper half of a film in 3D.
+    constexpr Vec2 LEFT_EYE{0, 0.5f}, WHOLE{0, 1};
+    const bool bothEyes = Viewer().IsInitialised() || Viewer().IsInitialising();
+    videoPlayer->ShowOnlyRows(bothEyes ? WHOLE : LEFT_EYE);
+    // Until the first whole picture comes, the right eye sees what the left one sees, not an old picture.
+    const bool whole = videoPlayer->FrameSize() == _targetTexture3D->Size();
+    stereoView->rightEyeSky = whole ? std::optional{_material3D.rightEye} : std::nullopt;
 }
 
 void Video360Menu::ShowOrHideControls() {

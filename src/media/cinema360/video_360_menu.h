@@ -62,6 +62,7 @@ private:
     /// Tells the child through the curtain's pop-up; the sky stays without film.
     void ShowFailure(const std::string& error);
     void ShowPlaying(bool playing);
+    void ConvertOnlyWhatShows();
     void ShowOrHideControls();
     void FadeControls(float toAlpha);
     /// Back to the choice of films.

@@ -102,6 +102,39 @@ TEST_F(StreamTest, FitsTheFilmIntoAGivenTexture) {
     EXPECT_EQ(stream.Frame().At(50, 2), BLACK);
 }
 
+TEST_F(StreamTest, OnlyTheRowsAskedForAreConvertedAndGoToTheirPlaceInTheTarget) {
+    // Of the film's shape.
+    const auto target = Texture::Target({160, 90});
+    Stream stream(StreamSource::Web(host.Url("/clips/snow.mp4")), {.target = target, .stretch = true});
+    const auto framesOf = [&](int height) {
+        return Until([&] { return stream.Frame().width == 160 && stream.Frame().height == height; });
+    };
+    stream.Play();
+    ASSERT_TRUE(Until([&] { return stream.Time() > 0.3; }));
+    stream.Pause();
+    ASSERT_TRUE(Until([&] { return stream.Ready() && !streams.Busy(); }));
+    ASSERT_TRUE(framesOf(90));
+    const Picture whole = stream.Frame();
+
+    // Paused, the frame that shows is painted again in its band.
+    stream.ShowOnlyRows({1 / 3.f, 2 / 3.f});
+    ASSERT_TRUE(framesOf(30));
+    EXPECT_EQ(stream.VideoTexture(), target);
+    int differing = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 160; x += 4) {
+            const Color band = stream.Frame().At(x, y), seen = whole.At(x, y + 30);
+            differing +=
+                std::abs(band.r - seen.r) + std::abs(band.g - seen.g) + std::abs(band.b - seen.b) > 0.1f;
+        }
+    }
+    EXPECT_LT(differing, 30 * 40 / 20) << "the middle third of the frame";
+
+    stream.ShowOnlyRows({0, 1});
+    ASSERT_TRUE(framesOf(90));
+    EXPECT_EQ(stream.VideoTexture(), target);
+}
+
 TEST_F(StreamTest, WhatMustNotOrCannotPlayFails) {
     const std::string localFilm = "file://" + AssetPath("demo/clips/sea/master0.ts").string();
     const demo::Host stranger(AssetPath("demo"));

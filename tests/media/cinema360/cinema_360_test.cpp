@@ -99,7 +99,13 @@ TEST_F(Cinema360, ThePlayheadSeeksWithoutTurningTheViewAndTheControlsHide) {
 TEST_F(Cinema360, TheViewerShowsEachEyeItsOwnPictureAndEndsWithTheScene) {
     Watch("StartDome");
     PauseFilm();
-    Play("tap ToggleVR\nwait 3");
+    // Outside the viewer only the left eye's half of the film came; the whole film comes in real time.
+    EXPECT_EQ(The<VideoPlayer>().FrameSize(), IVec2(2304, 1152));
+    Play("tap ToggleVR\nwait 0.1");
+    const Picture before = Screen::Get().Capture();
+    EXPECT_EQ(before.At(320, 250), before.At(960, 250)) << "until then each eye sees the left eye's picture";
+    driver->Until("the whole film", [] { return The<VideoPlayer>().FrameSize() == IVec2(2304, 2304); });
+    Play("wait 0.1");
     const Picture both = Screen::Get().Capture();
     int differences = 0;
     for (int x = 20; x < 620; ++x) {
