@@ -320,13 +320,22 @@ bool Renderer::DrawScene(IVec2 size) {
             if (mark == 1) ClearBuffers(canvas.framebuffer, GL_STENCIL_BUFFER_BIT, {});
             glClearStencil(mark);
         }
-        if (marked) {
+        // Where the first pass drawn into the picture has a background over all the pieces, its fill is the
+        // only one that they need, and it marks them too; elsewhere they are black until a pass is drawn
+        // there.
+        const auto first = std::ranges::find_if(now, [](const PassDrawing& each) { return !each.target; });
+        const bool underBackground =
+            first != now.end() && first->background && std::ranges::all_of(drawn, [&](const Rect& area) {
+                return first->pixels.Intersection(area) == area;
+            });
+        if (!underBackground && marked) {
             queue.Fill(canvas.framebuffer, size, drawn, BLACK, false, mark);
-        } else {
+        } else if (!underBackground) {
             for (const Rect& area : drawn) Clear(canvas.framebuffer, BLACK, area);
         }
         for (const PassDrawing& drawing : now) {
-            if (!drawing.target) calls += DrawPass(drawing, drawn, canvas.framebuffer);
+            if (!drawing.target)
+                calls += DrawPass(drawing, drawn, canvas.framebuffer, underBackground && &drawing == &*first);
         }
         if (!areas.empty()) drawCalls = calls;
     }
@@ -383,7 +392,8 @@ Renderer::DepthSurface& Renderer::SurfaceFor(IVec2 size, int samples) {
     return surface;
 }
 
-int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window) {
+int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window,
+                       bool marking) {
     Texture* target = drawing.target;
     const auto touches = [&](const Rect& area) { return area.Overlaps(drawing.pixels); };
     if (!within.empty() && std::ranges::none_of(within, touches)) return 0;
@@ -396,7 +406,9 @@ int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within,
         std::vector<Rect> seen;
         for (const Rect& area : within) seen.push_back(drawing.pixels.Intersection(area));
         const bool together = depthInPieces && std::ranges::equal(seen, within);
-        if (drawing.background) queue.Fill(framebuffer, canvas.size, seen, drawing.background, together);
+        if (drawing.background)
+            queue.Fill(framebuffer, canvas.size, seen, drawing.background, together,
+                       marking ? std::optional{mark} : std::nullopt);
         if (depthInPieces && !(together && drawing.background))
             queue.Fill(framebuffer, canvas.size, within, {}, true);
     }

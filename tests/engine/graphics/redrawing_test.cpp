@@ -147,6 +147,31 @@ TEST_F(RedrawingTest, WhatIsDrawnAgainInPiecesIsWhatDrawingItWholeGives) {
     }
 }
 
+TEST_F(RedrawingTest, PiecesBeyondTheFirstCamerasBackgroundAreClearedAsTheWholePictureIs) {
+    // The first camera fills only the left half with its colour; half transparent boxes on the canvas move
+    // within it, across its edge and beside it, in one piece and in several.
+    camera.viewport = {{0, 0}, {0.5f, 1}};
+    camera.background = GREEN;
+    AddSprite(Scene(), Filled(RED, 16), {-1, 0});
+    Object& canvas = AddCanvas(Scene());
+    std::vector<Object*> boxes;
+    for (const Vec2& anchorPoint : {anchor::LEFT, anchor::CENTRE, anchor::RIGHT}) {
+        Object& box = AddBox(canvas, "Box", anchorPoint, {0, 0}, {120, 120});
+        box.Add<Image>(Filled(WHITE)).color = WHITE.WithAlpha(0.5f);
+        boxes.push_back(&box);
+    }
+    driver.Frames();
+    for (int frame = 0; frame < 6; ++frame) {
+        // All three, and then the one across the edge alone.
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (frame < 3 || i == 1) boxes[i]->localPosition += Vec3{5, 7, 0};
+        }
+        driver.Frames();
+        const auto [updated, whole] = UpdatedAndWhole();
+        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
 TEST_F(RedrawingTest, PiecesFarApartStayApartOverManyFrames) {
     // Two things move apart over a line of many points, which is drawn once over the pieces around them and
     // what lies between; the pixels that they left, between, were pieces many frames ago.
