@@ -53,7 +53,7 @@ void Animator::Play(const std::string& state, float blend) {
     time = beatTime = 0;
     eventTime = -1;
     rewound = false;
-    blendLeft = blendLength = blend;
+    blendLeft = blendLeftAtBeat = blendLength = blend;
     for (Slot& slot : slots) slot.from = slot.value;
     // A turn that has come full circle must not unwind.
     for (const auto& [key, index] : slotOf) {
@@ -71,6 +71,7 @@ void Animator::OnEnable() {
     if (states.empty()) return;
     if (std::exchange(rewound, false)) time = startTime;
     beatTime = time;
+    blendLeftAtBeat = blendLeft;
     BindNewStates();
     Pose();
 }
@@ -122,8 +123,11 @@ void Animator::Step() {
     take("");
 
     time += FrameTime() * speed;
-    if (PixelSteps::OnBeat()) beatTime = time;
     blendLeft -= FrameTime();
+    if (PixelSteps::OnBeat()) {
+        beatTime = time;
+        blendLeftAtBeat = blendLeft;
+    }
     Pose();
     FireEvents(std::exchange(eventTime, time), time);
 }
@@ -148,7 +152,8 @@ void Animator::Pose() {
     constexpr float BEATS_PER_SECOND = 60.f / PixelSteps::BEAT_FRAMES;
     if (clip.posesPerSecond > 0 && clip.posesPerSecond < BEATS_PER_SECOND)
         at = std::floor(at * clip.posesPerSecond) / clip.posesPerSecond;
-    const float weight = blendLeft > 0 ? Eased(Ease::IN_OUT, 1 - blendLeft / blendLength) : 1;
+    const float left = clip.posesPerSecond > 0 ? blendLeftAtBeat : blendLeft;
+    const float weight = left > 0 ? Eased(Ease::IN_OUT, 1 - left / blendLength) : 1;
     const auto set = [&](Slot& slot, Vec4 value) {
         slot.value = slot.switches ? value : Lerp(slot.from, value, weight);
         slot.channel.set(slot.value);

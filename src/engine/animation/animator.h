@@ -97,6 +97,8 @@ private:
     /// Up to where the state's events have fired.
     float eventTime = -1;
     float blendLeft = 0;
+    /// As it was at the last beat: a clip posed on the beat also blends into its first poses on it.
+    float blendLeftAtBeat = 0;
     float blendLength = 0;
     bool rewound = true;
 };

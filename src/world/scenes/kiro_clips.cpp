@@ -10,26 +10,31 @@ using enum KiroPose::Mouth;
 
 namespace {
 constexpr KiroPose CROUCH{.squash = {1.14f, 0.8f}, .gills = 10, .nearArm = -50, .farArm = 50};
-}
+/// How often he takes a pose while he waits: on every beat, so that his waiting changes the picture only on
+/// the beat, with the other slow things on the screen.
+constexpr float WAITING_POSES_PER_SECOND = 20;
+}  // namespace
 
 Clip Floating(const KiroPuppet& kiro) {
-    return kiro.Sway(2,
-                     {.shift = {0, 0.45f},
-                      .lean = -8,
-                      .gills = 12,
-                      .nearArm = -75,
-                      .farArm = 50,
-                      .nearLeg = 16,
-                      .farLeg = -18,
-                      .tail = 14},
-                     {.shift = {0, 0.7f},
-                      .lean = -4,
-                      .gills = -8,
-                      .nearArm = -40,
-                      .farArm = 84,
-                      .nearLeg = -20,
-                      .farLeg = 14,
-                      .tail = -10});
+    return kiro
+        .Sway(2,
+              {.shift = {0, 0.45f},
+               .lean = -8,
+               .gills = 12,
+               .nearArm = -75,
+               .farArm = 50,
+               .nearLeg = 16,
+               .farLeg = -18,
+               .tail = 14},
+              {.shift = {0, 0.7f},
+               .lean = -4,
+               .gills = -8,
+               .nearArm = -40,
+               .farArm = 84,
+               .nearLeg = -20,
+               .farLeg = 14,
+               .tail = -10})
+        .PosedAt(WAITING_POSES_PER_SECOND);
 }
 
 Clip Swimming(const KiroPuppet& kiro) {
@@ -55,9 +60,11 @@ Clip Swimming(const KiroPuppet& kiro) {
 }
 
 Clip Balancing(const KiroPuppet& kiro) {
-    return kiro.Sway(
-        1.8f, {.lean = 2, .nearArm = -82, .farArm = 62, .nearLeg = -12, .farLeg = 8},
-        {.lean = -2, .gills = 6, .nearArm = -60, .farArm = 86, .nearLeg = -8, .farLeg = 12, .tail = -10});
+    return kiro
+        .Sway(
+            1.8f, {.lean = 2, .nearArm = -82, .farArm = 62, .nearLeg = -12, .farLeg = 8},
+            {.lean = -2, .gills = 6, .nearArm = -60, .farArm = 86, .nearLeg = -8, .farLeg = 12, .tail = -10})
+        .PosedAt(WAITING_POSES_PER_SECOND);
 }
 
 Clip Skating(const KiroPuppet& kiro) {
@@ -91,8 +98,9 @@ Clip Hop(const KiroPuppet& kiro) {
 Clip Idle(const KiroPuppet& kiro) {
     const KiroPose low{.head = 5, .farArm = 80, .eyes = CLOSED};
     const KiroPose high{.head = 9, .gills = 12, .farArm = 122, .tail = -14, .mouth = LAUGH};
-    return kiro.Poses(
-        {{0, {}}, {0.16f, low}, {0.28f, high}, {0.44f, low}, {0.56f, high}, {0.72f, high}, {0.9f, {}}});
+    return kiro
+        .Poses({{0, {}}, {0.16f, low}, {0.28f, high}, {0.44f, low}, {0.56f, high}, {0.72f, high}, {0.9f, {}}})
+        .PosedAt(WAITING_POSES_PER_SECOND);
 }
 
 Clip JumpForJoy(const KiroPuppet& kiro) {

@@ -137,6 +137,8 @@ void AddStation(Object& earthsPlace, Label& countdown) {
         AddSprite(earthsPlace, "world/space/sparkle", place, palette::SKY.WithAlpha(0.4f)).SetScale(0.22f);
     }
     Object& pivot = earthsPlace.AddChild("Orbit");
+    // It circles slowly, and so turns on the beat with the Earth and the planets.
+    pivot.Add<PixelSteps>();
     Object& station = AddSprite(pivot, "world/space/station", {ORBIT_RADIUS, 0}).SetScale(0.85f);
     station.name = "SpeedUpISS";
     station.Add<PixelSteps>();
