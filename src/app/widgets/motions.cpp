@@ -55,6 +55,19 @@ Object& Hop(Object& object, float height, float seconds) {
         object, Clip{seconds}.Move(object, {{0, {}}, {0.18f, up}, {0.36f, {}}, {0.54f, up}, {0.72f, {}}}));
 }
 
+Object& Blink(Object& object, float first, float then, float glow) {
+    constexpr float HELD = 0.6f, OVER = 0.2f, ROUND = 2 * (HELD + OVER);
+    object.Add<Animator>(Clip{ROUND}.Loop().Fade(object, {{0, first},
+                                                          {HELD, first},
+                                                          {HELD, glow},
+                                                          {HELD + OVER, glow},
+                                                          {HELD + OVER, then},
+                                                          {ROUND - OVER, then},
+                                                          {ROUND - OVER, glow},
+                                                          {ROUND, glow}}));
+    return object;
+}
+
 Object& Twinkle(Object& object, float seconds) {
     return Looping(
         object, Clip{seconds}.Scale(object, {{0, 0}, {0.45f, 1}, {1, 0}}).Turn(object, {{0, 0}, {1, -90}}));

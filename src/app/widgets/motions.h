@@ -22,6 +22,9 @@ engine::Object& Pulse(engine::Object& object, engine::Vec2 factors = {1.02f, 1.0
 /// Two hops, and a rest.
 engine::Object& Hop(engine::Object& object, float height = 0.25f, float seconds = 3.5f);
 engine::Object& Twinkle(engine::Object& object, float seconds = 3);
+/// Lights that blink as a marquee's do: held at `first`, then at `then`, switching over through `glow`;
+/// between the switches they do not change, so what they light is not drawn again.
+engine::Object& Blink(engine::Object& object, float first, float then, float glow);
 /// To the right and back, turning round at each end. The object's art faces right.
 engine::Object& Patrol(engine::Object& object, float distance, float secondsEachWay);
 /// A wide figure of eight.

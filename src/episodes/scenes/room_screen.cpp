@@ -1,4 +1,5 @@
 #include "app/widgets/kit.h"
+#include "app/widgets/motions.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "episodes/scenes/room.h"
 #include "world/scenes/character.h"
@@ -46,15 +47,7 @@ void AddPoster(Object& scene, Menu& menu) {
     Object& bulbs = AddSprite(poster, "episodes/room/poster_bulbs");
     // They blink as a marquee's bulbs do: held bright, then held dim, switching through a glow; between the
     // switches the poster is not drawn again.
-    constexpr float BRIGHT = 1, GLOW = 0.7f, DIM = 0.4f, HELD = 0.6f, OVER = 0.2f, ROUND = 2 * (HELD + OVER);
-    bulbs.Add<Animator>(Clip{ROUND}.Loop().Fade(bulbs, {{0, BRIGHT},
-                                                        {HELD, BRIGHT},
-                                                        {HELD, GLOW},
-                                                        {HELD + OVER, GLOW},
-                                                        {HELD + OVER, DIM},
-                                                        {ROUND - OVER, DIM},
-                                                        {ROUND - OVER, GLOW},
-                                                        {ROUND, GLOW}}));
+    Blink(bulbs, 1, 0.4f, 0.7f);
 }
 
 /// The cloth, which waits rolled up above the opening in which it shows.

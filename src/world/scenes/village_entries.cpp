@@ -59,18 +59,10 @@ void AddPictureHouse(const WorldSet& set) {
     AddArt(house, "village/picture_house_door", {0, 0.1f});
     // The two rows of bulbs take turns, as a marquee's do: they switch over through a glow that both share,
     // and between switches nothing changes.
-    constexpr float BRIGHT = 1, GLOW = 0.6f, DIM = 0.2f, HELD = 0.6f, OVER = 0.2f, ROUND = 2 * (HELD + OVER);
+    constexpr float BRIGHT = 1, GLOW = 0.6f, DIM = 0.2f;
     for (const float side : {1.f, -1.f}) {
-        Object& lights = AddArt(house, "village/marquee_lights", {0, 3.32f}, side);
-        const float first = side > 0 ? BRIGHT : DIM, then = side > 0 ? DIM : BRIGHT;
-        lights.Add<Animator>(Clip{ROUND}.Loop().Fade(lights, {{0, first},
-                                                              {HELD, first},
-                                                              {HELD, GLOW},
-                                                              {HELD + OVER, GLOW},
-                                                              {HELD + OVER, then},
-                                                              {ROUND - OVER, then},
-                                                              {ROUND - OVER, GLOW},
-                                                              {ROUND, GLOW}}));
+        Blink(AddArt(house, "village/marquee_lights", {0, 3.32f}, side), side > 0 ? BRIGHT : DIM,
+              side > 0 ? DIM : BRIGHT, GLOW);
     }
     set.Opens(house, Upright(4.2f, 5), &MainMenu::OpenAktuelleSendungScene);
 }
