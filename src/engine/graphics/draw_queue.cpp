@@ -240,9 +240,14 @@ DrawQueue::~DrawQueue() {
 }
 
 void DrawQueue::Add(const Material& material, std::span<const Vertex> added,
-                    std::span<const std::uint32_t> triangles, Rect covers) {
+                    std::span<const std::uint32_t> triangles, std::span<const Rect> covers) {
     const Rect bounds = BoundsOf(added, [](const Vertex& vertex) { return vertex.clip; });
     if (bounds.Empty()) return;
+    const auto firstCover = static_cast<std::uint32_t>(adding.covers.size());
+    for (const Rect& cover : covers) {
+        const Rect within = cover.Intersection(material.scissor);
+        if (!within.Empty()) adding.covers.push_back(within);
+    }
     adding.draws.push_back({.material = material,
                             .version = material.texture ? material.texture->Version() : 0,
                             .bounds = bounds,
@@ -250,7 +255,8 @@ void DrawQueue::Add(const Material& material, std::span<const Vertex> added,
                             .vertexCount = static_cast<std::uint32_t>(added.size()),
                             .firstIndex = static_cast<std::uint32_t>(adding.indices.size()),
                             .indexCount = static_cast<std::uint32_t>(triangles.size()),
-                            .covers = covers.Intersection(material.scissor)});
+                            .firstCover = firstCover,
+                            .coverCount = static_cast<std::uint32_t>(adding.covers.size()) - firstCover});
     adding.vertices.insert(adding.vertices.end(), added.begin(), added.end());
     adding.indices.insert(adding.indices.end(), triangles.begin(), triangles.end());
 }
@@ -366,7 +372,8 @@ DrawQueue::Changes DrawQueue::Contents::Differences(const Contents& before, Rect
         changes.changed.push_back({reach, changes.covers.size()});
     };
     const auto kept = [&](const Draw& draw) {
-        if (!draw.covers.Empty()) changes.covers.push_back(draw.covers);
+        const auto first = covers.begin() + draw.firstCover;
+        changes.covers.insert(changes.covers.end(), first, first + draw.coverCount);
     };
     for (std::size_t i = 0; i < head; ++i) kept(draws[i]);
     const std::size_t nowEnd = now - tail, thenEnd = then - tail;

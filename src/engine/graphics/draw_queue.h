@@ -93,8 +93,8 @@ public:
             std::uint32_t firstVertex = 0, vertexCount = 0;
             std::uint32_t firstIndex = 0, indexCount = 0;
             std::optional<PlacedMesh> placed;
-            /// The whole pixels that it fills with opaque colour, if any.
-            Rect covers;
+            /// Of `covers`: the rectangles of whole pixels that it fills with opaque colour.
+            std::uint32_t firstCover = 0, coverCount = 0;
         };
 
         bool Same(const Draw& draw, const Contents& before, const Draw& then) const;
@@ -103,6 +103,7 @@ public:
         std::vector<Vertex> vertices;
         /// Each draw's own, counted from its first vertex.
         std::vector<std::uint32_t> indices;
+        std::vector<Rect> covers;
         std::vector<Draw> draws;
     };
 
@@ -111,10 +112,10 @@ public:
     DrawQueue(const DrawQueue&) = delete;
     DrawQueue& operator=(const DrawQueue&) = delete;
 
-    /// Drops what lies outside the view. `covers` are whole pixels of the view that the triangles fill with
-    /// opaque colour, so that nothing drawn before them shows there.
+    /// Drops what lies outside the view. `covers` are rectangles of whole pixels of the view that the
+    /// triangles fill with opaque colour, so that nothing drawn before them shows there; they may overlap.
     void Add(const Material& material, std::span<const Vertex> added,
-             std::span<const std::uint32_t> triangles, Rect covers = {});
+             std::span<const std::uint32_t> triangles, std::span<const Rect> covers = {});
     void Add(const Material& material, PlacedMesh placed);
     /// What has been added since the last time.
     Contents Take();

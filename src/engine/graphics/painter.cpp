@@ -1,6 +1,7 @@
 #include "engine/graphics/painter.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -16,6 +17,10 @@ Lasting<float> largestMagnification{0.f};
 /// How much nearer to or farther from the eye than its middle a plane that faces it may reach, as a share of
 /// its distance.
 constexpr float FACING = 1e-4f;
+
+/// How far inside a picture's solid part its covers stop: a texel's neighbours, and in a smaller copy of the
+/// art its wider surroundings, take part in a pixel.
+constexpr float FILTERED_PIXELS = 3;
 
 /// How many times a linear map stretches what it stretches most.
 float LargestStretch(glm::mat2 map) {
@@ -77,7 +82,7 @@ Painter::Painter(DrawQueue& into, const View& through, bool testDepth)
 
 void Painter::Begin(const Mat4& localToWorld, float opacity, Rect window, bool addLight) {
     stepping.reset();
-    covering = {};
+    covering.clear();
     alpha = opacity;
     scissor = window;
     additive = addLight;
@@ -191,26 +196,55 @@ Vec4 Painter::Stepped(Vec4 clip) const {
     return Vec4{onScreen * clip.w, clip.z, clip.w};
 }
 
-void Painter::Covers(Rect local, float margin) {
+Rect Painter::PixelsWithin(Rect local, float margin) const {
     // Within a pixel's hundredth, a corner of the box is a corner of the rectangle.
     constexpr float UPRIGHT = 0.01f;
-    if (local.Empty()) return;
+    if (local.Empty()) return {};
     const Vec2 half = view.pixels.Size() / 2.f;
     std::array<Vec2, 4> corners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
     Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
     for (Vec2& corner : corners) {
         const Vec4 clip = Stepped(localToClip * Vec4{local.At(corner), 0, 1});
-        if (clip.w <= 0) return;
+        if (clip.w <= 0) return {};
         corner = view.pixels.min + (Vec2{clip} / clip.w + 1.f) * half;
         box = box.Union({corner, corner});
     }
-    for (const Vec2& corner : corners) {
+    const bool upright = std::ranges::all_of(corners, [&](const Vec2& corner) {
         const Vec2 off = glm::min(glm::abs(corner - box.min), glm::abs(corner - box.max));
-        if (off.x > UPRIGHT || off.y > UPRIGHT) return;
+        return off.x <= UPRIGHT && off.y <= UPRIGHT;
+    });
+    if (upright) return Rect{glm::ceil(box.min + margin - UPRIGHT), glm::floor(box.max - margin + UPRIGHT)};
+
+    // Turned, slanted or seen at an angle, it is still a convex outline: the box around it, shrunk about its
+    // middle until each corner lies within every side, and `margin` more.
+    float twiceArea = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        twiceArea += a.x * b.y - b.x * a.y;
     }
-    covering =
-        Rect{glm::ceil(box.min + margin - UPRIGHT), glm::floor(box.max - margin + UPRIGHT)}.Intersection(
-            scissor);
+    if (std::abs(twiceArea) < 1) return {};
+    const Vec2 middle = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.f;
+    const Vec2 reach = box.Size() / 2.f;
+    float shrink = 1;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], side = corners[(i + 1) % corners.size()] - a;
+        const Vec2 inward = Direction(Vec2{-side.y, side.x}) * (twiceArea > 0 ? 1.f : -1.f);
+        const float room = glm::dot(inward, middle - a) - margin;
+        if (room <= 0) return {};
+        shrink = std::min(shrink, room / (std::abs(inward.x) * reach.x + std::abs(inward.y) * reach.y));
+    }
+    const Rect inside = Rect::Around(middle, box.Size() * shrink);
+    return Rect{glm::ceil(inside.min), glm::floor(inside.max)};
+}
+
+void Painter::Covers(Rect pixels) {
+    const Rect within = pixels.Intersection(scissor);
+    const auto holds = [&](const Rect& other) { return other.Intersection(within) == within; };
+    if (!within.Empty() && std::ranges::none_of(covering, holds)) covering.push_back(within);
+}
+
+bool Painter::HidesBehind(const Sprite& picture, Color color) const {
+    return picture && !picture.solid.Empty() && Opaque(color) && picture.texture->OnCard();
 }
 
 void Painter::Put(Vec4 clip, Vec2 uv, Color color) {
@@ -267,17 +301,16 @@ void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool o
     // further off may give its texels back.
     constexpr float IN_USE_WITHIN = 1;
     if (texture && NearScreen(vertices, IN_USE_WITHIN)) texture->Painted();
-    queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices, std::exchange(covering, {}));
+    queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices, covering);
     vertices.clear();
     indices.clear();
+    covering.clear();
 }
 
 void Painter::Picture(const Sprite& sprite, Rect rect, Color color) {
     if (!sprite || sprite.opaque.Empty()) return;
-    // A texel's neighbours, and in a smaller copy of the art its wider surroundings, take part in a pixel.
-    constexpr float FILTERED_PIXELS = 3;
-    if (!sprite.solid.Empty() && Opaque(color) && sprite.texture->OnCard())
-        Covers({rect.At(sprite.solid.min), rect.At(sprite.solid.max)}, FILTERED_PIXELS);
+    if (HidesBehind(sprite, color))
+        Covers(PixelsWithin({rect.At(sprite.solid.min), rect.At(sprite.solid.max)}, FILTERED_PIXELS));
     for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         const Vec2 at = sprite.opaque.At(corner);
         Put(localToClip * Vec4{rect.At(at), 0, 1}, sprite.uv.At(at), color);
@@ -306,6 +339,22 @@ void Painter::Sliced(const Sprite& sprite, Rect rect, Color color, float borderS
             if (x > 0 && y > 0) PutQuad(at - 5, at - 4, at, at - 1);
         }
     }
+    if (HidesBehind(sprite, color)) {
+        // Each slice is stretched on its own, so a fraction of the sprite lies where the slice that holds it
+        // puts it.
+        const auto placed = [&](Vec2 fraction) {
+            Vec2 at;
+            for (const int axis : {0, 1}) {
+                std::size_t slice = 0;
+                while (slice < 2 && fraction[axis] > cuts[slice + 1][axis]) ++slice;
+                const float width = cuts[slice + 1][axis] - cuts[slice][axis];
+                const float along = width > 0 ? (fraction[axis] - cuts[slice][axis]) / width : 0;
+                at[axis] = std::lerp(places[slice][axis], places[slice + 1][axis], along);
+            }
+            return rect.At(at);
+        };
+        Covers(PixelsWithin({placed(sprite.solid.min), placed(sprite.solid.max)}, FILTERED_PIXELS));
+    }
     // The middle is stretched as far as it takes: only the border keeps the scale that it is made for.
     if (measureMagnification && !sprite.texture->TexelFormat().frames) {
         const Vec2 texelsPerUnit = glm::abs(sprite.uv.Size()) * Vec2{sprite.texture->Size()} / sprite.size;
@@ -332,7 +381,7 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
     }
     const auto count = static_cast<std::uint32_t>(outline.size());
     if (count < 3 || brush.area.Empty()) {
-        covering = {};
+        covering.clear();
         return;
     }
     const auto put = [&](Vec2 point, Vec2 offset, float opacity) {
@@ -376,11 +425,20 @@ void Painter::RoundedRect(Rect rect, float radius, const Brush& brush) {
             if (outline.empty() || !(same(outline.back()) || same(outline.front()))) outline.push_back(point);
         }
     }
-    if (!brush.picture && Opaque(brush.top) && Opaque(brush.bottom)) {
+    const bool flat = !brush.picture;
+    if (Opaque(brush.top) && Opaque(brush.bottom) && (flat || HidesBehind(brush.picture, WHITE))) {
         // Each arc is cut short by its chords, which come nearest its centre halfway along: the rectangle
-        // whose corners lie there, at 45 degrees, is filled throughout.
+        // whose corners lie there, at 45 degrees, is filled throughout, and so is the cross between the arcs
+        // that reaches the straight sides.
         const float nearest = steps > 0 ? std::cos(PI / (4.f * static_cast<float>(steps))) : 0.f;
-        Covers(rect.Grown(Vec2{-radius * (1 - nearest / std::sqrt(2.f))}), 0);
+        const Rect filled[]{rect.Grown(Vec2{-radius * (1 - nearest / std::sqrt(2.f))}),
+                            {{centres.min.x, rect.min.y}, {centres.max.x, rect.max.y}},
+                            {{rect.min.x, centres.min.y}, {rect.max.x, centres.max.y}}};
+        const Rect& solid = brush.picture.solid;
+        const Rect laid =
+            flat ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
+                 : PixelsWithin({brush.area.At(solid.min), brush.area.At(solid.max)}, FILTERED_PIXELS);
+        for (const Rect& part : filled) Covers(PixelsWithin(part, 0).Intersection(laid));
     }
     Polygon(outline, brush);
 }

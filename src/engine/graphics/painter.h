@@ -76,9 +76,15 @@ private:
     void Put(Vec4 clip, Vec2 uv, Color color);
     /// Whether that colour, times the graphic's opacity, hides what lies behind it.
     bool Opaque(Color color) const { return !additive && !depthTest && color.a * alpha >= 1; }
-    /// Says that the next triangles submitted fill that rectangle of the object's space with opaque colour,
-    /// short of `margin` pixels at its sides. Kept only where it stands upright on the screen.
-    void Covers(Rect local, float margin);
+    /// Whole pixels of the view that a rectangle of the object's space fills, short of `margin` pixels at
+    /// its sides: all of them where it stands upright on the screen, an upright box within it where it is
+    /// turned or slanted.
+    Rect PixelsWithin(Rect local, float margin) const;
+    /// Says that the next triangles submitted fill those whole pixels of the view with opaque colour.
+    void Covers(Rect pixels);
+    /// Whether what a picture's texels show, times that colour, hides what lies behind it where the picture
+    /// is solid.
+    bool HidesBehind(const Sprite& picture, Color color) const;
     void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     DrawQueue::Material MaterialOf(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) const;
     void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);
@@ -116,8 +122,8 @@ private:
     std::optional<Placed> PlacedInSteps(const Mat4& pivot, Rect box, bool inPlace, Vec3 drift) const;
     std::vector<DrawQueue::Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    /// Whole pixels of the view that the triangles to be submitted fill with opaque colour.
-    Rect covering;
+    /// Rectangles of whole pixels of the view that the triangles to be submitted fill with opaque colour.
+    std::vector<Rect> covering;
 };
 
 }  // namespace engine

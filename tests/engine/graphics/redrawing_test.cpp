@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line.h"
@@ -280,10 +282,12 @@ TEST_F(RedrawingTest, WhatAnOpaqueCardHidesIsNotDrawnAgainAndWhatShowsBesideItIs
     };
     EXPECT_EQ(move(), 0) << "wholly under the card";
 
-    // A card that lets a little through, or stands turned, hides nothing; neither does one that changes.
+    // A card that lets a little through hides nothing; neither does one that changes. A turned one still
+    // hides what lies under its middle.
     struct Case {
         const char* what;
         Action before, during, after;
+        int presents = 1;
     };
     for (const Case& each :
          {Case{"half clear", [&] { paper.color.a = 0.9f; }, [] {}, [&] { paper.color.a = 1; }},
@@ -294,12 +298,13 @@ TEST_F(RedrawingTest, WhatAnOpaqueCardHidesIsNotDrawnAgainAndWhatShowsBesideItIs
                [] {},
                [&] {
                    card.localRotation = Quat{1, 0, 0, 0};
-               }},
+               },
+               0},
           Case{"changing", [] {}, [&] { paper.color.g -= 0.1f; }, [] {}}}) {
         each.before();
         driver.Frames();
         each.during();
-        EXPECT_EQ(move(), 1) << each.what;
+        EXPECT_EQ(move(), each.presents) << each.what;
         const auto [updated, whole] = UpdatedAndWhole();
         ASSERT_EQ(updated.rgba, whole.rgba) << each.what;
         each.after();
@@ -318,6 +323,80 @@ TEST_F(RedrawingTest, WhatAnOpaqueCardHidesIsNotDrawnAgainAndWhatShowsBesideItIs
         EXPECT_LT(Screen::Get().RedrawnPixels(), 0.7f * SQUARE);
         const auto [updated, whole] = UpdatedAndWhole();
         ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
+    }
+}
+
+/// Red, with a clear rim of eight texels, and the part that it calls solid, 1.5 texels short of its red, as
+/// the atlases record it.
+Sprite Framed(IVec2 size) {
+    constexpr int RIM = 8;
+    Picture picture = Picture::Filled(size.x, size.y, RED);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (std::min({x, y, size.x - 1 - x, size.y - 1 - y}) < RIM)
+                picture.rgba[(y * size.x + x) * 4 + 3] = 0;
+        }
+    }
+    Sprite sprite = Texture::FromPicture(picture);
+    sprite.solid = {(RIM + 1.5f) / Vec2{size}, 1.f - (RIM + 1.5f) / Vec2{size}};
+    return sprite;
+}
+
+TEST_F(RedrawingTest, CardsSlicesFilledPicturesAndTurnedArtHideWhatLiesBehindTheirSolidParts) {
+    // Each kind of art, 600 by 400 canvas units, before a backdrop that changes colour within what it should
+    // hide, and before that one a backdrop larger than the art. Hidden, the first costs no new picture; the
+    // second shows beside the art and through its soft or clear edges, which a cover a little too large would
+    // leave in their old colour.
+    struct Case {
+        const char* what;
+        /// Half the size of the backdrop that it hides.
+        Vec2 hides;
+        std::function<void(Object&)> make;
+        float turn = 0;
+    };
+    // A texel to a pixel, so that little more than the margin for filtering lies between the solid part and
+    // what shows through; the nine-slice's middle stretched to five times its size.
+    const Sprite framed = Framed({300, 200});
+    Sprite sliced = Framed({80, 60});
+    sliced.border = Margins::All(16);
+    const std::vector<Case> cases{
+        // Within the straight sides, nearer to them than the rounded corners let a single box come.
+        {"a card's cross", {220, 188}, [](Object& art) { art.Add<Panel>(WHITE, 60); }},
+        // Its solid part reaches into the border, which keeps its size.
+        {"a nine-slice", {270, 175}, [&](Object& art) { art.Add<Image>(sliced, Image::Fit::STRETCH); }},
+        {"a card filled with a picture",
+         {260, 165},
+         [&](Object& art) { art.Add<Image>(framed, Image::Fit::STRETCH).radius = 40; }},
+        {"a turned card", {200, 140}, [](Object& art) { art.Add<Panel>(WHITE, 60); }, 6},
+        {"a turned picture",
+         {150, 100},
+         [&](Object& art) { art.Add<Image>(framed, Image::Fit::STRETCH); },
+         -6},
+    };
+    Object& canvas = AddCanvas(Scene());
+    for (const Case& each : cases) {
+        Object& place = AddBox(canvas, "Place", anchor::CENTRE, {0, 0}, {640, 440});
+        auto& beside = place.Add<Panel>(BLACK);
+        auto& hidden = AddBox(place, "Hidden", anchor::CENTRE, {0, 0}, each.hides * 2.f).Add<Panel>(BLACK);
+        Object& art = AddBox(place, "Art", anchor::CENTRE, {0, 0}, {600, 400});
+        art.localRotation = Euler({0, 0, each.turn});
+        each.make(art);
+        driver.Frames(2);
+        for (Panel* flipped : {&hidden, &beside}) {
+            for (int frame = 0; frame < 3; ++frame) {
+                flipped->color = flipped->color == BLACK ? WHITE : BLACK;
+                const int presented = Presented(1);
+                if (flipped == &hidden) {
+                    EXPECT_EQ(presented, 0) << each.what << " hides its backdrop";
+                }
+                const auto [updated, whole] = UpdatedAndWhole();
+                EXPECT_EQ(updated.rgba, whole.rgba)
+                    << each.what << (flipped == &hidden ? ", hidden" : ", beside");
+                driver.Frames();
+            }
+        }
+        place.Destroy();
+        driver.Frames();
     }
 }
 
