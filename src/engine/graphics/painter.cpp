@@ -427,18 +427,11 @@ void Painter::RoundedRect(Rect rect, float radius, const Brush& brush) {
     }
     const bool flat = !brush.picture;
     if (Opaque(brush.top) && Opaque(brush.bottom) && (flat || HidesBehind(brush.picture, WHITE))) {
-        // Each arc is cut short by its chords, which come no nearer its centre than halfway along one: a
-        // rectangle whose corners lie that far from the centres is filled throughout. Those at a quarter, a
-        // half and three quarters of the arcs, and the cross between them that reaches the straight sides.
-        const float nearest = radius * (steps > 0 ? std::cos(PI / (4.f * static_cast<float>(steps))) : 0.f);
-        const auto reaching = [&](float degrees) {
-            const Vec2 corner =
-                nearest * Vec2{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
-            return centres.Grown(corner);
-        };
-        const Rect filled[]{reaching(45),
-                            reaching(22.5f),
-                            reaching(67.5f),
+        // Each arc is cut short by its chords, which come nearest its centre halfway along: the rectangle
+        // whose corners lie there, at 45 degrees, is filled throughout, and so is the cross between the arcs
+        // that reaches the straight sides.
+        const float nearest = steps > 0 ? std::cos(PI / (4.f * static_cast<float>(steps))) : 0.f;
+        const Rect filled[]{rect.Grown(Vec2{-radius * (1 - nearest / std::sqrt(2.f))}),
                             {{centres.min.x, rect.min.y}, {centres.max.x, rect.max.y}},
                             {{rect.min.x, centres.min.y}, {rect.max.x, centres.max.y}}};
         const Rect& solid = brush.picture.solid;

@@ -362,8 +362,6 @@ TEST_F(RedrawingTest, CardsSlicesFilledPicturesAndTurnedArtHideWhatLiesBehindThe
     const std::vector<Case> cases{
         // Within the straight sides, nearer to them than the rounded corners let a single box come.
         {"a card's cross", {220, 188}, [](Object& art) { art.Add<Panel>(WHITE, 60); }},
-        // Wider than the box at 45 degrees lets it be, within the pill's round ends.
-        {"a pill", {260, 60}, [](Object& art) { art.Add<Panel>(WHITE, Panel::ROUND); }},
         // Its solid part reaches into the border, which keeps its size.
         {"a nine-slice", {270, 175}, [&](Object& art) { art.Add<Image>(sliced, Image::Fit::STRETCH); }},
         {"a card filled with a picture",
