@@ -240,7 +240,12 @@ Rect Painter::PixelsWithin(Rect local, float margin) const {
 void Painter::Covers(Rect pixels) {
     const Rect within = pixels.Intersection(scissor);
     const auto holds = [&](const Rect& other) { return other.Intersection(within) == within; };
-    if (!within.Empty() && std::ranges::none_of(covering, holds)) covering.push_back(within);
+    if (within.Empty() || std::ranges::any_of(covering, holds)) return;
+    // The largest first, which leaves the fewest pieces of what it partly hides to the others.
+    std::erase_if(covering, [&](const Rect& other) { return within.Intersection(other) == other; });
+    const auto smaller =
+        std::ranges::find_if(covering, [&](const Rect& other) { return other.Area() < within.Area(); });
+    covering.insert(smaller, within);
 }
 
 bool Painter::HidesBehind(const Sprite& picture, Color color) const {
