@@ -80,6 +80,8 @@ public:
         /// Where, in pixels of `viewport`, these draw otherwise than `before` did; nothing where they draw
         /// the same.
         Changes Differences(const Contents& before, Rect viewport) const;
+        /// The whole pixels that its draws fill with opaque colour, each draw's that has any, in their order.
+        std::vector<Rect> Covers() const;
 
     private:
         friend class DrawQueue;
@@ -93,7 +95,10 @@ public:
             std::uint32_t firstVertex = 0, vertexCount = 0;
             std::uint32_t firstIndex = 0, indexCount = 0;
             std::optional<PlacedMesh> placed;
-            /// The whole pixels that it fills with opaque colour, if any.
+            /// The nearest and the farthest depth that it reaches, in clip space, where it tests depth.
+            Vec2 depths{-INFINITY, INFINITY};
+            /// The whole pixels that it fills with opaque colour, if any. Where it tests depth, only where no
+            /// solid drawn before it stands in front.
             Rect covers;
         };
 

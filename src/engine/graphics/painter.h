@@ -75,7 +75,7 @@ private:
     Vec4 Stepped(Vec4 clip) const;
     void Put(Vec4 clip, Vec2 uv, Color color);
     /// Whether that colour, times the graphic's opacity, hides what lies behind it.
-    bool Opaque(Color color) const { return !additive && !depthTest && color.a * alpha >= 1; }
+    bool Opaque(Color color) const { return !additive && color.a * alpha >= 1; }
     /// Says that the next triangles submitted fill that rectangle of the object's space with opaque colour,
     /// short of `margin` pixels at its sides. Kept only where it stands upright on the screen.
     void Covers(Rect local, float margin);
