@@ -82,8 +82,9 @@ private:
     void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     DrawQueue::Material MaterialOf(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) const;
     void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);
-    /// Notes how far the texture of the triangles to be submitted is magnified, if that is measured.
-    void Measure(const std::shared_ptr<Texture>& texture) const;
+    /// Notes how far the texture of the triangles to be submitted is magnified, if that is measured; of those
+    /// at least `narrowest` pixels wide.
+    void Measure(const std::shared_ptr<Texture>& texture, float narrowest = 0) const;
     static void Note(float magnification);
 
     DrawQueue& queue;
