@@ -324,10 +324,11 @@ bool Renderer::DrawScene(IVec2 size) {
     if (preparing && glm::all(glm::greaterThanEqual(drawn.front().Size(), PREPARING_PIXELS)))
         queue.PrepareNextWayOfDrawing(canvas.framebuffer, size, drawn.front());
     if (!drawn.empty()) {
-        // The largest first, for they spare the most.
+        // The largest first, for they spare the most. A picture drawn whole is left whole: it comes while
+        // things scroll, and there, in many pieces, it would cost more calls than it spares.
         std::vector<Rect> covers;
         for (const PassDrawing& drawing : now) {
-            if (drawing.target || drawing.withDepth) continue;
+            if (whole || drawing.target || drawing.withDepth) continue;
             std::ranges::copy(drawing.contents.Covers(), std::back_inserter(covers));
         }
         std::ranges::sort(covers, std::greater{}, AreaOf);
