@@ -30,9 +30,7 @@ zoomed+=$'wait 0.2\nshot a.png\nwait 1\nshot a.png\nuntil target StopVideo 20\nw
 # And a trip from there shows its whirl no larger than its art allows.
 zoomed+=$'tap Travel:0\nwait 1\nshot a.png\nstats\n'
 # The wall for a few seconds, every frame drawn as the tiles come near; then an article, and further down it.
-# A few texels at the edges of far tiles take up to 1.04 pixels; the pictures of tiles that come nearest and
-# of the article take no more than 1.
-holodeck=$'until target HoloTheme 60\nwait 4\nstats\n'
+holodeck=$'until target HoloTheme 60\nwait 4\nstats\nwait 4\nstats\n'
 holodeck+=$'tap HoloTheme\nuntil target HideArticleView 60\nwait 1.5\nstats\nshot a.png\nstats\n'
 holodeck+=$'drag 120 650 120 150 0.2\nwait 1.5\nshot a.png\nstats\n'
 
@@ -56,7 +54,7 @@ for size in ${sizes[@]}; do
     measure "$size" StartScene 1.0 "$world"
     measure "$size" Mediathek 1.0 "$films"
     measure "$size" DizoZodoLevel01 1.0 "$robot"
-    measure "$size" HolodeckScene 1.05 "$holodeck" --draw
+    measure "$size" HolodeckScene 1.0 "$holodeck" --draw
     measure "$size" DizoZodoLevel08 1.0 "$settled"
     measure "$size" DizoZodoLevel24 1.0 "$settled"
 done

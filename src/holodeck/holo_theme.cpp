@@ -38,8 +38,12 @@ int HoloTheme::PicturePixels(float nearest) const {
     if (!camera) return 0;
     const float eye = camera->Owner().Position().z;
     const float distance = Owner().Position().z - eye;
+    // A tile starts over only once it has drifted past the nearest depth, up to a frame's drift nearer, and
+    // its steps may show it a pixel larger.
+    constexpr float SPARE = 1.01f;
     return static_cast<int>(std::ceil(static_cast<float>(ShownPixels(thumbnail->Owner())) * distance /
-                                      std::max(nearest - eye, 0.1f)));
+                                      std::max(nearest - eye, 0.1f) * SPARE)) +
+           1;
 }
 
 void HoloTheme::CountPicture() {

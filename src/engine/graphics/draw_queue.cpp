@@ -141,6 +141,19 @@ Rect BoundsOf(const Points& points, ClipOf clipOf) {
     return bounds.Intersection(CLIP_SPACE);
 }
 
+/// The nearest and the farthest depth that points reach, in clip space; all depths where one lies behind
+/// the eye.
+template <class Points, class ClipOf>
+Vec2 DepthsOf(const Points& points, ClipOf clipOf) {
+    Vec2 depths{INFINITY, -INFINITY};
+    for (const auto& each : points) {
+        const Vec4 clip = clipOf(each);
+        if (clip.w <= 0) return {-INFINITY, INFINITY};
+        depths = {std::min(depths.x, clip.z / clip.w), std::max(depths.y, clip.z / clip.w)};
+    }
+    return depths;
+}
+
 float Widest(const std::array<Vec3, 2>& box) {
     const Vec3 size = box[1] - box[0];
     return std::max({size.x, size.y, size.z});
@@ -248,15 +261,19 @@ void DrawQueue::Add(const Material& material, std::span<const Vertex> added,
         const Rect within = cover.Intersection(material.scissor);
         if (!within.Empty()) adding.covers.push_back(within);
     }
-    adding.draws.push_back({.material = material,
-                            .version = material.texture ? material.texture->Version() : 0,
-                            .bounds = bounds,
-                            .firstVertex = static_cast<std::uint32_t>(adding.vertices.size()),
-                            .vertexCount = static_cast<std::uint32_t>(added.size()),
-                            .firstIndex = static_cast<std::uint32_t>(adding.indices.size()),
-                            .indexCount = static_cast<std::uint32_t>(triangles.size()),
-                            .firstCover = firstCover,
-                            .coverCount = static_cast<std::uint32_t>(adding.covers.size()) - firstCover});
+    adding.draws.push_back(
+        {.material = material,
+         .version = material.texture ? material.texture->Version() : 0,
+         .bounds = bounds,
+         .firstVertex = static_cast<std::uint32_t>(adding.vertices.size()),
+         .vertexCount = static_cast<std::uint32_t>(added.size()),
+         .firstIndex = static_cast<std::uint32_t>(adding.indices.size()),
+         .indexCount = static_cast<std::uint32_t>(triangles.size()),
+         .firstCover = firstCover,
+         .coverCount = static_cast<std::uint32_t>(adding.covers.size()) - firstCover,
+         .depths = material.depth == Depth::IGNORE
+                       ? Vec2{-INFINITY, INFINITY}
+                       : DepthsOf(added, [](const Vertex& vertex) { return vertex.clip; })});
     adding.vertices.insert(adding.vertices.end(), added.begin(), added.end());
     adding.indices.insert(adding.indices.end(), triangles.begin(), triangles.end());
 }
@@ -274,7 +291,8 @@ void DrawQueue::Add(const Material& material, PlacedMesh placed) {
     adding.draws.push_back({.material = material,
                             .version = material.texture ? material.texture->Version() : 0,
                             .bounds = bounds,
-                            .placed = std::move(placed)});
+                            .placed = std::move(placed),
+                            .depths = DepthsOf(corners, [](const Vec4& corner) { return corner; })});
 }
 
 DrawQueue::Contents DrawQueue::Take() {
@@ -371,7 +389,9 @@ DrawQueue::Changes DrawQueue::Contents::Differences(const Contents& before, Rect
         const Rect reach{glm::floor(seen.min) - 1.f, glm::ceil(seen.max) + 1.f};
         changes.changed.push_back({reach, changes.covers.size()});
     };
+    // With solids, what is drawn before a cover may stand in front of it.
     const auto kept = [&](const Draw& draw) {
+        if (draw.material.depth != Depth::IGNORE) return;
         const auto first = covers.begin() + draw.firstCover;
         changes.covers.insert(changes.covers.end(), first, first + draw.coverCount);
     };
@@ -398,6 +418,16 @@ DrawQueue::Changes DrawQueue::Contents::Differences(const Contents& before, Rect
     for (; j < thenEnd; ++j) note(before.draws[j]);
     for (std::size_t k = nowEnd; k < now; ++k) kept(draws[k]);
     return changes;
+}
+
+const std::vector<Rect>& DrawQueue::Contents::Covers() const {
+    return covers;
+}
+
+bool DrawQueue::Contents::Hides(const Draw& draw, Rect area) const {
+    const auto first = covers.begin() + draw.firstCover;
+    return std::any_of(first, first + draw.coverCount,
+                       [&](const Rect& cover) { return cover.Intersection(area) == area; });
 }
 
 Rect DrawQueue::Contents::PixelsOf(const Draw& draw, Rect viewport) {
@@ -452,6 +482,29 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         /// Of a still mesh: the pieces that it is drawn in, so that only its parts that reach them are sent.
         std::vector<Rect> reaching;
     };
+    // A piece that lies wholly under a draw's opaque cover shows nothing drawn before that draw, so those
+    // are not drawn there; unless a solid drawn before it, and not wholly behind it, reaches the piece.
+    std::vector<std::size_t> fromDraw(within.size(), 0);
+    for (std::size_t piece = 0; piece < within.size(); ++piece) {
+        const Rect& area = within[piece];
+        for (std::size_t k = contents.draws.size(); k-- > 0;) {
+            if (!contents.Hides(contents.draws[k], area)) continue;
+            const Contents::Draw& cover = contents.draws[k];
+            const bool solidBefore =
+                std::any_of(contents.draws.begin(), contents.draws.begin() + static_cast<std::ptrdiff_t>(k),
+                            [&](const Contents::Draw& draw) {
+                                return (draw.placed || draw.material.depth == Depth::SOLID) &&
+                                       draw.depths.x < cover.depths.y &&
+                                       Contents::PixelsOf(draw, viewport).Overlaps(area);
+                            });
+            if (!solidBefore) fromDraw[piece] = k;
+            break;
+        }
+    }
+    const auto shownIn = [&](std::size_t piece, const Contents::Draw& draw) {
+        return static_cast<std::size_t>(&draw - contents.draws.data()) >= fromDraw[piece];
+    };
+
     std::vector<Call> calls;
     std::vector<std::uint32_t> indices;
     // Where only pieces are drawn again, only the vertices of the draws in them are sent, each draw's once.
@@ -497,11 +550,12 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         std::vector<std::vector<bool>> inPiece;
         std::vector<bool> anywhere(count, false);
         float pieceIndices = 0;
-        for (const Rect& area : within) {
+        for (std::size_t piece = 0; piece < within.size(); ++piece) {
+            const Rect& area = within[piece];
             std::vector<bool> in(count, false);
             bool any = false;
             for (std::size_t i = 0; i < count; ++i) {
-                if (!batch.pixels[i].Overlaps(area)) continue;
+                if (!batch.pixels[i].Overlaps(area) || !shownIn(piece, *batch.draws[i])) continue;
                 in[i] = anywhere[i] = any = true;
                 pieceIndices += static_cast<float>(batch.draws[i]->indexCount);
             }

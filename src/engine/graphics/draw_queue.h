@@ -80,6 +80,8 @@ public:
         /// Where, in pixels of `viewport`, these draw otherwise than `before` did; nothing where they draw
         /// the same.
         Changes Differences(const Contents& before, Rect viewport) const;
+        /// The whole pixels that its draws fill with opaque colour, each draw's that has any, in their order.
+        const std::vector<Rect>& Covers() const;
 
     private:
         friend class DrawQueue;
@@ -95,10 +97,14 @@ public:
             std::optional<PlacedMesh> placed;
             /// Of `covers`: the rectangles of whole pixels that it fills with opaque colour.
             std::uint32_t firstCover = 0, coverCount = 0;
+            /// The nearest and the farthest depth that it reaches, in clip space, where it tests depth.
+            Vec2 depths{-INFINITY, INFINITY};
         };
 
         bool Same(const Draw& draw, const Contents& before, const Draw& then) const;
         static Rect PixelsOf(const Draw& draw, Rect viewport);
+        /// Whether one of the draw's covers holds all of that area.
+        bool Hides(const Draw& draw, Rect area) const;
 
         std::vector<Vertex> vertices;
         /// Each draw's own, counted from its first vertex.

@@ -273,7 +273,7 @@ void Painter::Note(float magnification) {
     *largestMagnification = std::max(*largestMagnification, magnification);
 }
 
-void Painter::Measure(const std::shared_ptr<Texture>& measured) const {
+void Painter::Measure(const std::shared_ptr<Texture>& measured, float narrowest) const {
     if (!measureMagnification || !measured || measured->TexelFormat().frames) return;
     const Texture& texture = *measured;
     // A triangle whose texels are fewer than this is a flat colour taken from a texture.
@@ -291,6 +291,9 @@ void Painter::Measure(const std::shared_ptr<Texture>& measured) const {
         const auto pixel = [&](Vec4 clip) { return Vec2{clip} / clip.w * halfScreen; };
         const Vec2 origin = pixel(a.clip);
         const glm::mat2 inPixels{pixel(b.clip) - origin, pixel(c.clip) - origin};
+        const float longest = std::max(
+            {glm::length(inPixels[0]), glm::length(inPixels[1]), glm::length(inPixels[1] - inPixels[0])});
+        if (std::abs(glm::determinant(inPixels)) < narrowest * longest) continue;
         Note(LargestStretch(inPixels * glm::inverse(inTexels)));
     }
 }
@@ -409,7 +412,22 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
         put(outline[i], Vec2{along.y, -along.x} / std::max(glm::dot(along, along), 0.25f) / pixelsPerUnit, 0);
         PutQuad(i, count + i, count + next, next);
     }
-    Measure(brush.picture.texture);
+    if (brush.picture.texture && measureMagnification) {
+        // Corners stand on a fine grid of the pixel, which stretches a thin triangle of the fan by more than
+        // it stretches the picture: that is measured over the brush's whole area, and over the triangles
+        // wide enough for the grid not to tell.
+        constexpr float NARROWEST_PIXELS = 8;
+        const std::size_t kept = vertices.size();
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}})
+            Put(localToClip * Vec4{brush.area.At(corner), 0, 1}, brush.picture.uv.At(corner), WHITE);
+        std::vector<std::uint32_t> all =
+            std::exchange(indices, {static_cast<std::uint32_t>(kept), static_cast<std::uint32_t>(kept + 1),
+                                    static_cast<std::uint32_t>(kept + 2)});
+        Measure(brush.picture.texture);
+        indices = std::move(all);
+        vertices.resize(kept);
+        Measure(brush.picture.texture, NARROWEST_PIXELS);
+    }
     Submit(brush.picture.texture);
 }
 

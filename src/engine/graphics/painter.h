@@ -75,7 +75,7 @@ private:
     Vec4 Stepped(Vec4 clip) const;
     void Put(Vec4 clip, Vec2 uv, Color color);
     /// Whether that colour, times the graphic's opacity, hides what lies behind it.
-    bool Opaque(Color color) const { return !additive && !depthTest && color.a * alpha >= 1; }
+    bool Opaque(Color color) const { return !additive && color.a * alpha >= 1; }
     /// Whole pixels of the view that a rectangle of the object's space fills, short of `margin` pixels at
     /// its sides: all of them where it stands upright on the screen, an upright box within it where it is
     /// turned or slanted.
@@ -88,8 +88,9 @@ private:
     void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     DrawQueue::Material MaterialOf(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) const;
     void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);
-    /// Notes how far the texture of the triangles to be submitted is magnified, if that is measured.
-    void Measure(const std::shared_ptr<Texture>& texture) const;
+    /// Notes how far the texture of the triangles to be submitted is magnified, if that is measured; of those
+    /// at least `narrowest` pixels wide.
+    void Measure(const std::shared_ptr<Texture>& texture, float narrowest = 0) const;
     static void Note(float magnification);
 
     DrawQueue& queue;

@@ -98,6 +98,20 @@ void Hide(std::vector<Rect>& pieces, const Rect& cover) {
     }
 }
 
+/// Cuts out of the pieces what lies under a large opaque cover, where it spares that many pixels, so that
+/// what is drawn before the cover is not drawn there.
+void CutUnder(std::vector<Rect>& pieces, const Rect& cover) {
+    constexpr float WORTH_A_CUT = 96 * 96;
+    constexpr std::size_t MOST_PIECES = 3 * MOST_AREAS;
+    for (std::size_t i = 0; i < pieces.size() && pieces.size() + 4 <= MOST_PIECES; ++i) {
+        const Rect piece = pieces[i];
+        const Rect hidden = piece.Intersection(cover);
+        if (hidden == piece || AreaOf(hidden) < WORTH_A_CUT) continue;
+        pieces[i] = hidden;
+        for (const Rect& part : Outside(piece, cover)) pieces.push_back(part);
+    }
+}
+
 /// The pieces of the picture that are drawn again for the changed pixels, which are whole. No two overlap,
 /// for what is drawn twice is blended twice.
 std::vector<Rect> Areas(const std::vector<Rect>& changed, IVec2 size) {
@@ -305,11 +319,20 @@ bool Renderer::DrawScene(IVec2 size) {
     // is drawn again for it, and nothing new is shown.
     const bool preparing =
         queue.WaysLeftToPrepare() && glm::all(glm::greaterThanEqual(Vec2{size}, PREPARING_PIXELS));
-    const std::vector<Rect> drawn =
+    std::vector<Rect> drawn =
         areas.empty() && preparing ? std::vector{Rect{{0, 0}, PREPARING_PIXELS}} : areas;
     if (preparing && glm::all(glm::greaterThanEqual(drawn.front().Size(), PREPARING_PIXELS)))
         queue.PrepareNextWayOfDrawing(canvas.framebuffer, size, drawn.front());
     if (!drawn.empty()) {
+        // The largest first, for they spare the most. A picture drawn whole is left whole: it comes while
+        // things scroll, and there, in many pieces, it would cost more calls than it spares.
+        std::vector<Rect> covers;
+        for (const PassDrawing& drawing : now) {
+            if (whole || drawing.target || drawing.withDepth) continue;
+            std::ranges::copy(drawing.contents.Covers(), std::back_inserter(covers));
+        }
+        std::ranges::sort(covers, std::greater{}, AreaOf);
+        for (const Rect& cover : covers) CutUnder(drawn, cover);
         int calls = targetCalls;
         // Several pieces get a mark in the stencil, new each time, so that a batch is drawn once over all
         // that it touches. A mark comes round again only after the old ones have been wiped.

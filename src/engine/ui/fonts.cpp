@@ -24,12 +24,17 @@ std::uint64_t AdvanceKey(Face face, char32_t character) {
     return std::uint64_t{static_cast<std::uint32_t>(face)} << 32 | character;
 }
 
-/// Sizes go up in steps of a quarter octave, so that text that grows or shrinks reuses its pictures. The
-/// largest serves a headline or a count-down that a large screen shows at over 300 pixels to the em.
+/// Sizes go up in steps of a quarter octave, so that text that grows or shrinks reuses its pictures, and are
+/// whole pixels no smaller than the step. The largest serves a headline or a count-down that a large screen
+/// shows at over 300 pixels to the em.
 int PictureSize(float pixelsPerEm) {
     constexpr float LARGEST = 360;
-    return static_cast<int>(
-        std::round(std::exp2(std::ceil(std::log2(std::clamp(pixelsPerEm, 8.f, LARGEST)) * 4) / 4)));
+    // Corners stand on a sixteenth of a pixel, and what moves in whole-pixel steps is stretched by up to a
+    // pixel: a small letter may take a little more room than its size says.
+    constexpr float SPARE = 1.02f;
+    const float step = std::exp2(std::ceil(std::log2(std::clamp(pixelsPerEm * SPARE, 8.f, LARGEST)) * 4) / 4);
+    // The step's own rounding error is not a pixel.
+    return static_cast<int>(std::ceil(step - 1e-3f));
 }
 
 /// The opacity of rendered text, cut to its ink with a clear rim of one texel.

@@ -400,6 +400,47 @@ TEST_F(RedrawingTest, CardsSlicesFilledPicturesAndTurnedArtHideWhatLiesBehindThe
     }
 }
 
+TEST_F(RedrawingTest, WhatAChangingCardHidesIsNotDrawnUnderIt) {
+    // Squares of their own texture lie under a card in the world, which changes every frame; once alone,
+    // and once beside a solid, whose pass tests depth.
+    camera.perspective = true;
+    for (const bool besideASolid : {false, true}) {
+        Object& set = Scene().AddChild("Set");
+        if (besideASolid) set.AddChild("Box", {-6, 3, 2}).Add<MeshRenderer>(BoxMesh(Vec3{1}, GREEN));
+        Object& canvas = set.AddChild("Canvas");
+        canvas.Add<Canvas>(Canvas::Space::WORLD);
+        Object& squares = AddFill(canvas, "Squares");
+        for (const float x : {-150.f, 0.f, 150.f})
+            AddBox(squares, "Square", anchor::CENTRE, {x, 20}, {100, 100}).Add<Image>(Filled(RED));
+        auto& card = AddBox(canvas, "Card", anchor::CENTRE, {0, 0}, {700, 500}).Add<Panel>(WHITE, 60);
+        driver.Frames();
+        const auto callsWhileItChanges = [&] {
+            int most = 0;
+            for (int frame = 0; frame < 4; ++frame) {
+                card.color.g = frame % 2 ? 1 : 0.9f;
+                driver.Frames();
+                most = std::max(most, Screen::Get().DrawCalls());
+                const auto [updated, whole] = UpdatedAndWhole();
+                EXPECT_EQ(updated.rgba, whole.rgba)
+                    << "beside a solid: " << besideASolid << ", frame " << frame;
+            }
+            return most;
+        };
+        const int withSquares = callsWhileItChanges();
+        squares.SetActive(false);
+        EXPECT_EQ(withSquares, callsWhileItChanges()) << "beside a solid: " << besideASolid;
+
+        // Where the card lets a little through, what lies beneath it is drawn.
+        squares.SetActive(true);
+        card.color.a = 0.9f;
+        const int throughIt = callsWhileItChanges();
+        squares.SetActive(false);
+        EXPECT_GT(throughIt, callsWhileItChanges()) << "beside a solid: " << besideASolid;
+        set.Destroy();
+        driver.Frames();
+    }
+}
+
 /// Something slow, and how often it shows a new picture over 60 frames.
 struct SlowCase {
     const char* what;
