@@ -348,7 +348,10 @@ unsigned Texture::Handle() {
         if (!arriving->has_value()) return Transparent();
         TakeMade();
     }
-    if (!handle) Create(loadTexels ? std::exchange(loadTexels, {})() : Texels(Bytes()));
+    // A frame that fills it whole needs no blank texels first.
+    const bool filledWhole = !pending.empty() && pendingPlace == std::pair{IVec2{0, 0}, size};
+    if (!handle)
+        Create(loadTexels ? std::exchange(loadTexels, {})() : filledWhole ? Texels{} : Texels(Bytes()));
     if (!pending.empty()) Upload(pendingPlace.first, pendingPlace.second, std::exchange(pending, {}));
     return handle;
 }
