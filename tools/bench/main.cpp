@@ -94,15 +94,17 @@ struct SceneFigures {
 };
 
 /// The cores that the scene keeps busy 10 s after it opened, untouched, with a frame every 1/60 s drawn as
-/// the app's own loop draws it.
+/// the app's own loop draws it. The app draws from its first frame on, so by then the graphics driver has
+/// made its pipelines and the scene's pictures are on the card: the last second before is drawn too, or the
+/// count would hold that one-off work.
 double CoresAtRest(const std::string& scene) {
-    constexpr float SETTLING = 10, RESTING = 3;
+    constexpr float SETTLING = 10, DRAWN_BEFORE = 1, RESTING = 3;
     FreshApp fresh{scene};
     fresh.app.Open();
     fresh.driver.drawsEveryFrame = false;
-    fresh.driver.Wait(SETTLING);
+    fresh.driver.Wait(SETTLING - DRAWN_BEFORE);
     fresh.driver.drawsEveryFrame = true;
-    fresh.driver.Frames();
+    fresh.driver.Wait(DRAWN_BEFORE);
     return drive::CoresUsedBy(
         [&] { drive::Paced(RESTING, 1 / fresh.driver.frameTime, [&] { fresh.driver.Frames(); }); });
 }

@@ -23,6 +23,8 @@ constexpr std::size_t MOST_AREAS = 16;
 constexpr int MOST_MARKS = 255;
 /// Where a way of drawing is prepared while nothing else is drawn again.
 constexpr Vec2 PREPARING_PIXELS{4, 2};
+/// The share of the picture above which its changed pieces are drawn as one: the whole picture.
+constexpr float MOSTLY_DRAWN_AGAIN = 0.75f;
 
 float AreaOf(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
@@ -311,6 +313,9 @@ bool Renderer::DrawScene(IVec2 size) {
         std::vector<Rect> asTheyAre = Areas(unhidden, size);
         if (total(asTheyAre) < total(areas)) areas = std::move(asTheyAre);
     }
+    // Pieces over most of the picture cost more in their own calls and stencil than the pixels between them.
+    if (areas.size() > 1 && total(areas) > MOSTLY_DRAWN_AGAIN * AreaOf(Rect{{0, 0}, size}))
+        areas = {Rect{{0, 0}, size}};
     redrawnPixels = 0;
     for (const Rect& area : areas) redrawnPixels += AreaOf(area);
     // Software OpenGL compiles a pipeline for each way of drawing when it is first used, which takes longer

@@ -35,7 +35,7 @@ double Now() {
 // Every living texture that may let go of its texels; only the main loop touches it.
 std::vector<Texture*> letGoers;
 // Those made ahead for a scene built behind the running one, which go to the card strip by strip as their
-// texels arrive; only the main loop touches it.
+// texels arrive, and large pictures sent ahead of their first drawing; only the main loop touches it.
 std::vector<Texture*> toCardAhead;
 /// What goes to the card ahead of need in a frame: a whole atlas at once took longer than a frame.
 constexpr std::size_t STRIP_BYTES = std::size_t{1} << 20;
@@ -137,7 +137,16 @@ void Texture::UploadOneAhead() {
          waiting.pop_front()) {
         next = waiting.front().lock();
     }
-    if (next) next->Handle();
+    if (!next) return;
+    // A large one goes in strips, so that no frame carries all of it; its mipmaps come with the last.
+    if (next->loadTexels && next->Bytes() > STRIP_BYTES) {
+        next->Create({}, false);
+        next->inStrips = Made{next->size, next->format, std::exchange(next->loadTexels, {})()};
+        next->rowsSent = 0;
+        toCardAhead.push_back(next.get());
+        return;
+    }
+    next->Handle();
 }
 
 std::shared_ptr<Texture> Texture::Target(IVec2 size) {
@@ -339,7 +348,10 @@ unsigned Texture::Handle() {
         if (!arriving->has_value()) return Transparent();
         TakeMade();
     }
-    if (!handle) Create(loadTexels ? std::exchange(loadTexels, {})() : Texels(Bytes()));
+    // A frame that fills it whole needs no blank texels first.
+    const bool filledWhole = !pending.empty() && pendingPlace == std::pair{IVec2{0, 0}, size};
+    if (!handle)
+        Create(loadTexels ? std::exchange(loadTexels, {})() : filledWhole ? Texels{} : Texels(Bytes()));
     if (!pending.empty()) Upload(pendingPlace.first, pendingPlace.second, std::exchange(pending, {}));
     return handle;
 }

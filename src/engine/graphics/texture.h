@@ -88,7 +88,7 @@ public:
     unsigned Framebuffer();
 
     /// Sends the oldest picture that has not been drawn yet to the card, so that they do not all go there at
-    /// the moment they scroll into view.
+    /// the moment they scroll into view; a large one goes a strip a frame.
     static void UploadOneAhead();
     /// Sends a strip of the texels made ahead for a scene built behind the running one to the card, so that
     /// its first frame finds them there and no frame carries a whole atlas.

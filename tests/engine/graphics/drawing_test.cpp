@@ -148,6 +148,36 @@ TEST_F(DrawingTest, AFrameWrittenWhenDrawnIsTheLastOneGivenAndNotOneCalledOff) {
     EXPECT_THAT(Look().At(50, 75), IsAbout(RED));
 }
 
+TEST_F(DrawingTest, ALargePictureGoesToTheCardInStripsAndShowsWholeWhenDrawnBeforeTheLast) {
+    // 2.4 MB each, red above and green below.
+    const auto picture = [] {
+        Picture halves = Picture::Filled(1000, 600, RED);
+        const Picture green = Picture::Filled(1000, 300, GREEN);
+        std::ranges::copy(green.rgba, halves.rgba.begin() + std::ssize(halves.rgba) / 2);
+        return Texture::FromPicture(std::move(halves), true);
+    };
+    const std::shared_ptr<Texture> ahead = picture(), early = picture();
+    Object& canvas = AddCanvas(Scene());
+    driver.drawsEveryFrame = true;
+    driver.Frames();
+    const std::uint64_t sent = ahead->Version();
+    EXPECT_TRUE(ahead->OnCard());
+    driver.Frames();
+    EXPECT_EQ(ahead->Version(), sent) << "all of it went to the card in two frames";
+    driver.Frames(2);
+    EXPECT_NE(ahead->Version(), sent);
+
+    // The second began its strips in the last frame, and is drawn before they are done.
+    for (const auto& [texture, x] : {std::pair{ahead, 300.f}, {early, 800.f}}) {
+        AddBox(canvas, "Still", anchor::TOP_LEFT, {x, -200}, {500, 300}).Add<Image>(Sprite{texture});
+    }
+    const Picture screen = Look();
+    for (const int x : {150, 400}) {
+        EXPECT_THAT(screen.At(x, 60), IsAbout(RED)) << x;
+        EXPECT_THAT(screen.At(x, 140), IsAbout(GREEN)) << x;
+    }
+}
+
 TEST_F(DrawingTest, ThePanoramaLiesAroundTheCamera) {
     camera.perspective = true;
     camera.sky = PanoramaSky{Flag()};
