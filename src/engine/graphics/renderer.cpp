@@ -331,9 +331,10 @@ bool Renderer::DrawScene(IVec2 size) {
     if (!drawn.empty()) {
         // The largest first, for they spare the most. A picture drawn whole is left whole: it comes while
         // things scroll, and there, in many pieces, it would cost more calls than it spares.
+        const bool drawnWhole = drawn.size() == 1 && drawn.front() == Rect{{0, 0}, size};
         std::vector<Rect> covers;
         for (const PassDrawing& drawing : now) {
-            if (whole || drawing.target || drawing.withDepth) continue;
+            if (drawnWhole || drawing.target || drawing.withDepth) continue;
             std::ranges::copy(drawing.contents.Covers(), std::back_inserter(covers));
         }
         std::ranges::sort(covers, std::greater{}, AreaOf);
