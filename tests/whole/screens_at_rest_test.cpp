@@ -49,21 +49,22 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
 // light flickers on the beat with the reels and the radio, while the poster's bulbs blink and do not take
 // the poster with them, and Kiro's idle and the blends into it and out of it take their poses on the beat
 // too; on the seabed of the games hub the fish and the bubbles pass faster than whole pixels keep to the
-// beat, and take their poses on it, as the bat flutters in the pipe game's cave and the picture race's
-// animals, title and cups move. In space the station circles on the beat with the drifting planets and rocks.
-// The asteroids turn on the beat, and the start button pulses at a few poses a second; the robot's turbine
-// blows its wind at a few poses too; the wakeboard's water flows every frame, as it must, while the rider,
+// beat, and take their poses on it. The bat flutters in the pipe game's cave with its lantern and notice,
+// and the picture race's animals, title, cups and Kiro wait, on every other beat. In space the station
+// circles on the beat with the drifting planets and rocks. The asteroids turn on the beat, and the start
+// button pulses at a few poses a second; the robot's board, its turbine's rotor and wind among it, waits on
+// every other beat; the wakeboard's water flows every frame, as it must, while the rider,
 // the boat and the hint wait on the beat.
-INSTANTIATE_TEST_SUITE_P(, ScreensAtRest,
-                         testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
-                                         Rest{"AktuelleSendungScene", 80, 45}, Rest{"WeltallScene", 82, 110},
-                                         Rest{"GameSelectScene", 70, 20},
-                                         Rest{"PipeGameLevelSelectScene", 75, 25},
-                                         Rest{"123GameSelectScene", 75, 60}, Rest{"123GameScene", 75, 40},
-                                         Rest{"SensoGameScene", 70, 180}, Rest{"DizoZodoLevel20", 70, 35},
-                                         Rest{"DizoZodoLevel24", 70, 20},
-                                         Rest{"WakeboardMonthlyGameScene", 180, 150}),
-                         [](const auto& each) { return each.param.scene; });
+INSTANTIATE_TEST_SUITE_P(
+    , ScreensAtRest,
+    testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
+                    Rest{"AktuelleSendungScene", 80, 45}, Rest{"WeltallScene", 82, 110},
+                    Rest{"GameSelectScene", 70, 20}, Rest{"PipeGameLevelSelectScene", 45, 15},
+                    Rest{"123GameSelectScene", 75, 60}, Rest{"123GameColorSelectScene", 45, 20},
+                    Rest{"123GameScene", 75, 40}, Rest{"SensoGameScene", 70, 180},
+                    Rest{"DizoZodoLevel20", 40, 10}, Rest{"DizoZodoLevel21", 40, 15},
+                    Rest{"DizoZodoLevel24", 40, 10}, Rest{"WakeboardMonthlyGameScene", 180, 150}),
+    [](const auto& each) { return each.param.scene; });
 
 }  // namespace
 }  // namespace kiro

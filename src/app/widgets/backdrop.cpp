@@ -17,6 +17,10 @@ constexpr float OFF_SCREEN = 1500;
 /// What passes takes a pose on each beat of the slow motions: the fish and the gull are too fast to keep to
 /// it in whole pixels alone, and would otherwise change the picture every frame.
 constexpr float PASSING_POSES = 20;
+/// Clouds drift a pixel or two in a tenth of a second, and take half as many, all on the same beats, so that
+/// a screen that waits for a touch changes the picture less often.
+constexpr float DRIFTING_POSES = PASSING_POSES / 2;
+constexpr float DRIFTING_SECONDS = 100;
 
 /// Something that passes again and again.
 struct Passer {
@@ -42,7 +46,7 @@ void AddPassers(Object& backdrop, std::initializer_list<Passer> passers) {
         const Vec2 end{direction * OFF_SCREEN, 0};
         Clip way = Clip{passer.seconds}
                        .Loop()
-                       .PosedAt(PASSING_POSES)
+                       .PosedAt(passer.seconds >= DRIFTING_SECONDS ? DRIFTING_POSES : PASSING_POSES)
                        .Easing(Ease::LINEAR)
                        .Move(object, {{0, -end}, {passer.seconds, end}});
         object.Add<Animator>(way).startTime = passer.headStart * passer.seconds;

@@ -114,8 +114,8 @@ Clip KiroPuppet::Sway(float seconds, const KiroPose& there, const KiroPose& back
 }
 
 Clip KiroPuppet::Standing() const {
-    // He breathes slowly, and so in steps: between them he is not drawn again.
-    constexpr float POSES_PER_SECOND = 20;
+    // He breathes so slowly that ten poses a second show it: between them he is not drawn again.
+    constexpr float POSES_PER_SECOND = 10;
     return Sway(2.6f, {.gills = -3},
                 {.squash = {0.99f, 1.025f}, .head = 2, .gills = 5, .nearArm = -29, .farArm = 34, .tail = -9})
         .PosedAt(POSES_PER_SECOND);

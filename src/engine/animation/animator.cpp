@@ -124,7 +124,8 @@ void Animator::Step() {
 
     time += FrameTime() * speed;
     blendLeft -= FrameTime();
-    if (PixelSteps::OnBeat()) {
+    const float pace = states[current].clip.posesPerSecond;
+    if (pace > 0 ? PixelSteps::OnBeatOf(pace) : PixelSteps::OnBeat()) {
         beatTime = time;
         blendLeftAtBeat = blendLeft;
     }
@@ -150,8 +151,13 @@ void Animator::Pose() {
     // At the beat's own pace or faster, every beat is a pose: rounding the beat's time down to the pace
     // would now and then skip one and take two at the next.
     constexpr float BEATS_PER_SECOND = 60.f / PixelSteps::BEAT_FRAMES;
-    if (clip.posesPerSecond > 0 && clip.posesPerSecond < BEATS_PER_SECOND)
-        at = std::floor(at * clip.posesPerSecond) / clip.posesPerSecond;
+    // Slower, it is posed on the beats of its pace, at the nearest of its own poses that is not more than a
+    // quarter of a pose ahead: a beat's time lies a float's error off the pose it is meant for.
+    constexpr float AHEAD = 0.25f;
+    if (clip.posesPerSecond > 0 && clip.posesPerSecond < BEATS_PER_SECOND) {
+        at = std::floor(at * clip.posesPerSecond + AHEAD) / clip.posesPerSecond;
+        if (clip.loops && at >= clip.length) at = Repeat(at, clip.length);
+    }
     const float left = clip.posesPerSecond > 0 ? blendLeftAtBeat : blendLeft;
     const float weight = left > 0 ? Eased(Ease::IN_OUT, 1 - left / blendLength) : 1;
     const auto set = [&](Slot& slot, Vec4 value) {

@@ -1,11 +1,21 @@
 #include "engine/graphics/displayed.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/clock.h"
 
 namespace engine {
 
 bool PixelSteps::OnBeat() {
     return Clock::Get().Frame() % BEAT_FRAMES == 0;
+}
+
+bool PixelSteps::OnBeatOf(float perSecond) {
+    constexpr float BEATS_PER_SECOND = 60.f / BEAT_FRAMES;
+    const auto beats =
+        perSecond >= BEATS_PER_SECOND ? 1 : std::max(std::lround(BEATS_PER_SECOND / perSecond), 1L);
+    return Clock::Get().Frame() % (static_cast<std::uint64_t>(beats) * BEAT_FRAMES) == 0;
 }
 
 void PixelSteps::OnLateFrame() {

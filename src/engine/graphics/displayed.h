@@ -103,6 +103,10 @@ public:
 
     /// Whether this frame is on the beat.
     static bool OnBeat();
+    /// Whether this frame takes the poses of what takes `perSecond` of them a second: every beat at the
+    /// beat's pace or faster, and below it every few beats, counted from the first frame, so that all that
+    /// pose at one pace, or at a half or a quarter of it, change the picture on the same frames.
+    static bool OnBeatOf(float perSecond);
 
     /// Keeps the place where it rests in its parent between pixels, so that it stays where its neighbours
     /// are, and moves from there in whole pixels. Its steps are worked out from its own motion alone, so that

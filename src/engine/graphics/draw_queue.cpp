@@ -579,8 +579,8 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
             // A still mesh sends only its runs that reach the pixels drawn, and software OpenGL spends on a
             // pixel that the stencil turns away nearly what it spends on one that it draws: so a mesh drawn
             // again in a few scattered places goes once for each.
-            const CardMesh& onCard = meshes.at(batch.first->placed->mesh.get());
-            const std::vector<Rect> runs = PixelsOfPieces(*batch.first->placed, onCard, viewport);
+            CardMesh& onCard = meshes.at(batch.first->placed->mesh.get());
+            const std::vector<Rect>& runs = PixelsOfPieces(*batch.first->placed, onCard, viewport);
             onceIndices = pieceIndices = 0;
             seen = NOWHERE;
             for (std::size_t run = 0; run < runs.size(); ++run) {
@@ -726,8 +726,16 @@ void DrawQueue::Fill(unsigned framebuffer, IVec2 size, std::span<const Rect> pix
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-std::vector<Rect> DrawQueue::PixelsOfPieces(const PlacedMesh& placed, const CardMesh& onCard, Rect viewport) {
-    std::vector<Rect> pixels;
+const std::vector<Rect>& DrawQueue::PixelsOfPieces(const PlacedMesh& placed, CardMesh& onCard,
+                                                   Rect viewport) {
+    CardMesh::Reach& reach = onCard.reach;
+    if (reach.localToClip == placed.localToClip && reach.viewport == viewport &&
+        reach.pixels.size() == onCard.pieces.size())
+        return reach.pixels;
+    reach.localToClip = placed.localToClip;
+    reach.viewport = viewport;
+    std::vector<Rect>& pixels = reach.pixels;
+    pixels.clear();
     pixels.reserve(onCard.pieces.size());
     for (const MeshPiece& piece : onCard.pieces) {
         std::array<Vec4, 8> corners;
@@ -768,10 +776,10 @@ void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewp
     glUniform1f(at[ADDITIVE], placed.additive ? 1 : 0);
     glFrontFace(upsideDown != placed.mirrored ? GL_CCW : GL_CW);
 
-    const CardMesh& onCard = meshes.at(placed.mesh.get());
+    CardMesh& onCard = meshes.at(placed.mesh.get());
     glBindVertexArray(onCard.vertexArray);
     // Neighbouring pieces that reach the pixels go in one call, in their order.
-    const std::vector<Rect> runs = PixelsOfPieces(placed, onCard, viewport);
+    const std::vector<Rect>& runs = PixelsOfPieces(placed, onCard, viewport);
     const auto reaches = [&](std::size_t run) {
         return std::ranges::any_of(within, [&](const Rect& area) { return area.Overlaps(runs[run]); });
     };

@@ -170,6 +170,13 @@ private:
         std::array<Vec3, 2> box{};
         /// Where only some pixels are drawn again, only the pieces that reach them are sent.
         std::vector<MeshPiece> pieces;
+        /// Where the pieces drew when last placed: a mesh that stands still reaches the same pixels on every
+        /// frame that is drawn again, and a board holds thousands of pieces.
+        struct Reach {
+            Mat4 localToClip{0};
+            Rect viewport;
+            std::vector<Rect> pixels;
+        } reach;
     };
 
     /// A linked program and where its uniforms are.
@@ -180,7 +187,7 @@ private:
 
     const CardMesh& OnCard(const std::shared_ptr<const Mesh>& mesh);
     /// Where each of its pieces can draw, in pixels of `viewport`; none for those out of view.
-    static std::vector<Rect> PixelsOfPieces(const PlacedMesh& placed, const CardMesh& onCard, Rect viewport);
+    static const std::vector<Rect>& PixelsOfPieces(const PlacedMesh& placed, CardMesh& onCard, Rect viewport);
     /// Sends those of its triangles that can reach `within`, pixels of `viewport`.
     void DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewport, std::span<const Rect> within);
 

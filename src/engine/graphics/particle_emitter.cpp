@@ -62,18 +62,15 @@ void ParticleEmitter::OnLateFrame() {
         playedFor += step;
         if (style.duration > 0 && playedFor >= style.duration) Stop();
     }
-    TakePose(step);
+    TakePose();
 }
 
-void ParticleEmitter::TakePose(float step) {
+void ParticleEmitter::TakePose() {
     if (style.posesPerSecond <= 0) return;
     // Recorded after the frame's logic, never while drawing, so that a frame that is not drawn again shows
     // what drawing it would.
-    sincePose += step;
-    const float interval = 1 / style.posesPerSecond;
-    if (posed && !(PixelSteps::OnBeat() && sincePose >= interval - step / 2)) return;
+    if (posed && !PixelSteps::OnBeatOf(style.posesPerSecond)) return;
     shown = particles;
-    sincePose = 0;
     posed = true;
 }
 

@@ -90,14 +90,13 @@ private:
     void OnEnable() override;
     void OnDisable() override { Clear(); }
     void OnLateFrame() override;
-    void TakePose(float step);
+    void TakePose();
     Vec3 DrawDirection();
 
     Random random = Chance::Get().NewGenerator();
     std::vector<Particle> particles;
     /// Where they were at the last pose, when it takes few poses a second.
     std::vector<Particle> shown;
-    float sincePose = 0;
     bool posed = false;
     bool playing = false;
     float playedFor = 0;

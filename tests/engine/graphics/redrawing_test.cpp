@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line.h"
@@ -38,6 +39,19 @@ private:
 
 Sprite Filled(Color color, int size = 64) {
     return Texture::FromPicture(Picture::Filled(size, size, color));
+}
+
+/// Streaks that fly several pixels a frame, shown at that many poses a second.
+ParticleStyle Streaks(float posesPerSecond) {
+    return ParticleStyle{.perSecond = 30,
+                         .playOnStart = true,
+                         .area = {0, 4, 0},
+                         .direction = RIGHT,
+                         .speed = {6},
+                         .life = {2},
+                         .size = {0.1f},
+                         .stretch = 0.1f,
+                         .posesPerSecond = posesPerSecond};
 }
 
 class RedrawingTest : public EngineTest {
@@ -620,17 +634,7 @@ TEST_F(RedrawingTest, SlowMotionsStepTogetherOnTheBeatAndFastOnesEveryFrame) {
 TEST_F(RedrawingTest, ParticlesThatTakeFewPosesChangeThePictureOnlyOnTheBeat) {
     // Streaks that fly several pixels a frame, shown at twenty poses a second: they fly on every frame, and
     // the picture shows where they were at the last beat. Without the poses they change it every frame.
-    auto& wind = Scene()
-                     .AddChild("Wind", {-6, 0})
-                     .Add<ParticleEmitter>(ParticleStyle{.perSecond = 30,
-                                                         .playOnStart = true,
-                                                         .area = {0, 4, 0},
-                                                         .direction = RIGHT,
-                                                         .speed = {6},
-                                                         .life = {2},
-                                                         .size = {0.1f},
-                                                         .stretch = 0.1f,
-                                                         .posesPerSecond = 20});
+    auto& wind = Scene().AddChild("Wind", {-6, 0}).Add<ParticleEmitter>(Streaks(20));
     driver.Frames(30);
     const int shown = PresentedOnlyOnBeats(90);
     EXPECT_EQ(shown, 90 / PixelSteps::BEAT_FRAMES);
@@ -644,6 +648,38 @@ TEST_F(RedrawingTest, ParticlesThatTakeFewPosesChangeThePictureOnlyOnTheBeat) {
     wind.style.posesPerSecond = 0;
     driver.Frames();
     EXPECT_EQ(Presented(9), 9);
+}
+
+TEST_F(RedrawingTest, WhatPosesAtOneSlowPaceChangesThePictureOnTheSameFrames) {
+    // Ten poses a second: streaks, and two boxes whose loops start a frame and two frames after them. Each
+    // keeps its pace, and all of them change the picture together, on every other beat.
+    constexpr float PACE = 10;
+    Scene().AddChild("Wind", {-6, 0}).Add<ParticleEmitter>(Streaks(PACE));
+    std::vector<Object*> boxes;
+    for (int box = 0; box < 2; ++box) {
+        driver.Frames();
+        Object& moving = Scene().AddChild("Box", {-3, -2});
+        moving.Add<SpriteRenderer>(Filled(RED));
+        moving.Add<Animator>(
+            Clip{1}.Loop().Easing(Ease::LINEAR).Move(moving, {{0, {-3, -2}}, {1, {3, -2}}}).PosedAt(PACE));
+        boxes.push_back(&moving);
+    }
+    driver.Frames(30);
+    constexpr int FRAMES = 120, FRAMES_A_POSE = 6;
+    std::vector<float> places;
+    for (const Object* box : boxes) places.push_back(box->localPosition.x);
+    std::vector<int> moves(boxes.size());
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        const int presented = Presented(1);
+        const bool onPose = Clock::Get().Frame() % FRAMES_A_POSE == 0;
+        EXPECT_EQ(presented, onPose ? 1 : 0) << "at frame " << frame;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            moves[i] += std::exchange(places[i], boxes[i]->localPosition.x) != places[i];
+    }
+    // A tenth of a second to each pose: none skipped, none held twice.
+    EXPECT_EQ(moves, (std::vector<int>{FRAMES / FRAMES_A_POSE, FRAMES / FRAMES_A_POSE}));
+    const auto [updated, whole] = UpdatedAndWhole();
+    EXPECT_EQ(updated.rgba, whole.rgba);
 }
 
 TEST_F(RedrawingTest, ThroughAPerspectiveWhatKeepsItsDistanceMovesInSteps) {

@@ -19,12 +19,12 @@ void AddCave(Object& canvas) {
 
 void AddLantern(Object& parent, float x, float raise) {
     Object& lantern = AddImage(parent, "pipe/cave/lantern", anchor::TOP, {x, raise});
-    InPixelSteps(lantern).Add<Animator>(Clip{4}.Loop().Turn(lantern, {{0, -3}, {2, 3}, {4, -3}}));
+    InPixelSteps(lantern).Add<Animator>(
+        Clip{4}.Loop().PosedAt(POSES_PER_SECOND).Turn(lantern, {{0, -3}, {2, 3}, {4, -3}}));
 }
 
 void AddBat(Object& parent, Vec2 anchorPoint, Vec2 position) {
     // It flutters too fast for whole pixels to keep it to the beat, so it takes its poses on the beat.
-    constexpr float POSES_PER_SECOND = 20;
     Object& flight = AddBox(parent, "Bat", anchorPoint, position, {0, 0});
     flight.Add<Animator>(
         Clip{5}

@@ -6,6 +6,10 @@
 // The cave in which all of the pipe game's screens lie.
 namespace kiro::pipe {
 
+/// The cave's slow motions (lanterns, bat, notices) take their poses together, this many a second, so that a
+/// screen that waits for a touch changes the picture on those frames alone.
+inline constexpr float POSES_PER_SECOND = 10;
+
 /// Fills a box that is as large as the screen.
 void AddCave(Object& canvas);
 /// It hangs from the top of the parent's box and swings a little.

@@ -84,12 +84,13 @@ Animator& AddResetNotice(Object& canvas) {
     AddBox(notice, "Tip", anchor::TOP, {37, -6}, {44, 44}).SetAngle(45).Add<Panel>(palette::PAPER, 6);
     AddText(notice, "Du warst schon weiter? Hier stellst du dein Level ein.",
             {.size = 33, .color = palette::INK, .lineSpacing = 1.15f}, anchor::CENTRE, {0, 0}, {226, 230});
-    // It bobs slowly, and so in whole pixels.
+    // It bobs slowly, and so in whole pixels, on the cave's beats.
     return InPixelSteps(notice)
         .Add<Animator>()
         .AddState("Hidden", Clip{}.Fade(notice, {{0, 0}}))
         .AddTriggered("Activate", Clip{1.6f}
                                       .Loop()
+                                      .PosedAt(POSES_PER_SECOND)
                                       .Fade(notice, {{0, 1}})
                                       .Move(notice, {{0, {0, 0}}, {0.8f, {0, 12}}, {1.6f, {0, 0}}}));
 }

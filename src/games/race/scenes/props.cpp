@@ -9,7 +9,7 @@ namespace {
 Clip Breathing(Object& figure) {
     return Clip{2.6f}
         .Loop()
-        .PosedAt(POSES_PER_SECOND)
+        .PosedAt(WAITING_POSES_PER_SECOND)
         .Squash(figure, {{0, {1, 1}}, {1.3f, {1.015f, 0.975f}}, {2.6f, {1, 1}}});
 }
 

@@ -24,6 +24,9 @@ inline constexpr PerAnimal<AnimalLook> ANIMAL_LOOKS = {{
 /// The screens' own motions take a pose on each beat of the slow ones, so that a screen at rest changes the
 /// picture on those frames alone.
 inline constexpr float POSES_PER_SECOND = 20;
+/// What waits (breathing animals, the title, the start button, the cups) moves so gently that it takes half
+/// as many, all on the same beats, so that a screen that waits for a touch changes the picture less often.
+inline constexpr float WAITING_POSES_PER_SECOND = POSES_PER_SECOND / 2;
 
 enum class Mood { WAITING, CHEERING };
 

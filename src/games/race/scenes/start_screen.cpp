@@ -32,7 +32,7 @@ void AddControls(Object& layout, Game123SelectMenu& menu, Vec2 centre) {
     InPixelSteps(start.Owner())
         .Add<Animator>(Clip{1.4f}
                            .Loop()
-                           .PosedAt(POSES_PER_SECOND)
+                           .PosedAt(WAITING_POSES_PER_SECOND)
                            .Scale(start.Owner(), {{0, 1}, {0.7f, 1.06f}, {1.4f, 1}}));
 }
 
@@ -40,7 +40,7 @@ void AddDefaultLayout(Object& panel, Game123SelectMenu& menu) {
     Object& layout = AddFill(panel, "Layout");
     Object& title = AddImage(layout, "race/table/title", anchor::CENTRE, {0, 320});
     InPixelSteps(title).Add<Animator>(
-        Clip{4}.Loop().PosedAt(POSES_PER_SECOND).Turn(title, {{0, -1.5f}, {2, 1.5f}, {4, -1.5f}}));
+        Clip{4}.Loop().PosedAt(WAITING_POSES_PER_SECOND).Turn(title, {{0, -1.5f}, {2, 1.5f}, {4, -1.5f}}));
     AddControls(layout, menu, {0, 0});
     AddAnimal(layout, ELEFANT, anchor::BOTTOM, {-560, 50}, 1.1f);
     AddAnimal(layout, KIRO, anchor::BOTTOM, {0, 40}, 1.1f);
@@ -55,7 +55,7 @@ void AddWinnerLayout(Object& panel, Game123SelectMenu& menu, Orientation player)
         AddFill(ribbon, "Text").Add<Label>("", TextStyle{.size = 96, .color = palette::INK, .bold = true});
     Object& cup = AddImage(layout, "race/table/cup", anchor::BOTTOM, {-110, 220}, 1.3f);
     InPixelSteps(cup).Add<Animator>(
-        Clip{2}.Loop().PosedAt(POSES_PER_SECOND).Turn(cup, {{0, -5}, {1, 5}, {2, -5}}));
+        Clip{2}.Loop().PosedAt(WAITING_POSES_PER_SECOND).Turn(cup, {{0, -5}, {1, 5}, {2, -5}}));
     AddControls(layout, menu, {400, 60});
     AddConfetti(layout).style.playOnStart = true;
     menu.winnerPanels[player] = layout;

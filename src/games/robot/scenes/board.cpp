@@ -271,7 +271,9 @@ private:
         AddStill(still, place, TurbineHousingMesh());
         Object& axle = place.AddChild("Turbine", UP * TURBINE_AXLE);
         Object& rotor = AddMesh(axle, TurbineRotorMesh(), FORWARD * 0.12f);
-        axle.Add<Animator>(Spinning(rotor, FORWARD, 0.6f));
+        // A third of a blade's spacing a pose, so that the four blades are seen to turn forward.
+        constexpr float TURN_SECONDS = 12 / IDLE_POSES_PER_SECOND;
+        axle.Add<Animator>(Spinning(rotor, FORWARD, TURN_SECONDS));
         AddWind(axle, lane);
         auto& turbine = axle.Add<DizoZodoTurbine>();
         turbine.player = robot;

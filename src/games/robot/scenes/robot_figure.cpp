@@ -52,12 +52,10 @@ struct Figure {
 };
 
 Clip Idling(const Figure& figure) {
-    // It waits so gently (its antenna's tip moves a few pixels a second, the bob less than one) that half the
-    // board's poses show it as well; its blink of a fifth of a second still closes the eyes for one of them.
-    constexpr float POSES_PER_SECOND = IDLE_POSES_PER_SECOND / 2;
+    // Its blink of a fifth of a second closes the eyes for one of the board's poses.
     return Clip{3}
         .Loop()
-        .PosedAt(POSES_PER_SECOND)
+        .PosedAt(IDLE_POSES_PER_SECOND)
         .Move(figure.body,
               {{0, {0, 0}}, {0.75f, {0, 0.015f}}, {1.5f, {0, 0}}, {2.25f, {0, 0.015f}}, {3, {0, 0}}})
         .Turn(figure.antenna, {{0, -7}, {1.5f, 7}, {3, -7}})
