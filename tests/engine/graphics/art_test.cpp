@@ -335,6 +335,28 @@ TEST_F(ArtTest, AnAtlasFarOffTheScreenLetsGoAndIsBackBeforeItComesIntoView) {
     EXPECT_TRUE(head.texture->Resident()) << "beside the screen, it is kept";
 }
 
+TEST_F(ArtTest, ACameraThatMovesSlowlyUpAndDownKeepsLessArtAboveAndBelowItButAsMuchBesideIt) {
+    // The view is 10.8 world units high; the head lies half of its half-height below the lower edge.
+    const Sprite head{"app/puppet/kiro_head"};
+    Object& sprite = AddSprite(Scene(), head);
+    const Picture shown = Look();
+    for (const auto& [within, kept] : {std::pair{Vec2{1, 1}, true}, {Vec2{1, 0.2f}, false}}) {
+        camera.artInUseWithin = within;
+        sprite.localPosition = {0, -9, 0};
+        driver.Wait(6);
+        EXPECT_EQ(head.texture->Resident(), kept) << within.y;
+    }
+
+    sprite.localPosition = {0, -6.8f, 0};
+    driver.Wait(0.5f);
+    sprite.localPosition = {0, 0, 0};
+    driver.Frames();
+    EXPECT_THAT(Look().At(480, 270), IsAbout(shown.At(480, 270))) << "just below, it was made again in time";
+    sprite.localPosition = {14, 0, 0};
+    driver.Wait(6);
+    EXPECT_TRUE(head.texture->Resident()) << "beside the screen, it is kept";
+}
+
 /// Coral texels for a sprite of 100 canvas units, that count who made them and where.
 struct CountedTexels {
     Texture::Texels operator()() {
