@@ -65,6 +65,23 @@ TEST_F(Scenery, TheHarbourGivesBackTheTownsThePlantsAndTheRidesSheets) {
     }
 }
 
+TEST_F(Scenery, TheHarbourAboveTheSeaFloorGivesBackItsSheet) {
+    // The sea floor lies more than a fifth of the view below what the harbour shows, and the camera goes up
+    // and down only with the lifts.
+    Visit(layout::SEA_FLOOR.Centre(), Level::UNDER_WATER);
+    const Sprite floor{"world/sea_floor/wreck"}, sea{"world/sea/jetty"};
+    driver->drawsEveryFrame = true;
+    driver->Wait(1);
+    ASSERT_TRUE(floor.texture->Resident());
+    for (const float x : {layout::WEST_BERTH_X, layout::SEA.Centre(), layout::EAST_BERTH_X}) {
+        Visit(x);
+        driver->drawsEveryFrame = true;
+        driver->Wait(6);
+        EXPECT_FALSE(floor.texture->Resident()) << x;
+        EXPECT_TRUE(sea.texture->Resident()) << x;
+    }
+}
+
 TEST_F(Scenery, ThePlaneFliesOnInTheNextVisitAndStartsOver) {
     Visit(214);
     driver->Wait(8);
