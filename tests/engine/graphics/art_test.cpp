@@ -146,6 +146,25 @@ TEST_F(ArtTest, TheAtlasFollowsTheScreenIntoAFinerDensity) {
     });
 }
 
+TEST_F(ArtTest, AnAtlasMadeAgainForAnotherScreenWhileItIsNotShownLetsGoOfBoth) {
+    const Sprite head{"app/puppet/kiro_head"};
+    Object& sprite = AddSprite(Scene(), head);
+    driver.Frames();
+    ASSERT_TRUE(head.texture->OnCard());
+    sprite.localPosition.x = 40;
+    Resize({2560, 1600});
+    driver.Wait(6);
+    EXPECT_FALSE(head.texture->Resident()) << "neither the old texels nor those made for the finer screen";
+
+    sprite.localPosition.x = 0;
+    driver.Until("the finer atlas", [&] {
+        driver.Frames();
+        return head.texture->OnCard();
+    });
+    EXPECT_EQ(head.texture->Size(), IVec2(Vec2{PlainSize("app/puppet")} * 1.5f));
+    Resize({960, 540});
+}
+
 /// The names of a sheet's sprites, from its plain atlas.
 std::vector<std::string> SpritesOf(const std::string& sheet) {
     std::istringstream atlas(ReadAsset("art/" + sheet + ".atlas"));
