@@ -65,6 +65,32 @@ TEST_F(Scenery, TheHarbourGivesBackTheTownsThePlantsAndTheRidesSheets) {
     }
 }
 
+TEST_F(Scenery, TheHarbourGivesBackTheSheetsOfTheSeaFloorBelowItAndOfTheSkyOverTheLandWestOfTheTown) {
+    // The sea floor lies more than a fifth of the view below what the harbour shows, and the camera goes up
+    // and down only with the lifts. The distance over the land stands far behind.
+    struct Place {
+        float x;
+        Level level;
+        const char* sprite;
+    };
+    for (const auto& [from, level, sprite] :
+         {Place{layout::SEA_FLOOR.Centre(), Level::UNDER_WATER, "world/sea_floor/wreck"},
+          Place{0, Level::SURFACE, "world/inland/wood"}}) {
+        Visit(from, level);
+        const Sprite away{sprite}, sea{"world/sea/jetty"}, sky{"world/sky/cloud"};
+        driver->drawsEveryFrame = true;
+        driver->Wait(1);
+        ASSERT_TRUE(away.texture->Resident()) << sprite;
+        for (const float x : {layout::WEST_BERTH_X, layout::SEA.Centre(), layout::EAST_BERTH_X}) {
+            Visit(x);
+            driver->drawsEveryFrame = true;
+            driver->Wait(6);
+            EXPECT_FALSE(away.texture->Resident()) << sprite << " at " << x;
+            EXPECT_TRUE(sea.texture->Resident() && sky.texture->Resident()) << x;
+        }
+    }
+}
+
 TEST_F(Scenery, ThePlaneFliesOnInTheNextVisitAndStartsOver) {
     Visit(214);
     driver->Wait(8);

@@ -21,7 +21,8 @@ View Camera::CurrentView() const {
     View view{.pixels = {glm::round(viewport.min * surface), glm::round(viewport.max * surface)},
               .eye = Owner().Position(),
               .facing = Owner().Rotation(),
-              .perspective = perspective};
+              .perspective = perspective,
+              .artInUseWithin = artInUseWithin};
 
     const Vec2 pixels = glm::max(view.pixels.Size(), 1.f);
     const float aspect = pixels.x / pixels.y;

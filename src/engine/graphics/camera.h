@@ -38,6 +38,10 @@ public:
     std::uint32_t layerMask = ~0u;
     /// Set, it draws there and not to the screen.
     std::shared_ptr<Texture> target;
+    /// How far beyond each edge, in halves of the view, art it shows counts as in use and keeps its texels,
+    /// so that art that let them go is made again before it comes into view. A camera that moves slowly along
+    /// one axis may keep less there.
+    Vec2 artInUseWithin{1, 1};
 
     /// The active camera tagged "MainCamera", else the first that draws to the screen; empty without one.
     static Ref<Camera> Main();

@@ -35,8 +35,9 @@ Vector Direction(Vector vector) {
     return length > 0 ? vector / length : vector;
 }
 
-/// Whether points in clip space come within `margin` of the screen (1 is half of it), or lie about the eye.
-bool NearScreen(std::span<const DrawQueue::Vertex> points, float margin) {
+/// Whether points in clip space come within `margin` of the screen (1 is half of it on that axis), or lie
+/// about the eye.
+bool NearScreen(std::span<const DrawQueue::Vertex> points, Vec2 margin) {
     Vec2 low{INFINITY}, high{-INFINITY};
     for (const DrawQueue::Vertex& point : points) {
         if (point.clip.w <= 0) return true;
@@ -44,8 +45,8 @@ bool NearScreen(std::span<const DrawQueue::Vertex> points, float margin) {
         low = glm::min(low, at);
         high = glm::max(high, at);
     }
-    return glm::all(glm::lessThanEqual(low, Vec2{1 + margin})) &&
-           glm::all(glm::greaterThanEqual(high, Vec2{-1 - margin}));
+    return glm::all(glm::lessThanEqual(low, 1.f + margin)) &&
+           glm::all(glm::greaterThanEqual(high, -1.f - margin));
 }
 
 /// The part of a convex outline that lies within a rectangle, still anticlockwise.
@@ -307,8 +308,7 @@ DrawQueue::Material Painter::MaterialOf(const std::shared_ptr<Texture>& texture,
 void Painter::Submit(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) {
     // Art a little way off the screen is in use too, so that it is there when it scrolls into view; art
     // further off may give its texels back.
-    constexpr float IN_USE_WITHIN = 1;
-    if (texture && NearScreen(vertices, IN_USE_WITHIN)) texture->Painted();
+    if (texture && NearScreen(vertices, view.artInUseWithin)) texture->Painted();
     queue.Add(MaterialOf(texture, solid, oneSided), vertices, indices, covering);
     vertices.clear();
     indices.clear();

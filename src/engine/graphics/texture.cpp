@@ -311,7 +311,10 @@ void Texture::LetGoOfUnused(double seconds) {
             texture->Count(false);
         }
         if (pictureShown) texture->madeAhead = false;
-        if (texture->handle && !texture->arriving && unused) {
+        // Texels made for it meanwhile, for another screen or after it let go, go too: it makes them again
+        // when it is next painted.
+        if (unused) texture->arriving.reset();
+        if (texture->handle && unused) {
             texture->Destroy();
             texture->Count(false);
         }

@@ -14,6 +14,8 @@ struct View {
     Vec3 eye;
     Quat facing;
     bool perspective = false;
+    /// Beyond each edge, in halves of the view, art counts as in use.
+    Vec2 artInUseWithin{1, 1};
 
     Vec2 ToPixel(Vec3 world) const;
     /// The pixels around a rectangle of the plane that `matrix` places.

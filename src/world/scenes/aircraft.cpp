@@ -18,7 +18,7 @@ void AddPropeller(Object& craft, Vec2 at, float scale) {
 
 void AddBalloon(const WorldSet& set) {
     Object& balloon = set.touchable.Spot("Airspace", {28, 2.9f}).AddChild("Ballon");
-    Sway(AddArt(balloon, "sky/balloon", {}, 0.9f), 3, 6);
+    Sway(AddArt(balloon, "inland/balloon", {}, 0.9f), 3, 6);
     Tappable(balloon, Rect::Around({}, {2.2f, 3.3f}));
     balloon.Add<Ballon>().animator = Roam(balloon, {4, 0.55f}, 34).Get<Animator>();
 }
@@ -33,8 +33,8 @@ void AddZeppelin(const WorldSet& set) {
 void AddAeroplane(const WorldSet& set) {
     Object& route = set.touchable.Spot("Flugzeug", {return_x::AEROPLANE, 0});
     Object& flier = route.AddChild("Flieger", Vec2{-6, 5.16f});
-    AddPropeller(Sway(AddArt(flier, "sky/plane", {}, 0.85f), 3, 2.6f), {-1.52f, -0.04f}, 1.1f);
-    Object& banner = Sway(AddArt(flier, "sky/banner", {4.5f, 0}), 1.2f, 1.9f);
+    AddPropeller(Sway(AddArt(flier, "inland/plane", {}, 0.85f), 3, 2.6f), {-1.52f, -0.04f}, 1.1f);
+    Object& banner = Sway(AddArt(flier, "inland/banner", {4.5f, 0}), 1.2f, 1.9f);
     banner.name = "OpenFlugzeug";
     set.Opens(banner, Rect::Around({}, {4.8f, 1.4f}), &MainMenu::OpenFlugzeug);
     MarkPlace(banner, place::BANNER, {}, {4.1f, 1.05f});

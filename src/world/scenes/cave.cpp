@@ -120,7 +120,7 @@ void AddCaveMouth(const Plane& front) {
     for (const Vec2& at : {Vec2{x, -6.9f}, Vec2{x - 0.1f, -14.6f}}) front.Put("sea/ledges", at);
     front.Put("sea/ledges", {x, -10.2f}, -0.6f);
     front.Put("sea/starfish", {x - 0.1f, -8.3f}, 0.7f);
-    Sway(front.Put("sea/kelp", {x - 1, -13.6f}, 0.7f));
+    Sway(front.Put("sea_floor/kelp", {x - 1, -13.6f}, 0.7f));
     AddShining(front, "cave/violet_crystals", {x + 1.1f, -13.7f}, 0.7f, palette::BERRY_TINT);
 }
 

@@ -16,6 +16,9 @@ namespace {
 
 using Sound = void (KiroSoundManager::*)();
 
+/// In halves of the view.
+constexpr float ART_IN_USE_ABOVE_AND_BELOW = 0.2f;
+
 /// Dresses Kiro for the way in which he travels.
 class Wardrobe : public Component {
 public:
@@ -45,6 +48,10 @@ Camera& AddFollowingCamera(Object& scene, Object& player) {
     eye.tag = "MainCamera";
     auto& camera = eye.Add<Camera>();
     camera.halfHeight = layout::CAMERA_HALF_HEIGHT;
+    // Kiro walks and rides sideways; up and down the camera goes only with the lifts, a few units a second,
+    // and art that let its texels go takes tens of milliseconds to make them again. So a fifth of the view
+    // above and below is ahead enough, and the sea floor's art lets go while Kiro is at the harbour above it.
+    camera.artInUseWithin = {1, ART_IN_USE_ABOVE_AND_BELOW};
     camera.background = palette::SKY;
     return camera;
 }

@@ -104,16 +104,16 @@ void AddMiddleHills(const Plane& middle) {
     };
     for (const float x : {-33.f, -25.f, -14.f, -9.5f, 5.f, 10.5f, 13.f, 29.f, 57.f})
         plant("sky/grove", x, 0.85f);
-    for (const float x : {-28.f, -3.f, 19.5f, 22.f, 25.5f}) plant("sky/wood", x, 0.9f);
-    plant("sky/hamlet", -6.8f, 0.9f);
-    plant("sky/castle", 16, 0.9f);
+    for (const float x : {-28.f, -3.f, 19.5f, 22.f, 25.5f}) plant("inland/wood", x, 0.9f);
+    plant("inland/hamlet", -6.8f, 0.9f);
+    plant("inland/castle", 16, 0.9f);
     for (const float x : {-30.8f, -21.5f, -19.f, -16.6f})
-        Spin(AddArt(plant("sky/turbine", x, 0.9f), "sky/turbine_rotor", {0, 2.6f}), 7);
+        Spin(AddArt(plant("inland/turbine", x, 0.9f), "inland/turbine_rotor", {0, 2.6f}), 7);
 
     const Plane beyond = middle.Behind();
     for (const float x : {35.f, 43.5f, 52.f})
         beyond.Put("sky/skyline", {x, -0.5f}, x < 40 || x > 50 ? 0.9f : -1.05f);
-    beyond.Put("sky/tv_tower", {39.3f, -0.6f});
+    beyond.Put("inland/tv_tower", {39.3f, -0.6f});
     middle.Put("sky/crane", {57.2f, -1.2f}, 0.9f);
 }
 
@@ -147,8 +147,8 @@ void AddNearHills(const Plane& near) {
     near.Band({85, 124}, Wavy(-1.62f, 0.04f, 3), Level(-3.6f), Color::Hex(0x7CCDE4));
 
     for (const float x : {-47.f, -36.f, -27.f, -20.f, -12.5f, 14.f, 19.5f, 27.f, 44.f}) {
-        near.Put("sky/apple_tree", {x, hills(x) - 0.2f}, 0.4f);
-        near.Put("sky/bush", {x + 1.3f, hills(x + 1.3f) - 0.25f}, 0.5f);
+        near.Put("inland/apple_tree", {x, hills(x) - 0.2f}, 0.4f);
+        near.Put("inland/bush", {x + 1.3f, hills(x + 1.3f) - 0.25f}, 0.5f);
     }
     for (const float x : {-41.f, -33.f, -23.f, 22.f, 23.4f, 24.3f})
         Pulse(near.Put("fields/sheep", {x, hills(x) - 0.3f}, 0.36f));

@@ -64,7 +64,7 @@ void AddOrchard(const WorldSet& set) {
     for (const Vec2& foot : {Vec2{232.7f, 0.85f}, Vec2{233.7f, 1.1f}, Vec2{234.6f, 0.75f}}) {
         Sway(set.props.Put("nature/sunflower", {foot.x, WAYSIDE_Y}, foot.y), 3);
     }
-    Sway(set.buildings.Put("sky/kite", {225.8f, HOUSES_Y}, 1.2f), 4, 5);
+    Sway(set.buildings.Put("inland/kite", {225.8f, HOUSES_Y}, 1.2f), 4, 5);
     Hop(set.foreground.Stand("nature/rabbit", {228.5f, -4.1f}, -0.75f));
     set.foreground.Put("nature/mushrooms", {235.5f, -3.9f});
     AddButterfly(set.foreground, {194, -3.3f});

@@ -36,11 +36,11 @@ void AddFish(const WorldSet& set, const std::string& art, Vec2 at, float distanc
 void AddChest(const WorldSet& set) {
     Object& spot = set.touchable.Spot("SchatzKiste", {return_x::GAMES + 2.6f, BED_Y - 0.1f});
     auto& chest = spot.Add<SchatzKiste>();
-    chest.srShine = Spin(AddArt(spot, "sea/chest_shine", {0, 1.4f}, 1.3f), 14).Get<SpriteRenderer>();
+    chest.srShine = Spin(AddArt(spot, "sea_floor/chest_shine", {0, 1.4f}, 1.3f), 14).Get<SpriteRenderer>();
     chest.srShine->SetEnabled(false);
     AddShadow(spot, 3);
-    chest.sr = Hop(AddArt(spot, "sea/chest"), 0.07f, 4).Get<SpriteRenderer>();
-    chest.openSprite = Art("sea/open_chest");
+    chest.sr = Hop(AddArt(spot, "sea_floor/chest"), 0.07f, 4).Get<SpriteRenderer>();
+    chest.openSprite = Art("sea_floor/open_chest");
     const Rect area = Upright(2.6f, 2.1f);
     AddGlints(spot, area);
     Button& button = Tappable(spot, area);
@@ -50,7 +50,7 @@ void AddChest(const WorldSet& set) {
 
 void AddDepths(const Plane& water) {
     for (float x = 123; x < 158; x += 8.2f)
-        water.Put("sea/far_reef", {x, BED_Y + 0.1f}, x < 135 || x > 150 ? 0.9f : -1.1f);
+        water.Put("sea_floor/far_reef", {x, BED_Y + 0.1f}, x < 135 || x > 150 ? 0.9f : -1.1f);
     for (float x = 123; x < 159; x += 6.5f) Sway(water.Put("sea/sunbeam", {x, -3.6f}), 3, 9);
     for (const float x : {126.f, 134.5f, 145.f, 153.f}) {
         AddParticles(water.Spot("Spring", {x, BED_Y}, 8), {},
@@ -67,21 +67,21 @@ void AddDepths(const Plane& water) {
 
 void AddReef(const WorldSet& set) {
     const Plane& back = set.buildings;
-    back.Put("sea/wreck", {135, BED_Y - 0.1f});
-    back.Put("sea/reef_rock", {127.6f, BED_Y}, 0.9f);
-    back.Put("sea/reef_rock", {150.6f, BED_Y}, -1.1f);
+    back.Put("sea_floor/wreck", {135, BED_Y - 0.1f});
+    back.Put("sea_floor/reef_rock", {127.6f, BED_Y}, 0.9f);
+    back.Put("sea_floor/reef_rock", {150.6f, BED_Y}, -1.1f);
     for (const float x : {120.2f, 125.4f, 130.2f, 139.6f, 147.2f, 153.4f, 157.6f}) {
-        Sway(back.Put("sea/kelp", {x, BED_Y + 0.05f}, 1 + 0.25f * std::sin(x)), 4, 5);
+        Sway(back.Put("sea_floor/kelp", {x, BED_Y + 0.05f}, 1 + 0.25f * std::sin(x)), 4, 5);
     }
 
     const Plane& props = set.props;
-    props.Put("sea/branch_coral", {128.9f, BED_Y - 0.1f}, 0.9f);
-    props.Put("sea/branch_coral", {155.4f, BED_Y - 0.1f}, -1.1f);
-    props.Put("sea/tube_coral", {126.3f, BED_Y - 0.1f}, 0.8f);
-    props.Put("sea/tube_coral", {148.6f, BED_Y - 0.1f});
-    props.Put("sea/anchor", {140.6f, BED_Y - 0.1f}, 0.8f).SetAngle(-16);
-    Pulse(props.Put("sea/octopus", {150.9f, BED_Y + 1.4f}, 0.85f), {1.08f, 0.94f});
-    Sway(Bob(props.Put("sea/seahorse", {129.8f, -9.3f}, 0.8f), {0, 0.25f}), 6);
+    props.Put("sea_floor/branch_coral", {128.9f, BED_Y - 0.1f}, 0.9f);
+    props.Put("sea_floor/branch_coral", {155.4f, BED_Y - 0.1f}, -1.1f);
+    props.Put("sea_floor/tube_coral", {126.3f, BED_Y - 0.1f}, 0.8f);
+    props.Put("sea_floor/tube_coral", {148.6f, BED_Y - 0.1f});
+    props.Put("sea_floor/anchor", {140.6f, BED_Y - 0.1f}, 0.8f).SetAngle(-16);
+    Pulse(props.Put("sea_floor/octopus", {150.9f, BED_Y + 1.4f}, 0.85f), {1.08f, 0.94f});
+    Sway(Bob(props.Put("sea_floor/seahorse", {129.8f, -9.3f}, 0.8f), {0, 0.25f}), 6);
     for (const Vec2& at : {Vec2{125.5f, -7.3f}, Vec2{155.6f, -7.6f}, Vec2{157.2f, -8.9f}}) {
         Pulse(Bob(props.Put("sea/jellyfish", at, 0.75f), {0, 0.45f}, 5), {0.88f, 1.08f}, 1.7f);
     }
@@ -93,14 +93,14 @@ void AddReef(const WorldSet& set) {
     AnswersTaps(crab, answer::Scuttle(crab, 0.3f), "crab");
     set.ground.Strew({"sea/pebbles", "sea/shell", "sea/pebbles", "sea/starfish"},
                      {.along = {121, 158}, .bottom = -14.5f, .top = -13.2f, .spacing = 1.7f, .scale = 0.8f});
-    front.Strew(
-        {"sea/anemone", "sea/kelp", "sea/tube_coral", "sea/reef_rock", "sea/branch_coral", "sea/kelp"},
-        {.along = {120.5f, 158.5f},
-         .bottom = -16.1f,
-         .top = -15.6f,
-         .spacing = 1.7f,
-         .scale = 0.8f,
-         .sway = 1.5f});
+    front.Strew({"sea_floor/anemone", "sea_floor/kelp", "sea_floor/tube_coral", "sea_floor/reef_rock",
+                 "sea_floor/branch_coral", "sea_floor/kelp"},
+                {.along = {120.5f, 158.5f},
+                 .bottom = -16.1f,
+                 .top = -15.6f,
+                 .spacing = 1.7f,
+                 .scale = 0.8f,
+                 .sway = 1.5f});
 }
 
 }  // namespace
@@ -110,8 +110,8 @@ void AddSeaFloor(const WorldSet& set) {
     AddReef(set);
     AddChest(set);
     AddFish(set, "sea/striped_fish", {125.5f, -8.8f}, 4);
-    AddFish(set, "sea/violet_fish", {131, -7.6f}, 6);
-    AddFish(set, "sea/puffer_fish", {140, -8.9f}, 3.5f);
+    AddFish(set, "sea_floor/violet_fish", {131, -7.6f}, 6);
+    AddFish(set, "sea_floor/puffer_fish", {140, -8.9f}, 3.5f);
     AddFish(set, "sea/yellow_fish", {145.5f, -7.2f}, 5);
     AddFish(set, "sea/striped_fish", {152, -8.4f}, 3);
 }

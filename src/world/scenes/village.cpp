@@ -15,8 +15,8 @@ using namespace engine;
 namespace {
 
 void BuildBird(Object& bird) {
-    Object& body = AddArt(bird, "sky/bird", {}, 0.8f);
-    Object& wing = AddArt(body, "sky/bird_wing");
+    Object& body = AddArt(bird, "inland/bird", {}, 0.8f);
+    Object& wing = AddArt(body, "inland/bird_wing");
     const float lift = RandomFloat(-0.9f, 0.9f);
     Repeating(bird, Clip{0.3f}
                         .Squash(wing, {{0, {1, 1}}, {0.15f, {1, -0.8f}}, {0.3f, {1, 1}}})

@@ -146,6 +146,25 @@ TEST_F(ArtTest, TheAtlasFollowsTheScreenIntoAFinerDensity) {
     });
 }
 
+TEST_F(ArtTest, AnAtlasMadeAgainForAnotherScreenWhileItIsNotShownLetsGoOfBoth) {
+    const Sprite head{"app/puppet/kiro_head"};
+    Object& sprite = AddSprite(Scene(), head);
+    driver.Frames();
+    ASSERT_TRUE(head.texture->OnCard());
+    sprite.localPosition.x = 40;
+    Resize({2560, 1600});
+    driver.Wait(6);
+    EXPECT_FALSE(head.texture->Resident()) << "neither the old texels nor those made for the finer screen";
+
+    sprite.localPosition.x = 0;
+    driver.Until("the finer atlas", [&] {
+        driver.Frames();
+        return head.texture->OnCard();
+    });
+    EXPECT_EQ(head.texture->Size(), IVec2(Vec2{PlainSize("app/puppet")} * 1.5f));
+    Resize({960, 540});
+}
+
 /// The names of a sheet's sprites, from its plain atlas.
 std::vector<std::string> SpritesOf(const std::string& sheet) {
     std::istringstream atlas(ReadAsset("art/" + sheet + ".atlas"));
@@ -331,6 +350,28 @@ TEST_F(ArtTest, AnAtlasFarOffTheScreenLetsGoAndIsBackBeforeItComesIntoView) {
     driver.Frames();
     EXPECT_THAT(Look().At(480, 270), IsAbout(shown.At(480, 270))) << "there in its first frame on the screen";
     sprite.localPosition.x = 14;
+    driver.Wait(6);
+    EXPECT_TRUE(head.texture->Resident()) << "beside the screen, it is kept";
+}
+
+TEST_F(ArtTest, ACameraThatMovesSlowlyUpAndDownKeepsLessArtAboveAndBelowItButAsMuchBesideIt) {
+    // The view is 10.8 world units high; the head lies half of its half-height below the lower edge.
+    const Sprite head{"app/puppet/kiro_head"};
+    Object& sprite = AddSprite(Scene(), head);
+    const Picture shown = Look();
+    for (const auto& [within, kept] : {std::pair{Vec2{1, 1}, true}, {Vec2{1, 0.2f}, false}}) {
+        camera.artInUseWithin = within;
+        sprite.localPosition = {0, -9, 0};
+        driver.Wait(6);
+        EXPECT_EQ(head.texture->Resident(), kept) << within.y;
+    }
+
+    sprite.localPosition = {0, -6.8f, 0};
+    driver.Wait(0.5f);
+    sprite.localPosition = {0, 0, 0};
+    driver.Frames();
+    EXPECT_THAT(Look().At(480, 270), IsAbout(shown.At(480, 270))) << "just below, it was made again in time";
+    sprite.localPosition = {14, 0, 0};
     driver.Wait(6);
     EXPECT_TRUE(head.texture->Resident()) << "beside the screen, it is kept";
 }
