@@ -1,13 +1,12 @@
 #include "engine/net/http.h"
 
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "demo/host.h"
 #include "engine/net/network.h"
 #include "engine/net/url.h"
 #include "engine/storage/temp_folder.h"
+#include "support/loaded_libraries.h"
 #include "support/real_time.h"
 
 namespace engine {
@@ -55,24 +54,15 @@ TEST_F(HttpTest, FetchesDocumentsByPathQueryAndAlias) {
     EXPECT_THAT(host.Requests("/list*"), ElementsAre("/list.xml?t=5", "/list.xml?p=1"));
 }
 
-/// Whether this process has the web client's library in memory.
-bool WebClientLoaded() {
-    std::ifstream maps{"/proc/self/maps"};
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find("libcurl") != line.npos) return true;
-    }
-    return false;
-}
-
 // It and what it needs cost the start of the program more than the first picture takes to draw.
 TEST_F(HttpTest, TheWebClientsLibraryIsOpenedByTheFirstRequest) {
     // In a process of its own, so that no other test has asked for it yet.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            const bool atFirst = WebClientLoaded();
+            const bool atFirst = test::LibraryLoaded("libcurl");
             const bool fetched = Finished(host.Url("/list.xml?p=1")).Body() == "<short/>\n";
-            std::exit(!atFirst && fetched && WebClientLoaded() ? 0 : 1);
+            std::exit(!atFirst && fetched && test::LibraryLoaded("libcurl") ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
