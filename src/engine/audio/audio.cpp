@@ -94,6 +94,12 @@ std::shared_ptr<const Sound> Audio::SoundOf(const AudioClip& clip) {
     const auto found = std::ranges::find(sounds, clip.Name(), &decltype(sounds)::value_type::first);
     if (found != sounds.end()) {
         sounds.splice(sounds.begin(), sounds, found);
+    } else if (const auto waiting = std::ranges::find(read, clip.Name(), &decltype(read)::value_type::first);
+               waiting != read.end()) {
+        // Read ahead and not handed over yet: it goes now, ahead of the others.
+        sounds.emplace_front(clip.Name(), std::make_shared<Sound>(waiting->second, output != nullptr));
+        read.erase(waiting);
+        std::erase_if(preparing, [&](const auto& entry) { return entry.first == clip.Name(); });
     } else {
         sounds.emplace_front(clip.Name(), std::make_shared<Sound>(clip.Read(), output != nullptr));
     }
@@ -127,22 +133,38 @@ void Audio::Prepare(const AudioClip& clip) {
     if (bytes > LARGEST_PREPARED || KeptBytes() + bytes > KEPT_BYTES) return;
     preparing.emplace_back(clip.Name(), bytes);
     // A clip that cannot be read fails where it is played, as it did before.
-    const auto read = [clip]() -> std::optional<AudioClip::Samples> {
+    const auto reading = [clip]() -> std::optional<AudioClip::Samples> {
         try {
             return clip.Read();
         } catch (const std::exception&) {
             return std::nullopt;
         }
     };
-    Background::Get().Run(read, [this, clip](std::optional<AudioClip::Samples> samples) {
-        std::erase_if(preparing, [&](const auto& entry) { return entry.first == clip.Name(); });
-        // The least recently used, and the first to go where the kept clips take too much.
-        if (samples && !Keeps(clip))
-            sounds.emplace_back(clip.Name(), std::make_shared<Sound>(*samples, output != nullptr));
+    Background::Get().Run(reading, [this, clip](std::optional<AudioClip::Samples> samples) {
+        if (samples) {
+            read.emplace_back(clip.Name(), std::move(*samples));
+        } else {
+            std::erase_if(preparing, [&](const auto& entry) { return entry.first == clip.Name(); });
+        }
     });
 }
 
+void Audio::HandOverRead() {
+    std::size_t handed = 0;
+    while (!read.empty() && handed < HANDED_OVER_A_STEP) {
+        auto& [name, samples] = read.front();
+        if (handed > 0 && handed + samples.bytes.size() > HANDED_OVER_A_STEP) break;
+        handed += samples.bytes.size();
+        std::erase_if(preparing, [&](const auto& entry) { return entry.first == name; });
+        // The least recently used, and the first to go where the kept clips take too much.
+        if (std::ranges::find(sounds, name, &decltype(sounds)::value_type::first) == sounds.end())
+            sounds.emplace_back(name, std::make_shared<Sound>(samples, output != nullptr));
+        read.pop_front();
+    }
+}
+
 void Audio::Step(float seconds) {
+    HandOverRead();
     AudioSource::ForEach([](AudioSource& source) { source.UpdateVoices(); });
     if (output) alListenerf(AL_GAIN, Clamp01(listenerVolume));
     for (const auto& voice : voices) voice->Step(seconds);

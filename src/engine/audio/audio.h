@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <list>
 #include <memory>
 #include <span>
@@ -39,8 +40,11 @@ public:
     /// Reads the clip on another thread while the clips kept have room, so that it starts without reading
     /// when it is first played. A clip asks for it when it is made, usually as its scene is built.
     void Prepare(const AudioClip& clip);
-    /// Whether the clip's samples are read and kept.
+    /// Whether the clip's samples are read and kept, and handed to the mixer.
     bool Keeps(const AudioClip& clip) const;
+    /// Of the clips read ahead, how many bytes a step hands to the mixer at most, unless a single clip is
+    /// larger: each is copied there at once, and the clips of a scene are often read in the same moment.
+    static constexpr std::size_t HANDED_OVER_A_STEP = 256 << 10;
 
     /// Whether what is played can be heard.
     bool HasSpeakers() const;
@@ -57,12 +61,15 @@ private:
     std::shared_ptr<const Sound> SoundOf(const AudioClip& clip);
     /// What the clips that nothing plays take, with those being read.
     std::size_t KeptBytes() const;
+    void HandOverRead();
 
     std::unique_ptr<Output> output;
     /// The clips read, last used first.
     std::list<std::pair<std::string, std::shared_ptr<const Sound>>> sounds;
-    /// The clips being read on another thread, and their files' sizes.
+    /// The clips being read on another thread, or read and not yet handed over, and their files' sizes.
     std::vector<std::pair<std::string, std::size_t>> preparing;
+    /// Read ahead, waiting for their turn to go to the mixer, first read first.
+    std::deque<std::pair<std::string, AudioClip::Samples>> read;
     std::vector<std::shared_ptr<Voice>> voices;
     std::vector<float> mix;
 };

@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/core/loaded_library.h"
+
 namespace engine {
 namespace {
 
@@ -30,10 +32,22 @@ struct Size {
     std::uint64_t height;
 };
 
+/// The functions of SDL_image. It is opened with the first picture, on whichever thread decodes it: it and
+/// the codecs that it needs would cost the start before the first picture a few milliseconds.
+struct ImageLibrary {
+    const LoadedLibrary library{"libSDL2_image-2.0.so.0", "The picture library SDL2_image is not installed"};
+    decltype(&IMG_Init) start = library.Find("IMG_Init");
+    decltype(&IMG_LoadPNG_RW) loadPng = library.Find("IMG_LoadPNG_RW");
+    decltype(&IMG_LoadJPG_RW) loadJpeg = library.Find("IMG_LoadJPG_RW");
+    decltype(&IMG_SavePNG_RW) savePng = library.Find("IMG_SavePNG_RW");
+};
+
 /// The library starts its codecs on first use, which two threads must not do at once.
-void StartCodecs() {
+const ImageLibrary& Codecs() {
+    static const ImageLibrary library;
     static std::once_flag once;
-    std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+    std::call_once(once, library.start, IMG_INIT_PNG | IMG_INIT_JPG);
+    return library;
 }
 
 std::uint64_t BigEndian(std::string_view bytes) {
@@ -199,9 +213,9 @@ Result<Picture> DecodePicture(std::string_view bytes) {
         return Failure{fmt::format("a picture of {} scans would take too long to decode", scans)};
     }
 
-    StartCodecs();
+    const ImageLibrary& codecs = Codecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
-    Surface surface(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    Surface surface(png ? codecs.loadPng(stream.get()) : codecs.loadJpeg(stream.get()), SDL_FreeSurface);
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return Failure{fmt::format("the picture does not decode: {}", IMG_GetError())};
 
@@ -215,13 +229,13 @@ Result<std::string> EncodePng(const Picture& picture) {
         picture.rgba.size() != std::size_t(picture.width) * picture.height * CHANNELS) {
         return Failure{"there is no picture to encode"};
     }
-    StartCodecs();
+    const ImageLibrary& codecs = Codecs();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
                               const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height,
                               32, picture.width * CHANNELS, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     std::string bytes;
-    if (!surface || IMG_SavePNG_RW(surface.get(), AppendingTo(bytes).get(), 0) != 0) {
+    if (!surface || codecs.savePng(surface.get(), AppendingTo(bytes).get(), 0) != 0) {
         return Failure{fmt::format("the picture does not encode: {}", IMG_GetError())};
     }
     return bytes;

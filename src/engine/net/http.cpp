@@ -87,7 +87,7 @@ Result<> WebRequest::KeepFile() {
     return file->Commit();
 }
 
-Http::Http() : loop(std::make_unique<TransferLoop>()) {}
+Http::Http() = default;
 
 Http::~Http() = default;
 
@@ -100,6 +100,8 @@ WebRequest Http::Fetch(std::string url, FetchOptions options) {
     } else if (!IsWebAddress(url)) {
         transfer->Fail("Not a web address: " + url);
     } else {
+        // Its thread, and the web client's library, come with the first request.
+        if (!loop) loop = std::make_unique<TransferLoop>();
         loop->Add(transfer);
     }
     open.push_back(transfer);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <curl/curl.h>
-
 #include "engine/core/text.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -31,23 +30,23 @@ std::string WithoutBlanks(std::string url) {
 /// checked against those trusted, no proxy for this machine's own address.
 void Confine(CURL* easy, const std::string& url, const std::string& trustedCertificates,
              const std::string& userAgent) {
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, REDIRECT_PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    if (IsLoopbackAddress(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    Curl().setOption(easy, CURLOPT_URL, url.c_str());
+    Curl().setOption(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    Curl().setOption(easy, CURLOPT_REDIR_PROTOCOLS_STR, REDIRECT_PROTOCOLS);
+    Curl().setOption(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().setOption(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    Curl().setOption(easy, CURLOPT_USERAGENT, userAgent.c_str());
+    Curl().setOption(easy, CURLOPT_NOSIGNAL, 1L);
+    if (IsLoopbackAddress(url)) Curl().setOption(easy, CURLOPT_PROXY, "");
 
     if (!trustedCertificates.empty()) {
         curl_blob certificates{const_cast<char*>(trustedCertificates.data()), trustedCertificates.size(),
                                CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
-        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        Curl().setOption(easy, CURLOPT_CAINFO_BLOB, &certificates);
+        Curl().setOption(easy, CURLOPT_CAINFO, nullptr);
     }
     // The system's bundle holds what its folder holds, and only without a folder does libcurl cache it.
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    Curl().setOption(easy, CURLOPT_CAPATH, nullptr);
 }
 
 /// A request that the calling thread waits for: bounded, and ended when `stop` is asked for.
@@ -57,17 +56,17 @@ public:
            float timeLimit, std::stop_token asked)
         : url(WithoutBlanks(Trim(address))),
           stop(std::move(asked)),
-          easy(curl_easy_init(), curl_easy_cleanup) {
+          easy(Curl().easyInit(), Curl().easyCleanup) {
         if (!easy) return;
         Confine(easy.get(), url, trustedCertificates, userAgent);
-        curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit * 1000));
+        Curl().setOption(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit * 1000));
         const curl_xferinfo_callback onProgress = [](void* self, curl_off_t, curl_off_t, curl_off_t,
                                                      curl_off_t) {
             return static_cast<const Waited*>(self)->stop.stop_requested() ? 1 : 0;
         };
-        curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
+        Curl().setOption(easy.get(), CURLOPT_XFERINFOFUNCTION, onProgress);
+        Curl().setOption(easy.get(), CURLOPT_XFERINFODATA, this);
+        Curl().setOption(easy.get(), CURLOPT_NOPROGRESS, 0L);
         const curl_write_callback onHeader = [](char* bytes, std::size_t, std::size_t size, void* self) {
             auto& waited = *static_cast<Waited*>(self);
             waited.headerBytes += size;
@@ -77,8 +76,8 @@ public:
             if (AsciiLower(line).starts_with("content-encoding:")) waited.encoding = Trim(line.substr(17));
             return waited.headerBytes > LARGEST_HEADERS ? 0 : size;
         };
-        curl_easy_setopt(easy.get(), CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(easy.get(), CURLOPT_HEADERDATA, this);
+        Curl().setOption(easy.get(), CURLOPT_HEADERFUNCTION, onHeader);
+        Curl().setOption(easy.get(), CURLOPT_HEADERDATA, this);
     }
 
     CURL* Handle() const { return easy.get(); }
@@ -86,12 +85,12 @@ public:
     /// The address that it reached.
     Result<std::string> Perform() {
         if (!easy) return Failure{"The web client could not start a request"};
-        const CURLcode code = curl_easy_perform(easy.get());
+        const CURLcode code = Curl().perform(easy.get());
         if (headerBytes > LARGEST_HEADERS || code == CURLE_FILESIZE_EXCEEDED) return Failure{Http::TOO_LARGE};
         if (code == CURLE_OPERATION_TIMEDOUT) return Failure{"timeout"};
-        if (code != CURLE_OK) return Failure{curl_easy_strerror(code)};
+        if (code != CURLE_OK) return Failure{Curl().errorText(code)};
         const char* reached = nullptr;
-        curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &reached);
+        Curl().getInfo(easy.get(), CURLINFO_EFFECTIVE_URL, &reached);
         return reached ? std::string(reached) : url;
     }
 
@@ -109,7 +108,7 @@ private:
 Result<std::string> FollowRedirects(std::string url, const std::string& trustedCertificates,
                                     const std::string& userAgent, float timeLimit, std::stop_token stop) {
     Waited request(url, trustedCertificates, userAgent, timeLimit, std::move(stop));
-    if (request.Handle()) curl_easy_setopt(request.Handle(), CURLOPT_NOBODY, 1L);
+    if (request.Handle()) Curl().setOption(request.Handle(), CURLOPT_NOBODY, 1L);
     // Whether the address itself is to be had is the player's to find out.
     return request.Perform();
 }
@@ -131,10 +130,10 @@ Result<std::string> FetchSmall(std::string url, const std::string& trustedCertif
             kept.bytes.append(bytes, size);
             return size;
         };
-        curl_easy_setopt(request.Handle(), CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(request.Handle(), CURLOPT_WRITEDATA, &body);
-        curl_easy_setopt(request.Handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestBody));
-        curl_easy_setopt(request.Handle(), CURLOPT_FAILONERROR, 1L);
+        Curl().setOption(request.Handle(), CURLOPT_WRITEFUNCTION, onBody);
+        Curl().setOption(request.Handle(), CURLOPT_WRITEDATA, &body);
+        Curl().setOption(request.Handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestBody));
+        Curl().setOption(request.Handle(), CURLOPT_FAILONERROR, 1L);
     }
     const Result<std::string> reached = request.Perform();
     if (!reached) return body.tooLarge ? Failure{Http::TOO_LARGE} : reached;
@@ -158,29 +157,29 @@ std::optional<Transfer::Outcome> Transfer::TakeOutcome() {
 }
 
 bool Transfer::Join(void* multi) {
-    easy = curl_easy_init();
+    easy = Curl().easyInit();
     if (!easy) {
         Fail("The web client could not start a request");
         return false;
     }
     if (!options.file.empty()) outcome.file = std::make_shared<AtomicFile>(options.file);
     Configure();
-    curl_multi_add_handle(multi, easy);
+    Curl().add(multi, easy);
     return true;
 }
 
 void Transfer::Leave(void* multi) {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(std::exchange(easy, nullptr));
+    Curl().remove(multi, easy);
+    Curl().easyCleanup(std::exchange(easy, nullptr));
 }
 
 void Transfer::Configure() {
     Confine(easy, url, trustedCertificates, userAgent);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeLimit * 1000));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, SILENCE_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, SILENCE_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.largestBody));
+    Curl().setOption(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeLimit * 1000));
+    Curl().setOption(easy, CURLOPT_CONNECTTIMEOUT, SILENCE_SECONDS);
+    Curl().setOption(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().setOption(easy, CURLOPT_LOW_SPEED_TIME, SILENCE_SECONDS);
+    Curl().setOption(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.largestBody));
 
     const curl_write_callback onHeader = [](char* bytes, std::size_t, std::size_t size, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
@@ -194,10 +193,10 @@ void Transfer::Configure() {
         if (!stored) transfer.outcome.error = stored.Error();
         return stored ? size : 0;
     };
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    Curl().setOption(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    Curl().setOption(easy, CURLOPT_HEADERDATA, this);
+    Curl().setOption(easy, CURLOPT_WRITEFUNCTION, onBody);
+    Curl().setOption(easy, CURLOPT_WRITEDATA, this);
 }
 
 Result<> Transfer::ReceiveHeader(std::string_view line) {
@@ -217,7 +216,7 @@ Result<> Transfer::ReceiveHeader(std::string_view line) {
 Result<> Transfer::ReceiveBody(std::string_view bytes) {
     received += bytes.size();
     curl_off_t announced = 0;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    Curl().getInfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced > 0) progress = static_cast<float>(received) / static_cast<float>(announced);
 
     // An answer that announces its length ends there; one without could go on for ever, and fill the disk.
@@ -231,10 +230,10 @@ void Transfer::Finish(int curlCode) {
     if (!outcome.error.empty()) return Fail(outcome.error);
     if (curlCode == CURLE_OPERATION_TIMEDOUT) return Fail("timeout");
     if (curlCode == CURLE_FILESIZE_EXCEEDED) return Fail(Http::TOO_LARGE);
-    if (curlCode != CURLE_OK) return Fail(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+    if (curlCode != CURLE_OK) return Fail(Curl().errorText(static_cast<CURLcode>(curlCode)));
 
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().getInfo(easy, CURLINFO_RESPONSE_CODE, &status);
     outcome.status = static_cast<int>(status);
     outcome.size = received;
     if (status >= FIRST_ERROR_STATUS) return Fail(statusText);

@@ -1,9 +1,9 @@
 #include "engine/net/transfer_loop.h"
 
 #include <algorithm>
+#include <chrono>
 
-#include <curl/curl.h>
-
+#include "engine/net/curl_library.h"
 #include "engine/net/transfer.h"
 
 namespace engine {
@@ -18,27 +18,56 @@ constexpr int IDLE_POLL_MS = 60'000;
 
 }  // namespace
 
-TransferLoop::TransferLoop() : multi(curl_multi_init()) {
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, CONNECTIONS_PER_HOST);
-    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 2 * CONNECTIONS_PER_HOST);
-    thread = std::jthread([this](std::stop_token stop) { Run(stop); });
-}
+TransferLoop::TransferLoop() : thread([this](std::stop_token stop) { Run(stop); }) {}
 
 TransferLoop::~TransferLoop() {
     thread.request_stop();
-    curl_multi_wakeup(multi);
+    {
+        const std::lock_guard lock(mutex);
+        if (multi) Curl().wakeUp(multi);
+    }
     thread.join();
+    if (!multi) return;
     for (const auto& transfer : running) transfer->Leave(multi);
-    curl_multi_cleanup(multi);
+    Curl().multiCleanup(multi);
 }
 
 void TransferLoop::Add(std::shared_ptr<Transfer> transfer) {
     const std::lock_guard lock(mutex);
     arrivals.push_back(std::move(transfer));
-    curl_multi_wakeup(multi);
+    // Before the thread has begun, it finds them as it begins.
+    if (multi) Curl().wakeUp(multi);
+}
+
+bool TransferLoop::Begin() {
+    void* made = nullptr;
+    try {
+        made = Curl().multiInit();
+    } catch (const std::exception& error) {
+        missing = error.what();
+    }
+    if (made) {
+        Curl().multiSetOption(made, CURLMOPT_MAX_HOST_CONNECTIONS, CONNECTIONS_PER_HOST);
+        Curl().multiSetOption(made, CURLMOPT_MAXCONNECTS, 2 * CONNECTIONS_PER_HOST);
+    } else if (missing.empty()) {
+        missing = "The web client could not start";
+    }
+    const std::lock_guard lock(mutex);
+    multi = made;
+    return made;
 }
 
 void TransferLoop::Run(std::stop_token stop) {
+    if (!Begin()) {
+        // Each request fails as it comes.
+        for (std::unique_lock lock(mutex); !stop.stop_requested(); lock.lock()) {
+            auto arrived = std::exchange(arrivals, {});
+            lock.unlock();
+            for (const auto& transfer : arrived) transfer->Fail(missing);
+            std::this_thread::sleep_for(std::chrono::milliseconds{BUSY_POLL_MS});
+        }
+        return;
+    }
     while (!stop.stop_requested()) {
         std::erase_if(running, [this](const std::shared_ptr<Transfer>& transfer) {
             const bool cancelled = transfer->Cancelled();
@@ -47,9 +76,9 @@ void TransferLoop::Run(std::stop_token stop) {
         });
         StartArrivals();
         int active = 0;
-        curl_multi_perform(multi, &active);
+        Curl().multiPerform(multi, &active);
         CollectFinished();
-        curl_multi_poll(multi, nullptr, 0, running.empty() ? IDLE_POLL_MS : BUSY_POLL_MS, nullptr);
+        Curl().poll(multi, nullptr, 0, running.empty() ? IDLE_POLL_MS : BUSY_POLL_MS, nullptr);
     }
 }
 
@@ -64,7 +93,7 @@ void TransferLoop::StartArrivals() {
 
 void TransferLoop::CollectFinished() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (const CURLMsg* message = Curl().readInfo(multi, &left)) {
         const auto transfer = std::ranges::find(running, message->easy_handle, &Transfer::Handle);
         (*transfer)->Finish(message->data.result);
         (*transfer)->Leave(multi);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,10 +20,14 @@ public:
 
 private:
     void Run(std::stop_token stop);
+    /// Opens the web client's library on this thread, so that no frame waits for it; false if it is missing.
+    bool Begin();
     void StartArrivals();
     void CollectFinished();
 
-    void* multi;
+    /// Set once by the thread, under the lock.
+    void* multi = nullptr;
+    std::string missing;
     std::mutex mutex;
     std::vector<std::shared_ptr<Transfer>> arrivals;
     std::vector<std::shared_ptr<Transfer>> running;

@@ -3,25 +3,17 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
+#include "engine/core/loaded_library.h"
+
 namespace engine {
 
 /// The functions of libmpv. It is loaded on first use, since it costs 100 ms and 35 MB that most screens
 /// never need.
 class MpvLibrary {
-    /// The address of a function, as whatever type it is assigned to.
-    struct Symbol {
-        void* address;
-
-        template <class Function>
-        operator Function*() const {
-            return reinterpret_cast<Function*>(address);
-        }
-    };
-
     MpvLibrary();
-    Symbol Find(const char* name) const;
+    LoadedLibrary::Symbol Find(const char* name) const { return library.Find(name); }
 
-    void* const library;
+    const LoadedLibrary library;
 
 public:
     /// Throws if the library is not installed.

@@ -121,11 +121,34 @@ TEST_P(AudioMixTest, AClipSoundsAgainAndAlongsideItselfWhileOthersComeAndGo) {
 /// With work beside the main loop, as the engine has it.
 class PreparedClipTest : public testing::Test {
 protected:
-    void Deliver() {
+    /// Until all that is read has arrived on the main loop.
+    void Read() {
         for (int tries = 0; background.Busy() && tries < 1000; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             background.Deliver();
         }
+    }
+
+    /// And then handed to the mixer, over the steps that takes.
+    void Deliver() {
+        Read();
+        for (int step = 0; step < 30; ++step) audio.Step(1 / 60.f);
+    }
+
+    float LoudestOverSixSteps() {
+        float peak = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            audio.Step(1 / 60.f);
+            for (float sample : audio.LastMix()) peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    }
+
+    static std::vector<AudioClip> Gimmicks() {
+        std::vector<AudioClip> gimmicks;
+        for (const auto& file : std::filesystem::directory_iterator(AssetPath("sounds/world/gimmicks")))
+            gimmicks.emplace_back("world/gimmicks/" + file.path().stem().string());
+        return gimmicks;
     }
 
     Clock clock;
@@ -145,9 +168,7 @@ TEST_F(PreparedClipTest, ShortClipsAreReadWhenMadeWhileTheKeptClipsHaveRoom) {
     EXPECT_FALSE(audio.Keeps(music)) << "music is read when it starts, with its scene";
 
     // The world's gimmicks take more than the clips kept may.
-    std::vector<AudioClip> gimmicks;
-    for (const auto& file : std::filesystem::directory_iterator(AssetPath("sounds/world/gimmicks")))
-        gimmicks.emplace_back("world/gimmicks/" + file.path().stem().string());
+    const std::vector<AudioClip> gimmicks = Gimmicks();
     Deliver();
     std::size_t kept = click.FileSize();
     int left = 0;
@@ -162,12 +183,43 @@ TEST_F(PreparedClipTest, ShortClipsAreReadWhenMadeWhileTheKeptClipsHaveRoom) {
     AudioSource& source = NewObject("Speaker").Add<AudioSource>();
     stage.StartNewComponents();
     source.PlayOnce(click);
-    float peak = 0;
-    for (int frame = 0; frame < 6; ++frame) {
-        audio.Step(1 / 60.f);
-        for (float sample : audio.LastMix()) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(LoudestOverSixSteps(), 0.01f);
+}
+
+// Copying them all to the mixer in the frame in which they arrive took that frame 2 ms.
+TEST_F(PreparedClipTest, ClipsReadTogetherGoToTheMixerAFewAStep) {
+    // One that is played before its turn goes at once.
+    const AudioClip click{"app/ui/soft_button"};
+    Read();
+    EXPECT_FALSE(audio.Keeps(click)) << "it waits for a step";
+    AudioSource& source = NewObject("Speaker").Add<AudioSource>();
+    stage.StartNewComponents();
+    source.PlayOnce(click);
+    EXPECT_GT(LoudestOverSixSteps(), 0.01f);
+
+    const std::vector<AudioClip> gimmicks = Gimmicks();
+    Read();
+    std::size_t largest = 0;
+    for (const AudioClip& clip : gimmicks) {
+        EXPECT_FALSE(audio.Keeps(clip)) << clip.Name() << " waits for a step";
+        largest = std::max(largest, clip.FileSize());
     }
-    EXPECT_GT(peak, 0.01f);
+    // A file's size is its samples' and a header's.
+    const std::size_t most = std::max(Audio::HANDED_OVER_A_STEP, largest) + 1024;
+    const auto keptBytes = [&] {
+        std::size_t kept = 0;
+        for (const AudioClip& clip : gimmicks) kept += audio.Keeps(clip) ? clip.FileSize() : 0;
+        return kept;
+    };
+    int steps = 0;
+    for (std::size_t kept = 0, before = 0; steps < 30; ++steps, before = kept) {
+        audio.Step(1 / 60.f);
+        kept = keptBytes();
+        EXPECT_LE(kept - before, most) << "in step " << steps;
+        if (kept == before && steps > 0) break;
+    }
+    EXPECT_GT(steps, 3);
+    EXPECT_GT(keptBytes(), Audio::KEPT_BYTES / 2) << "all that was read is handed over in the end";
 }
 
 }  // namespace

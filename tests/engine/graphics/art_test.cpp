@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
+#include "support/loaded_libraries.h"
 
 namespace engine {
 namespace {
@@ -511,6 +512,20 @@ TEST_F(FirstPictureTest, ItsAtlasesAreDecodedWhileOpenGLStartsAndItLacksNone) {
     });
     AddSprite(scene, Sprite{"app/splash/title"});
     EXPECT_FALSE(Background::Get().Busy());
+}
+
+// Atlases are no picture files, so opening the picture codecs before it would only delay it.
+TEST_F(FirstPictureTest, NeedsNoPictureCodecs) {
+    // In a process of its own, so that no other test has decoded a picture yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            AddSprite(scene, Sprite{"app/puppet/kiro_head"}, {-4, -3});
+            driver.Frames();
+            const bool drawn = Screen::Get().Capture().At(480 - 200, 270 + 150 - 20).g > 0.5f;
+            std::exit(drawn && !test::LibraryLoaded("libSDL2_image") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FirstPictureTest, ArtDecodedAheadThatItDoesNotShowIsLetGoAfterIt) {

@@ -6,6 +6,7 @@
 #include "engine/net/network.h"
 #include "engine/net/url.h"
 #include "engine/storage/temp_folder.h"
+#include "support/loaded_libraries.h"
 #include "support/real_time.h"
 
 namespace engine {
@@ -51,6 +52,19 @@ TEST_F(HttpTest, FetchesDocumentsByPathQueryAndAlias) {
     EXPECT_EQ(Finished(host.Url("/films/7/blue whale.js")).Body(), "film 7 is blue whale\n");
     EXPECT_EQ(Finished(host.Url("/000/wt?p=326")).Status(), 204);
     EXPECT_THAT(host.Requests("/list*"), ElementsAre("/list.xml?t=5", "/list.xml?p=1"));
+}
+
+// It and what it needs cost the start of the program more than the first picture takes to draw.
+TEST_F(HttpTest, TheWebClientsLibraryIsOpenedByTheFirstRequest) {
+    // In a process of its own, so that no other test has asked for it yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool atFirst = test::LibraryLoaded("libcurl");
+            const bool fetched = Finished(host.Url("/list.xml?p=1")).Body() == "<short/>\n";
+            std::exit(!atFirst && fetched && test::LibraryLoaded("libcurl") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HttpTest, EveryKindOfFailureHasAnErrorText) {
