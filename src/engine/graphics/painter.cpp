@@ -377,7 +377,7 @@ void Painter::Sliced(const Sprite& sprite, Rect rect, Color color, float borderS
 }
 
 void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
-                      std::span<const std::uint32_t> triangles) {
+                      std::span<const std::uint32_t> triangles, std::span<const Vec2> inside) {
     if (brush.picture.Trimmed()) {
         // Where the picture's texels are left out, it is transparent, and so is the outline there.
         if (!triangles.empty()) throw std::logic_error("a trimmed picture fills convex outlines only");
@@ -412,6 +412,7 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
         put(outline[i], Vec2{along.y, -along.x} / std::max(glm::dot(along, along), 0.25f) / pixelsPerUnit, 0);
         PutQuad(i, count + i, count + next, next);
     }
+    for (const Vec2& point : inside) put(point, {}, 1);
     if (brush.picture.texture && measureMagnification) {
         // Corners stand on a fine grid of the pixel, which stretches a thin triangle of the fan by more than
         // it stretches the picture: that is measured over the brush's whole area, and over the triangles
@@ -431,39 +432,106 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
     Submit(brush.picture.texture);
 }
 
-void Painter::RoundedRect(Rect rect, float radius, const Brush& brush) {
-    if (rect.Empty() || !CanSee(rect)) return;
-    radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
-    const int steps = std::min(static_cast<int>(std::ceil(std::sqrt(radius * pixelsPerUnit))), 24);
-    const Rect centres = rect.Grown(Vec2{-radius});
+Painter::RoundedOutline Painter::OutlineOf(Rect rect, float radius) const {
+    RoundedOutline made{.radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2})};
+    made.steps = std::min(static_cast<int>(std::ceil(std::sqrt(made.radius * pixelsPerUnit))), 24);
+    const Rect centres = rect.Grown(Vec2{-made.radius});
     const Vec2 corners[]{anchor::TOP_RIGHT, anchor::TOP_LEFT, anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT};
-
-    std::vector<Vec2> outline;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= steps; ++step) {
-            const float angle = (corner + static_cast<float>(step) / std::max(steps, 1)) * PI / 2;
-            const Vec2 point = centres.At(corners[corner]) + radius * Vec2{std::cos(angle), std::sin(angle)};
+    for (std::size_t corner = 0; corner < made.arcs.size(); ++corner) {
+        for (int step = 0; step <= made.steps; ++step) {
+            const float angle =
+                (static_cast<float>(corner) + static_cast<float>(step) / std::max(made.steps, 1)) * PI / 2;
+            const Vec2 point =
+                centres.At(corners[corner]) + made.radius * Vec2{std::cos(angle), std::sin(angle)};
             // Where two arcs meet, their ends are one point.
             const auto same = [&](Vec2 other) { return glm::distance(point, other) * pixelsPerUnit < 0.05f; };
-            if (outline.empty() || !(same(outline.back()) || same(outline.front()))) outline.push_back(point);
+            std::vector<std::uint32_t>& arc = made.arcs[corner];
+            if (!made.points.empty() && same(made.points.back())) {
+                arc.push_back(static_cast<std::uint32_t>(made.points.size() - 1));
+            } else if (!made.points.empty() && same(made.points.front())) {
+                arc.push_back(0);
+            } else {
+                arc.push_back(static_cast<std::uint32_t>(made.points.size()));
+                made.points.push_back(point);
+            }
         }
     }
-    const bool flat = !brush.picture;
-    if (Opaque(brush.top) && Opaque(brush.bottom) && (flat || HidesBehind(brush.picture, WHITE))) {
-        // Each arc is cut short by its chords, which come nearest its centre halfway along: the rectangle
-        // whose corners lie there, at 45 degrees, is filled throughout, and so is the cross between the arcs
-        // that reaches the straight sides.
-        const float nearest = steps > 0 ? std::cos(PI / (4.f * static_cast<float>(steps))) : 0.f;
-        const Rect filled[]{rect.Grown(Vec2{-radius * (1 - nearest / std::sqrt(2.f))}),
-                            {{centres.min.x, rect.min.y}, {centres.max.x, rect.max.y}},
-                            {{rect.min.x, centres.min.y}, {rect.max.x, centres.max.y}}};
+    // Each arc is cut short by its chords, which come nearest its centre halfway along: the rectangle whose
+    // corners lie there, at 45 degrees, is filled throughout, and so is the cross between the arcs that
+    // reaches the straight sides.
+    const float nearest = made.steps > 0 ? std::cos(PI / (4.f * static_cast<float>(made.steps))) : 0.f;
+    made.filled = {rect.Grown(Vec2{-made.radius * (1 - nearest / std::sqrt(2.f))}),
+                   Rect{{centres.min.x, rect.min.y}, {centres.max.x, rect.max.y}},
+                   Rect{{rect.min.x, centres.min.y}, {rect.max.x, centres.max.y}}};
+    return made;
+}
+
+bool Painter::HidesBehind(const Brush& brush) const {
+    return Opaque(brush.top) && Opaque(brush.bottom) && (!brush.picture || HidesBehind(brush.picture, WHITE));
+}
+
+void Painter::RoundedRect(Rect rect, float radius, const Brush& brush) {
+    if (rect.Empty() || !CanSee(rect)) return;
+    const RoundedOutline outline = OutlineOf(rect, radius);
+    if (HidesBehind(brush)) {
         const Rect& solid = brush.picture.solid;
-        const Rect laid =
-            flat ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
-                 : PixelsWithin({brush.area.At(solid.min), brush.area.At(solid.max)}, FILTERED_PIXELS);
-        for (const Rect& part : filled) Covers(PixelsWithin(part, 0).Intersection(laid));
+        const Rect laid = !brush.picture ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
+                                         : PixelsWithin({brush.area.At(solid.min), brush.area.At(solid.max)},
+                                                        FILTERED_PIXELS);
+        for (const Rect& part : outline.filled) Covers(PixelsWithin(part, 0).Intersection(laid));
     }
-    Polygon(outline, brush);
+    Polygon(outline.points, brush);
+}
+
+void Painter::ShadowedRoundedRect(Rect rect, float radius, const Brush& brush, Vec2 offset, Color shadow) {
+    const Rect cast{rect.min + offset, rect.max + offset};
+    if (shadow.a > 0 && !cast.Empty() && CanSee(cast)) {
+        // Where the rectangle is opaque, the shadow under it never shows: its middle is left out, a little
+        // short of the rectangle's solid part, so that every pixel whose centre lies in the hole is one that
+        // the rectangle fills. Software OpenGL spends on every pixel of a triangle, shown or not.
+        constexpr float MARGIN_PIXELS = 2;
+        const RoundedOutline outline = OutlineOf(cast, radius);
+        Rect hole;
+        if (HidesBehind(brush) && !rect.Empty()) {
+            const Rect& solid = brush.picture.solid;
+            const float unitsPerPixel = 1 / std::max(pixelsPerUnit, 1e-6f);
+            const Rect laid = !brush.picture ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
+                                             : Rect{brush.area.At(solid.min), brush.area.At(solid.max)}.Grown(
+                                                   Vec2{-FILTERED_PIXELS * unitsPerPixel});
+            const RoundedOutline over = OutlineOf(rect, radius);
+            for (const Rect& under : outline.filled) {
+                for (const Rect& part : over.filled) {
+                    const Rect both = under.Intersection(part).Intersection(laid).Grown(
+                        Vec2{-MARGIN_PIXELS * unitsPerPixel});
+                    if (both.Area() > hole.Area()) hole = both;
+                }
+            }
+        }
+        const Brush flat{shadow};
+        if (hole.Area() * pixelsPerUnit * pixelsPerUnit < 1) {
+            Polygon(outline.points, flat);
+        } else {
+            // A ring: each arc fans out from the hole's corner nearest it, and the straight sides join the
+            // corners.
+            const auto count = static_cast<std::uint32_t>(outline.points.size());
+            const std::array<Vec2, 4> corners{hole.At(anchor::TOP_RIGHT), hole.At(anchor::TOP_LEFT),
+                                              hole.At(anchor::BOTTOM_LEFT), hole.At(anchor::BOTTOM_RIGHT)};
+            std::vector<std::uint32_t> ring;
+            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                const std::uint32_t at = 2 * count + static_cast<std::uint32_t>(corner);
+                const std::size_t next = (corner + 1) % corners.size();
+                const std::vector<std::uint32_t>& arc = outline.arcs[corner];
+                for (std::size_t k = 0; k + 1 < arc.size(); ++k) {
+                    if (arc[k] != arc[k + 1]) ring.insert(ring.end(), {at, arc[k], arc[k + 1]});
+                }
+                const std::uint32_t first = outline.arcs[next].front();
+                if (arc.back() != first) ring.insert(ring.end(), {at, arc.back(), first});
+                ring.insert(ring.end(), {at, first, 2 * count + static_cast<std::uint32_t>(next)});
+            }
+            Polygon(outline.points, flat, ring, corners);
+        }
+    }
+    RoundedRect(rect, radius, brush);
 }
 
 void Painter::Stroke(std::span<const StrokePoint> points) {

@@ -53,10 +53,13 @@ public:
     void Picture(const Sprite& sprite, Rect rect, Color color);
     /// Stretches the middle and keeps the sprite's border, of which one canvas unit is `borderScale` long.
     void Sliced(const Sprite& sprite, Rect rect, Color color, float borderScale);
-    /// `outline` runs anticlockwise. Without `triangles` it must be convex.
+    /// `outline` runs anticlockwise. Without `triangles` it must be convex. The triangles count the points
+    /// of the outline, then those of its rim (as many), then those `inside`.
     void Polygon(std::span<const Vec2> outline, const Brush& brush,
-                 std::span<const std::uint32_t> triangles = {});
+                 std::span<const std::uint32_t> triangles = {}, std::span<const Vec2> inside = {});
     void RoundedRect(Rect rect, float radius, const Brush& brush);
+    /// The same, over a copy of its shape moved by `offset` in a flat `shadow` colour.
+    void ShadowedRoundedRect(Rect rect, float radius, const Brush& brush, Vec2 offset, Color shadow);
     void Stroke(std::span<const StrokePoint> points);
     /// `glow` is how much of its colour shows whatever the light.
     void Solid(const Mesh& mesh, Color color, const Sprite& picture, float glow, bool twoSided);
@@ -85,6 +88,18 @@ private:
     /// Whether what a picture's texels show, times that colour, hides what lies behind it where the picture
     /// is solid.
     bool HidesBehind(const Sprite& picture, Color color) const;
+    bool HidesBehind(const Brush& brush) const;
+    /// A rounded rectangle's outline, anticlockwise from the right end of its top right arc.
+    struct RoundedOutline {
+        float radius = 0;
+        int steps = 0;
+        std::vector<Vec2> points;
+        /// Of each arc, from the top right on, its points; where two arcs meet, they share one.
+        std::array<std::vector<std::uint32_t>, 4> arcs;
+        /// Where the outline is filled throughout: a box within its corners, and the cross between them.
+        std::array<Rect, 3> filled;
+    };
+    RoundedOutline OutlineOf(Rect rect, float radius) const;
     void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     DrawQueue::Material MaterialOf(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) const;
     void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);

@@ -10,11 +10,8 @@ void Panel::Paint(Painter& painter) const {
 
 void Panel::PaintBox(Painter& painter, Rect box, const Sprite& picture) const {
     const Rect filled{box.min, box.At({Clamp01(fillAmount), 1})};
-    if (shadow.a > 0) {
-        painter.RoundedRect({filled.min + shadowOffset, filled.max + shadowOffset}, radius,
-                            {shadow.WithAlpha(shadow.a * color.a)});
-    }
-    painter.RoundedRect(filled, radius, {color, bottomColor.value_or(color), box, picture});
+    painter.ShadowedRoundedRect(filled, radius, {color, bottomColor.value_or(color), box, picture},
+                                shadowOffset, shadow.WithAlpha(shadow.a * color.a));
 }
 
 Rect Image::Extent() const {

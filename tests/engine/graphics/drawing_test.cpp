@@ -2,6 +2,7 @@
 #include "engine/graphics/line.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/mesh_shapes.h"
+#include "engine/graphics/painter.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/shape.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -201,6 +202,70 @@ TEST_F(DrawingTest, ACanvasClipsFadesAndRoundsItsCorners) {
     EXPECT_THAT(screen.At(807, 393), IsAbout(BLACK));
     EXPECT_THAT(screen.At(813, 387), IsAbout(BLACK));
     EXPECT_THAT(screen.At(890, 470), IsAbout(BLACK));
+}
+
+/// A panel's shadow as it was drawn before it was left out under the panel: whole, and the panel over it.
+class ShadowDrawnWhole : public Image {
+public:
+    using Image::Image;
+
+    void Paint(Painter& painter) const override {
+        const Rect box = Owner().Box();
+        painter.RoundedRect({box.min + shadowOffset, box.max + shadowOffset}, radius,
+                            {shadow.WithAlpha(shadow.a * color.a)});
+        painter.RoundedRect(box, radius, {color, color, box, sprite});
+    }
+};
+
+TEST_F(DrawingTest, AShadowIsLeftOutOnlyWherePanelsHideIt) {
+    const Sprite flag = Flag();
+    Sprite solidFlag = flag;
+    solidFlag.solid = Sprite::WHOLE;
+    struct Case {
+        float radius;
+        Color color;
+        float degrees = 0;
+        Sprite picture;
+        Vec2 offset{0, -8};
+    };
+    const Case cases[]{
+        {20, RED},
+        {Panel::ROUND, GREEN},
+        {0, BLUE},
+        {24, RED, 7},
+        {20, RED.WithAlpha(0.6f)},
+        {16, WHITE, 0, solidFlag},
+        {16, WHITE, -5, solidFlag},
+        {16, WHITE, 0, flag},
+        {30, GREEN, 0, {}, {14, -20}},
+    };
+    Object& canvas = AddCanvas(Scene());
+    // Behind them, so that a shadow drawn where it should not be would show.
+    AddBox(canvas, "Stripes", anchor::CENTRE, {0, 0}, {1920, 1080}).Add<Image>(flag, Image::Fit::STRETCH);
+    const auto laid = [&](bool whole) -> Object& {
+        Object& holder = AddBox(canvas, "Cards", anchor::CENTRE, {0, 0}, {1920, 1080});
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& each = cases[i];
+            const Vec2 at{-760 + 380 * static_cast<float>(i % 5), i < 5 ? 220.f : -220.f};
+            Object& box = AddBox(holder, "Card", anchor::CENTRE, at, {300, 200});
+            box.SetAngle(each.degrees);
+            Panel& panel = whole          ? box.Add<ShadowDrawnWhole>(each.picture)
+                           : each.picture ? box.Add<Image>(each.picture, Image::Fit::STRETCH)
+                                          : box.Add<Panel>();
+            panel.color = each.color;
+            panel.radius = each.radius;
+            panel.shadow = BLACK.WithAlpha(0.4f);
+            panel.shadowOffset = each.offset;
+        }
+        return holder;
+    };
+    Object& wholeOnes = laid(true);
+    wholeOnes.SetActive(false);
+    Object& leftOutOnes = laid(false);
+    const Picture leftOut = Look();
+    leftOutOnes.SetActive(false);
+    wholeOnes.SetActive(true);
+    EXPECT_EQ(leftOut.rgba, Look().rgba);
 }
 
 TEST_F(DrawingTest, MissingArtIsAnError) {
