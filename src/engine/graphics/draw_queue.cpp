@@ -424,6 +424,21 @@ const std::vector<Rect>& DrawQueue::Contents::Covers() const {
     return covers;
 }
 
+std::optional<std::size_t> DrawQueue::Contents::FirstShownIn(Rect area, Rect viewport) const {
+    for (std::size_t k = draws.size(); k-- > 0;) {
+        if (!Hides(draws[k], area)) continue;
+        const Draw& cover = draws[k];
+        const bool solidBefore =
+            std::any_of(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(k), [&](const Draw& draw) {
+                return (draw.placed || draw.material.depth == Depth::SOLID) &&
+                       draw.depths.x < cover.depths.y && PixelsOf(draw, viewport).Overlaps(area);
+            });
+        if (solidBefore) return std::nullopt;
+        return k;
+    }
+    return std::nullopt;
+}
+
 bool DrawQueue::Contents::Hides(const Draw& draw, Rect area) const {
     const auto first = covers.begin() + draw.firstCover;
     return std::any_of(first, first + draw.coverCount,
@@ -485,22 +500,8 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     // A piece that lies wholly under a draw's opaque cover shows nothing drawn before that draw, so those
     // are not drawn there; unless a solid drawn before it, and not wholly behind it, reaches the piece.
     std::vector<std::size_t> fromDraw(within.size(), 0);
-    for (std::size_t piece = 0; piece < within.size(); ++piece) {
-        const Rect& area = within[piece];
-        for (std::size_t k = contents.draws.size(); k-- > 0;) {
-            if (!contents.Hides(contents.draws[k], area)) continue;
-            const Contents::Draw& cover = contents.draws[k];
-            const bool solidBefore =
-                std::any_of(contents.draws.begin(), contents.draws.begin() + static_cast<std::ptrdiff_t>(k),
-                            [&](const Contents::Draw& draw) {
-                                return (draw.placed || draw.material.depth == Depth::SOLID) &&
-                                       draw.depths.x < cover.depths.y &&
-                                       Contents::PixelsOf(draw, viewport).Overlaps(area);
-                            });
-            if (!solidBefore) fromDraw[piece] = k;
-            break;
-        }
-    }
+    for (std::size_t piece = 0; piece < within.size(); ++piece)
+        fromDraw[piece] = contents.FirstShownIn(within[piece], viewport).value_or(0);
     const auto shownIn = [&](std::size_t piece, const Contents::Draw& draw) {
         return static_cast<std::size_t>(&draw - contents.draws.data()) >= fromDraw[piece];
     };

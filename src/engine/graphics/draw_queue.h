@@ -82,6 +82,10 @@ public:
         Changes Differences(const Contents& before, Rect viewport) const;
         /// The whole pixels that its draws fill with opaque colour, each draw's that has any, in their order.
         const std::vector<Rect>& Covers() const;
+        /// The first of its draws that shows in `area` of `viewport`: the last whose opaque cover holds all
+        /// of it, unless a solid drawn before that one and not wholly behind it reaches the area; none where
+        /// no draw hides the area.
+        std::optional<std::size_t> FirstShownIn(Rect area, Rect viewport) const;
 
     private:
         friend class DrawQueue;

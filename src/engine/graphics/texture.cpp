@@ -298,6 +298,9 @@ void Texture::LetGoOfUnused(double seconds) {
     frameGap = now - std::exchange(lastFrameTime, now);
     ++framesDrawn;
     const bool pictureShown = !Screen::Exists() || !Screen::Get().BeforeFirstPicture();
+    // The graphics driver frees a texture's texels as it is let go, page by page: a scene's sheets, left
+    // undrawn together, go one a frame.
+    bool letGoOfOne = false;
     for (Texture* texture : letGoers) {
         const bool paintedLast = texture->paintedInFrame + 1 >= framesDrawn;
         // Painted in the last drawn frame, it is in use however long ago that was.
@@ -314,7 +317,7 @@ void Texture::LetGoOfUnused(double seconds) {
         // Texels made for it meanwhile, for another screen or after it let go, go too: it makes them again
         // when it is next painted.
         if (unused) texture->arriving.reset();
-        if (texture->handle && unused) {
+        if (texture->handle && unused && !std::exchange(letGoOfOne, true)) {
             texture->Destroy();
             texture->Count(false);
         }

@@ -291,6 +291,22 @@ TEST_F(ArtTest, AnAtlasThatIsNotDrawnLetsGoAndComesBackWhenShown) {
     EXPECT_THAT(Look().At(480, 270), IsAbout(shown.At(480, 270)));
 }
 
+TEST_F(ArtTest, AtlasesLeftUndrawnTogetherLetGoOneAFrame) {
+    const Sprite head{"app/puppet/kiro_head"}, toy{"robot/toys/window"};
+    ASSERT_NE(head.texture, toy.texture);
+    Object& shown = Scene().AddChild("Shown");
+    AddSprite(shown, head);
+    AddSprite(shown, toy, {4, 0});
+    driver.Frames();
+    ASSERT_TRUE(head.texture->OnCard() && toy.texture->OnCard());
+
+    shown.SetActive(false);
+    driver.Until("one lets go", [&] { return !head.texture->OnCard() || !toy.texture->OnCard(); });
+    EXPECT_NE(head.texture->OnCard(), toy.texture->OnCard()) << "one in that frame";
+    driver.Frames();
+    EXPECT_FALSE(head.texture->OnCard() || toy.texture->OnCard()) << "the other in the next";
+}
+
 TEST_F(ArtTest, ATrimmedSpriteShowsWhatTheWholeOneShows) {
     const RingSprites ring;
     ASSERT_TRUE(ring.trimmed.Trimmed());
