@@ -28,4 +28,13 @@ private:
     const std::string missing;
 };
 
+/// The one table of a library's functions: a struct that holds its `LoadedLibrary` first and then a pointer
+/// for each function that it calls, found in it. It is made with its first use, by whichever thread comes
+/// first while any other waits, and throws if the library is not installed.
+template <class Table>
+const Table& Loaded() {
+    static const Table table;
+    return table;
+}
+
 }  // namespace engine

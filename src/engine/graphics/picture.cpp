@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include <SDL_image.h>
@@ -40,14 +39,13 @@ struct ImageLibrary {
     decltype(&IMG_LoadPNG_RW) loadPng = library.Find("IMG_LoadPNG_RW");
     decltype(&IMG_LoadJPG_RW) loadJpeg = library.Find("IMG_LoadJPG_RW");
     decltype(&IMG_SavePNG_RW) savePng = library.Find("IMG_SavePNG_RW");
+    /// Left to itself, the library would start its codecs on first use, which two threads must not do at
+    /// once; the table is made by one.
+    int started = start(IMG_INIT_PNG | IMG_INIT_JPG);
 };
 
-/// The library starts its codecs on first use, which two threads must not do at once.
 const ImageLibrary& Codecs() {
-    static const ImageLibrary library;
-    static std::once_flag once;
-    std::call_once(once, library.start, IMG_INIT_PNG | IMG_INIT_JPG);
-    return library;
+    return Loaded<ImageLibrary>();
 }
 
 std::uint64_t BigEndian(std::string_view bytes) {

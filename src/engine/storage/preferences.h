@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,8 @@ class Preferences : public Service<Preferences> {
 public:
     /// Reads the store of the running `DataFolder`. One that cannot be read is set aside.
     Preferences();
+    /// Waits for the last save to reach the disk.
+    ~Preferences();
 
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -23,13 +26,15 @@ public:
     bool HasKey(std::string_view key) const { return values.contains(key); }
     void DeleteKey(std::string_view key);
 
-    /// Writes the store now. A failure is logged, and the next `SaveIfChanged` tries again.
+    /// Writes the store now, on a thread of its own: the disk may take a tenth of a second to confirm it.
+    /// A failure is logged, and the next `SaveIfChanged` tries again.
     void Save();
     /// For the engine, at a scene change and at quit.
     void SaveIfChanged();
 
 private:
     using Value = std::variant<int, std::string>;
+    class Writer;
 
     Result<> Load();
     void Set(std::string_view key, Value value);
@@ -39,6 +44,7 @@ private:
     Path file;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    std::unique_ptr<Writer> writer;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void MakeOpaque(std::vector<std::uint8_t>& texels) {
 
 FramePainter::FramePainter(mpv_handle* player, std::function<void(Picture&)> deliverTo)
     : deliver(std::move(deliverTo)) {
-    const MpvLibrary& mpv = MpvLibrary::Get();
+    const MpvLibrary& mpv = Mpv();
     char software[] = MPV_RENDER_API_TYPE_SW;
     mpv_render_param parameters[] = {{MPV_RENDER_PARAM_API_TYPE, software}, {}};
     if (mpv.createRenderer(&context, player, parameters) < 0)
@@ -34,7 +34,7 @@ FramePainter::FramePainter(mpv_handle* player, std::function<void(Picture&)> del
 FramePainter::~FramePainter() {
     thread.request_stop();
     thread.join();
-    MpvLibrary::Get().freeRenderer(context);
+    Mpv().freeRenderer(context);
 }
 
 void FramePainter::Resize(IVec2 frameSize) {
@@ -59,7 +59,7 @@ void FramePainter::Run(std::stop_token stop) {
         due = false;
         const IVec2 wanted = size;
         lock.unlock();
-        const bool newFrame = MpvLibrary::Get().update(context) & MPV_RENDER_UPDATE_FRAME;
+        const bool newFrame = Mpv().update(context) & MPV_RENDER_UPDATE_FRAME;
         // Before the first frame there is nothing to paint but black.
         if (newFrame || (painted && painted != wanted)) Paint(painted.emplace(wanted));
         lock.lock();
@@ -80,7 +80,7 @@ void FramePainter::Paint(IVec2 frameSize) {
                                      {MPV_RENDER_PARAM_SW_POINTER, canvas.rgba.data()},
                                      {}};
     // This returns when the frame is due, which keeps picture and sound together.
-    if (MpvLibrary::Get().render(context, parameters) < 0) return;
+    if (Mpv().render(context, parameters) < 0) return;
     MakeOpaque(canvas.rgba);
     deliver(canvas);
 }

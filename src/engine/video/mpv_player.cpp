@@ -29,8 +29,7 @@ constexpr const char* SWITCHED_OFF[] = {"config",
                                         "audio-display"};
 
 void Check(int status, std::string_view what) {
-    if (status < 0)
-        throw std::runtime_error(fmt::format("{}: {}", what, MpvLibrary::Get().errorString(status)));
+    if (status < 0) throw std::runtime_error(fmt::format("{}: {}", what, Mpv().errorString(status)));
 }
 
 std::shared_ptr<const int> FileInMemory(const std::string& text) {
@@ -48,7 +47,7 @@ std::shared_ptr<const int> FileInMemory(const std::string& text) {
 }  // namespace
 
 MpvPlayer::MpvPlayer(const Playback::Setup& setup) {
-    const MpvLibrary& mpv = MpvLibrary::Get();
+    const MpvLibrary& mpv = Mpv();
     handle.reset(mpv.create(), mpv.terminateDestroy);
     if (!handle) throw std::runtime_error("The player could not be created");
 
@@ -106,39 +105,39 @@ void MpvPlayer::ConfineToWeb(const Playback::Setup& setup) {
 }
 
 void MpvPlayer::Option(const char* name, const std::string& value) {
-    Check(MpvLibrary::Get().setOption(Handle(), name, value.c_str()), name);
+    Check(Mpv().setOption(Handle(), name, value.c_str()), name);
 }
 
 void MpvPlayer::Load(const StreamSource& source) {
     // As a plain path, so that a "%" in a file's name is not read as an escape.
     const std::size_t skipped = source.kind == StreamSource::Kind::FILE ? source.url.find("//") + 2 : 0;
     const char* command[] = {"loadfile", source.url.c_str() + skipped, nullptr};
-    Check(MpvLibrary::Get().command(Handle(), command), "The stream could not be opened");
+    Check(Mpv().command(Handle(), command), "The stream could not be opened");
 }
 
 void MpvPlayer::Set(const char* property, const std::string& value) {
-    MpvLibrary::Get().setProperty(Handle(), property, value.c_str());
+    Mpv().setProperty(Handle(), property, value.c_str());
 }
 
 bool MpvPlayer::Seek(double seconds) {
     const std::string target = fmt::format("{:.3f}", seconds);
     const char* command[] = {"seek", target.c_str(), "absolute+exact", nullptr};
-    return Flag("seekable") && MpvLibrary::Get().command(Handle(), command) >= 0;
+    return Flag("seekable") && Mpv().command(Handle(), command) >= 0;
 }
 
 const mpv_event& MpvPlayer::Wait(double seconds) {
-    return *MpvLibrary::Get().waitEvent(Handle(), seconds);
+    return *Mpv().waitEvent(Handle(), seconds);
 }
 
 double MpvPlayer::Number(const char* property) const {
     double value = 0;
-    MpvLibrary::Get().getProperty(Handle(), property, MPV_FORMAT_DOUBLE, &value);
+    Mpv().getProperty(Handle(), property, MPV_FORMAT_DOUBLE, &value);
     return value;
 }
 
 bool MpvPlayer::Flag(const char* property) const {
     int value = 0;
-    MpvLibrary::Get().getProperty(Handle(), property, MPV_FORMAT_FLAG, &value);
+    Mpv().getProperty(Handle(), property, MPV_FORMAT_FLAG, &value);
     return value != 0;
 }
 

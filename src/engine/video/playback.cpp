@@ -143,7 +143,7 @@ void Playback::HandleEvents(MpvPlayer& player) {
         } else if (event->event_id == MPV_EVENT_END_FILE) {
             // A stream that plays to its end stays open; this one gave up.
             const int error = static_cast<const mpv_event_end_file*>(event->data)->error;
-            throw std::runtime_error(error < 0 ? MpvLibrary::Get().errorString(error) : "nothing to play");
+            throw std::runtime_error(error < 0 ? Mpv().errorString(error) : "nothing to play");
         }
     }
 }
