@@ -54,7 +54,8 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
 // circles on the beat with the drifting planets and rocks. The asteroids turn on the beat, and the start
 // button pulses at a few poses a second; the robot's board, its turbine's rotor and wind among it, waits on
 // every other beat; the wakeboard's water flows every frame, as it must, while the rider,
-// the boat and the hint wait on the beat.
+// the boat and the hint wait on the beat. In the world, and on the splash once it has opened the world, the
+// time machine's hands, the glints, the butterflies and the marquee's bulbs take their poses on the beat too.
 INSTANTIATE_TEST_SUITE_P(
     , ScreensAtRest,
     testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Rest{"123GameSelectScene", 75, 60}, Rest{"123GameColorSelectScene", 45, 20},
                     Rest{"123GameScene", 75, 40}, Rest{"SensoGameScene", 70, 180},
                     Rest{"DizoZodoLevel20", 40, 10}, Rest{"DizoZodoLevel21", 40, 15},
-                    Rest{"DizoZodoLevel24", 40, 10}, Rest{"WakeboardMonthlyGameScene", 180, 150}),
+                    Rest{"DizoZodoLevel24", 40, 10}, Rest{"WakeboardMonthlyGameScene", 180, 150},
+                    Rest{"SplashScene", 75, 50}, Rest{"StartScene", 80, 50}),
     [](const auto& each) { return each.param.scene; });
 
 }  // namespace
