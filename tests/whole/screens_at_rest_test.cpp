@@ -56,6 +56,7 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
 // every other beat; the wakeboard's water flows every frame, as it must, while the rider,
 // the boat and the hint wait on the beat. In the world, and on the splash once it has opened the world, the
 // time machine's hands, the glints, the butterflies and the marquee's bulbs take their poses on the beat too.
+// Over the prototypes' meadow the clouds drift in whole pixels, on the beat.
 INSTANTIATE_TEST_SUITE_P(
     , ScreensAtRest,
     testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Rest{"123GameScene", 75, 40}, Rest{"SensoGameScene", 70, 180},
                     Rest{"DizoZodoLevel20", 40, 10}, Rest{"DizoZodoLevel21", 40, 15},
                     Rest{"DizoZodoLevel24", 40, 10}, Rest{"WakeboardMonthlyGameScene", 180, 150},
-                    Rest{"SplashScene", 75, 50}, Rest{"StartScene", 80, 50}),
+                    Rest{"SplashScene", 75, 50}, Rest{"StartScene", 80, 50}, Rest{"MotorTest", 70, 10}),
     [](const auto& each) { return each.param.scene; });
 
 }  // namespace
