@@ -51,19 +51,22 @@ TEST_P(ScreensAtRest, ShowANewPictureOnlyWhereSomethingVisiblyMoved) {
 // too; on the seabed of the games hub the fish and the bubbles pass faster than whole pixels keep to the
 // beat, and take their poses on it. The bat flutters in the pipe game's cave with its lantern and notice,
 // and the picture race's animals, title, cups and Kiro wait, on every other beat. In space the station
-// circles on the beat with the drifting planets and rocks. The asteroids turn on the beat, and the start
-// button pulses at a few poses a second; the robot's board, its turbine's rotor and wind among it, waits on
-// every other beat; the wakeboard's water flows every frame, as it must, while the rider,
-// the boat and the hint wait on the beat.
+// circles on the beat with the drifting planets and rocks, and Kiro blinks on it wherever he is. The
+// asteroids turn on the beat, and the start button pulses at a few poses a second; the robot's board, its
+// turbine's rotor and wind among it, waits on every other beat; the wakeboard's water flows every frame, as
+// it must, while the rider, the boat and the hint wait on the beat. In the world, and on the splash once it
+// has opened the world, the time machine's hands, the glints, the butterflies and the marquee's bulbs take
+// their poses on the beat too. Over the prototypes' meadow the clouds drift in whole pixels, on the beat.
 INSTANTIATE_TEST_SUITE_P(
     , ScreensAtRest,
     testing::Values(Rest{"Mediathek", 100, 20}, Rest{"Zufallssendung", 110, 20},
-                    Rest{"AktuelleSendungScene", 80, 45}, Rest{"WeltallScene", 82, 110},
+                    Rest{"AktuelleSendungScene", 66, 45}, Rest{"WeltallScene", 66, 110},
                     Rest{"GameSelectScene", 70, 20}, Rest{"PipeGameLevelSelectScene", 45, 15},
                     Rest{"123GameSelectScene", 75, 60}, Rest{"123GameColorSelectScene", 45, 20},
                     Rest{"123GameScene", 75, 40}, Rest{"SensoGameScene", 70, 180},
                     Rest{"DizoZodoLevel20", 40, 10}, Rest{"DizoZodoLevel21", 40, 15},
-                    Rest{"DizoZodoLevel24", 40, 10}, Rest{"WakeboardMonthlyGameScene", 180, 150}),
+                    Rest{"DizoZodoLevel24", 40, 10}, Rest{"WakeboardMonthlyGameScene", 180, 150},
+                    Rest{"SplashScene", 66, 50}, Rest{"StartScene", 66, 50}, Rest{"MotorTest", 70, 10}),
     [](const auto& each) { return each.param.scene; });
 
 }  // namespace

@@ -84,7 +84,13 @@ void KiroPuppet::AddHead(Object& trunk) {
     AddSprite(*head, Piece("head"));
     mouth = AddSprite(*head, PictureOf(Mouth::SMILE), {0.13f, 0.3f});
     eyes = AddSprite(*head, PictureOf(Eyes::OPEN), {0.125f, 0.71f});
-    eyes->Add<Animator>(Clip{3.7f}.Loop().Squash(*eyes, {{3.5f, {1, 1}}, {3.6f, {1, 0.1f}}, {3.7f, {1, 1}}}));
+    // He blinks in poses on the beat, so that a blink changes the picture on the frames on which his other
+    // motions do.
+    constexpr float BLINK_POSES_PER_SECOND = 20;
+    eyes->Add<Animator>(Clip{3.7f}
+                            .Loop()
+                            .PosedAt(BLINK_POSES_PER_SECOND)
+                            .Squash(*eyes, {{3.5f, {1, 1}}, {3.6f, {1, 0.1f}}, {3.7f, {1, 1}}}));
 }
 
 void KiroPuppet::Affect(DisplayState& state) const {

@@ -8,12 +8,17 @@ using namespace engine;
 
 namespace {
 
+constexpr float ON_EVERY_BEAT = 60.f / PixelSteps::BEAT_FRAMES;
+
 /// Plays a clip in a loop, turned and stretched in whole pixels: most of these motions are slow, and so
 /// change the picture only a few times a second. They keep their places between pixels, so that both ends of
-/// a round world show the same picture.
+/// a round world show the same picture. Unless the clip says otherwise, it takes its poses on the beat: a
+/// quick one (a twinkle, a flutter, a spinning hand) then changes the picture on the frames on which the slow
+/// ones do, and not on every frame.
 Object& Looping(Object& object, Clip clip) {
     constexpr float SECONDS_PER_UNIT = 1.37f;
     const float start = Repeat(object.Position().x * SECONDS_PER_UNIT, clip.Length());
+    if (clip.PosesPerSecond() == 0) clip.PosedAt(ON_EVERY_BEAT);
     object.Add<Animator>(std::move(clip.Loop())).startTime = start;
     return InPixelSteps(object);
 }
@@ -57,14 +62,18 @@ Object& Hop(Object& object, float height, float seconds) {
 
 Object& Blink(Object& object, float first, float then, float glow) {
     constexpr float HELD = 0.6f, OVER = 0.2f, ROUND = 2 * (HELD + OVER);
-    object.Add<Animator>(Clip{ROUND}.Loop().Fade(object, {{0, first},
-                                                          {HELD, first},
-                                                          {HELD, glow},
-                                                          {HELD + OVER, glow},
-                                                          {HELD + OVER, then},
-                                                          {ROUND - OVER, then},
-                                                          {ROUND - OVER, glow},
-                                                          {ROUND, glow}}));
+    // Its switches fall on the beat, with the picture's other changes.
+    object.Add<Animator>(Clip{ROUND}
+                             .Loop()
+                             .PosedAt(ON_EVERY_BEAT)
+                             .Fade(object, {{0, first},
+                                            {HELD, first},
+                                            {HELD, glow},
+                                            {HELD + OVER, glow},
+                                            {HELD + OVER, then},
+                                            {ROUND - OVER, then},
+                                            {ROUND - OVER, glow},
+                                            {ROUND, glow}}));
     return object;
 }
 

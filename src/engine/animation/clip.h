@@ -29,6 +29,8 @@ public:
     /// changes the picture less often. At 20 or more it takes a pose on every beat (`PixelSteps::OnBeat`), so
     /// that what moves too fast to keep to the beat in whole pixels still changes the picture only on it.
     Clip& PosedAt(float posesPerSecond);
+    /// None: a pose each frame.
+    float PosesPerSecond() const { return posesPerSecond; }
     /// How the tracks that follow get from key to key; at first `IN_OUT`.
     Clip& Easing(Ease between);
 

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/displayed.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/mesh_shapes.h"
 #include "prototypes/bike_controller.h"
@@ -38,6 +39,8 @@ void AddDistance(Object& scene, Random& random) {
                                .Easing(Ease::LINEAR)
                                .Move3D(cloud, {{0, {-SPAN, 0, 0}}, {SECONDS, {SPAN, 0, 0}}});
         cloud.Add<Animator>(drift).startTime = (i + random.Float(0, 0.5f)) * SECONDS / 4;
+        // Far off, it drifts a few pixels a second, and so in whole pixels on the beat.
+        cloud.Add<PixelSteps>().inPlace = true;
     }
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr layout::Stretch FLIGHT{-60, 60};
 constexpr Vec2 EARTH_AT{0, 1.8f};
 constexpr float ORBIT_RADIUS = 2.95f;
+/// Of what takes its poses on the beat, every beat.
+constexpr float POSES_PER_SECOND = 20;
 
 /// The back key takes the same way home as a tap on the Earth.
 class SpaceMenu : public DefaultMenu {
@@ -64,8 +66,10 @@ void FillWithNebulae(Object& round, float) {
 void AddDrifter(Object& round, const std::string& picture, Vec2 place, float size, float swing) {
     Object& body = AddSprite(round, "world/space/" + picture, place).SetScale(size);
     body.Add<PixelSteps>().inPlace = true;
+    // Where its swing turns it quickly, it still changes the picture only on the beat.
     body.Add<Animator>(Clip{6}
                            .Loop()
+                           .PosedAt(POSES_PER_SECOND)
                            .Turn(body, {{0, -swing}, {3, swing}, {6, -swing}})
                            .Move(body, {{0, {0, 0}}, {3, {0, 0.25f}}, {6, {0, 0}}}))
         .startTime = Repeat(place.x, 6);
@@ -157,7 +161,6 @@ void AddElephant(Object& scene, const Character& kiro) {
     Object& picture = AddSprite(elephant, "world/space/astronaut", {-4.6f, 0}).SetScale(0.8f);
     // `inwards` is 1 from the bottom edge and -1 from the top. He takes his poses on the beat, twenty a
     // second, as the rocket's Kiro does beside him.
-    constexpr float POSES_PER_SECOND = 20;
     const auto visit = [&](float inwards, float upright) {
         const Vec2 hidden{0, -0.8f * inwards}, shown{0, 2.4f * inwards};
         return Clip{4.8f}

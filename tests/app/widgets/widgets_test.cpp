@@ -2,8 +2,11 @@
 #include "app/services/utilities.h"
 #include "app/widgets/gamepad_menu.h"
 #include "app/widgets/kiro_puppet.h"
+#include "app/widgets/motions.h"
 #include "app/widgets/paged_wall.h"
 #include "app/widgets/scene_parts.h"
+#include "engine/core/clock.h"
+#include "engine/graphics/displayed.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "support/engine_test.h"
@@ -162,6 +165,36 @@ TEST_F(WidgetTest, AGreetingKiroWavesAsTheScreenOpensAndThenChangesItOnlyNowAndT
     const int resting = presented();
     EXPECT_GT(resting, 0);
     EXPECT_LT(resting, SECOND / 2);
+}
+
+TEST_F(WidgetTest, QuickEndlessMotionsChangeThePictureOnlyOnTheBeatAndKeepAPaceOfTheirOwn) {
+    constexpr int SECOND = 60;
+    driver.drawsEveryFrame = true;
+    const auto presentsOnBeats = [this] {
+        int shown = 0;
+        for (int frame = 0; frame < SECOND; ++frame) {
+            const bool onBeat = (Clock::Get().Frame() + 1) % PixelSteps::BEAT_FRAMES == 0;
+            const int before = Screen::Get().Presented();
+            driver.Frames(1);
+            const bool changed = Screen::Get().Presented() > before;
+            shown += changed;
+            if (changed && !onBeat) ADD_FAILURE() << "a new picture off the beat at frame " << frame;
+        }
+        return shown;
+    };
+    // Each of these moves its art by several pixels a frame.
+    Spin(AddImage(canvas, "app/scenery/white_star", anchor::CENTRE, {-300, 0}, 3), 2.5f);
+    Twinkle(AddImage(canvas, "app/scenery/white_sparkle", anchor::CENTRE, {0, 0}, 3), 1);
+    Pulse(AddImage(canvas, "app/scenery/white_star", anchor::CENTRE, {300, 0}, 3), {0.35f, 1}, 0.4f);
+    driver.Frames(PixelSteps::BEAT_FRAMES);
+    EXPECT_EQ(presentsOnBeats(), SECOND / PixelSteps::BEAT_FRAMES);
+
+    for (Object* child : canvas.Children()) child->SetActive(false);
+    Object& slow = AddImage(canvas, "app/scenery/white_star", anchor::CENTRE, {0, 0}, 3);
+    constexpr float OWN_POSES = 10;
+    Repeating(slow, Clip{1}.PosedAt(OWN_POSES).Move(slow, {{0, {0, 0}}, {0.5f, {200, 0}}, {1, {0, 0}}}));
+    driver.Frames(PixelSteps::BEAT_FRAMES);
+    EXPECT_EQ(presentsOnBeats(), OWN_POSES);
 }
 
 TEST_F(WidgetTest, ASeededShuffleRepeats) {
