@@ -27,4 +27,15 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quatLookAtLH(forward, up);
 }
 
+std::vector<Rect> Outside(const Rect& area, const Rect& hole) {
+    const Rect cut = area.Intersection(hole);
+    std::vector<Rect> parts;
+    for (const Rect& part : {Rect{area.min, {area.max.x, cut.min.y}}, Rect{{area.min.x, cut.max.y}, area.max},
+                             Rect{{area.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                             Rect{{cut.max.x, cut.min.y}, {area.max.x, cut.max.y}}}) {
+        if (!part.Empty()) parts.push_back(part);
+    }
+    return parts;
+}
+
 }  // namespace engine

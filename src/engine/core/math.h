@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -86,6 +87,9 @@ struct Rect {
     Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
     bool operator==(const Rect&) const = default;
 };
+
+/// The parts of `area` that lie outside `hole`: at most four, side by side.
+std::vector<Rect> Outside(const Rect& area, const Rect& hole);
 
 struct Ray {
     Vec3 origin;

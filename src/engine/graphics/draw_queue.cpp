@@ -20,6 +20,8 @@ constexpr Rect NOWHERE{Vec2{INFINITY}, Vec2{-INFINITY}};
 /// in software: for the call, and for each index.
 constexpr float CALL_COST = 5000;
 constexpr float INDEX_COST = 10;
+/// Into how many parts a batch may go around what hides it in a picture drawn whole.
+constexpr std::size_t MOST_PARTS = 8;
 /// A mesh is kept to the pixels drawn again in runs of this many triangles. Software OpenGL moves and bins
 /// every triangle that it is sent, wherever the scissor lies; the runs of a mesh built part by part lie
 /// close together.
@@ -450,8 +452,79 @@ Rect DrawQueue::Contents::PixelsOf(const Draw& draw, Rect viewport) {
     return pixels.Intersection(draw.material.scissor);
 }
 
+std::vector<DrawQueue::Hider> DrawQueue::HidersOf(const Contents& contents,
+                                                  std::span<const Rect> hiddenLater) {
+    std::vector<Hider> hiders;
+    for (std::size_t k = 0; k < contents.draws.size(); ++k) {
+        const Contents::Draw& draw = contents.draws[k];
+        // One that tests depth may itself lie behind what was drawn before.
+        if (draw.material.depth != Depth::IGNORE) continue;
+        for (std::uint32_t i = 0; i < draw.coverCount; ++i)
+            hiders.push_back({contents.covers[draw.firstCover + i], k});
+    }
+    for (const Rect& cover : hiddenLater) hiders.push_back({cover, contents.draws.size()});
+    std::ranges::stable_sort(hiders, std::greater{}, [](const Hider& hider) { return hider.pixels.Area(); });
+    return hiders;
+}
+
+std::vector<DrawQueue::Part> DrawQueue::PartsShown(const Contents& contents,
+                                                   std::span<const Contents::Draw* const> draws,
+                                                   std::span<const Rect> pixels,
+                                                   const std::vector<bool>& taken, Rect piece,
+                                                   std::span<const Hider> hiders) {
+    const auto indexOf = [&](std::size_t i) {
+        return static_cast<std::size_t>(draws[i] - contents.draws.data());
+    };
+    Rect extent = NOWHERE;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        if (taken[i]) extent = extent.Union(pixels[i]);
+    }
+    // In whole pixels, as the scissor takes them.
+    std::vector<Part> parts{{Rect{glm::floor(extent.min), glm::ceil(extent.max)}.Intersection(piece), 0}};
+    // The pixels that the draws from `from` on reach in an area, and their indices, which each call sends.
+    const auto drawnIn = [&](const Rect& area, std::size_t from, std::size_t to = SIZE_MAX) {
+        std::pair<float, float> drawn{0, 0};
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            const Rect shared = pixels[i].Intersection(area);
+            if (!taken[i] || shared.Empty() || indexOf(i) < from || indexOf(i) >= to) continue;
+            drawn.first += shared.Area();
+            drawn.second += static_cast<float>(draws[i]->indexCount);
+        }
+        return drawn;
+    };
+    for (const Hider& hider : hiders) {
+        for (std::size_t p = 0; p < parts.size();) {
+            const Part part = parts[p];
+            const Rect under = part.pixels.Intersection(hider.pixels);
+            // What it spares: the draws before the hider, there.
+            const float spared =
+                hider.after > part.from && !under.Empty() ? drawnIn(under, part.from, hider.after).first : 0;
+            if (spared <= 0) {
+                ++p;
+                continue;
+            }
+            // Beside it, the same draws as before; under it, those from the hider on, where any reach.
+            std::vector<Part> split;
+            for (const Rect& around : Outside(part.pixels, hider.pixels))
+                split.push_back({around, part.from});
+            if (drawnIn(under, hider.after).second > 0) split.push_back({under, hider.after});
+            float indices = -drawnIn(part.pixels, part.from).second;
+            for (const Part& each : split) indices += drawnIn(each.pixels, each.from).second;
+            const float cost = CALL_COST * (static_cast<float>(split.size()) - 1) + INDEX_COST * indices;
+            if (spared <= cost || parts.size() - 1 + split.size() > MOST_PARTS) {
+                ++p;
+                continue;
+            }
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(p));
+            parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(p), split.begin(), split.end());
+            p += split.size();
+        }
+    }
+    return parts;
+}
+
 int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport,
-                     bool upsideDown, std::span<const Rect> within, int mark) {
+                     bool upsideDown, std::span<const Rect> within, int mark, std::optional<Whole> whole) {
     struct Batch {
         const Contents::Draw* first;
         /// Of all that is in it.
@@ -502,8 +575,32 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
     std::vector<std::size_t> fromDraw(within.size(), 0);
     for (std::size_t piece = 0; piece < within.size(); ++piece)
         fromDraw[piece] = contents.FirstShownIn(within[piece], viewport).value_or(0);
+    const auto indexOf = [&](const Contents::Draw& draw) {
+        return static_cast<std::size_t>(&draw - contents.draws.data());
+    };
+    // A picture drawn whole is not cut along covers, for while things scroll, in many pieces it would cost
+    // more calls than it spares. There a draw is left out where a later opaque one hides all of it, and a
+    // batch is kept off what later ones hide where it can be drawn around them in a few calls. What writes
+    // depth keeps all its pixels: later draws test against them.
+    const auto writesDepth = [](const Contents::Draw& draw) {
+        return draw.placed || draw.material.depth == Depth::SOLID;
+    };
+    const std::vector<Hider> hiders = whole ? HidersOf(contents, whole->hiddenLater) : std::vector<Hider>{};
+    std::vector<bool> hidden(contents.draws.size(), false);
+    for (std::size_t k = 0; k < hidden.size() && !hiders.empty(); ++k) {
+        const Contents::Draw& draw = contents.draws[k];
+        if (writesDepth(draw)) continue;
+        const Rect pixels = Contents::PixelsOf(draw, viewport);
+        for (const Hider& hider : hiders) {
+            if (hider.pixels.Area() < pixels.Area()) break;
+            if (hider.after > k && hider.pixels.Intersection(pixels) == pixels) {
+                hidden[k] = true;
+                break;
+            }
+        }
+    }
     const auto shownIn = [&](std::size_t piece, const Contents::Draw& draw) {
-        return static_cast<std::size_t>(&draw - contents.draws.data()) >= fromDraw[piece];
+        return indexOf(draw) >= fromDraw[piece] && !hidden[indexOf(draw)];
     };
 
     std::vector<Call> calls;
@@ -565,6 +662,17 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
             inPiece.push_back(std::move(in));
         }
         if (touched.empty()) continue;
+        if (!hiders.empty() && !writesDepth(*batch.first)) {
+            for (const Part& part :
+                 PartsShown(contents, batch.draws, batch.pixels, inPiece.front(), touched.front(), hiders)) {
+                call(material.scissor.Intersection(part.pixels), false, {&part.pixels, 1},
+                     [&](std::size_t i) {
+                         return inPiece.front()[i] && indexOf(*batch.draws[i]) >= part.from &&
+                                batch.pixels[i].Overlaps(part.pixels);
+                     });
+            }
+            continue;
+        }
 
         // Drawn once over all the pieces that it touches, kept to them by the stencil, unless drawing it once
         // for each costs less than the pixels between them that the stencil turns away.

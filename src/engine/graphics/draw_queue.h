@@ -129,12 +129,19 @@ public:
     void Add(const Material& material, PlacedMesh placed);
     /// What has been added since the last time.
     Contents Take();
+    /// Of a picture drawn whole, in one piece.
+    struct Whole {
+        /// The whole pixels that the passes drawn after this one fill with opaque colour.
+        std::span<const Rect> hiddenLater;
+    };
+
     /// Draws into the viewport of a framebuffer, only `within` those pixels where any are given, and returns
     /// the number of draw calls. Where several are given, the framebuffer's stencil is `mark` in them and
     /// something else around them, so that each batch is drawn once. Textures have their top row first, so
-    /// into them it draws `upsideDown`.
+    /// into them it draws `upsideDown`. Where the picture is drawn `whole`, a batch is kept off what a later
+    /// opaque draw hides, in further calls where that spares more than they cost.
     int Flush(const Contents& contents, unsigned framebuffer, int height, Rect viewport, bool upsideDown,
-              std::span<const Rect> within = {}, int mark = 0);
+              std::span<const Rect> within = {}, int mark = 0, std::optional<Whole> whole = {});
 
     /// Sets those pixels of a framebuffer of that size to `color` where it is given, its depth to the
     /// farthest where `depth`, and its stencil to `mark` where it is given: as clearing each of them would,
@@ -189,6 +196,26 @@ private:
         std::vector<int> uniforms;
     };
 
+    /// Whole pixels that a draw fills with opaque colour, which hide what the draws before `after` drew.
+    struct Hider {
+        Rect pixels;
+        std::size_t after = 0;
+    };
+
+    /// The covers of the draws that ignore depth, and after them those of later passes; the largest first.
+    static std::vector<Hider> HidersOf(const Contents& contents, std::span<const Rect> hiddenLater);
+    /// Where a batch is drawn, and the first of the queue's draws that it takes there.
+    struct Part {
+        Rect pixels;
+        std::size_t from = 0;
+    };
+
+    /// The parts of `piece` in which a batch's draws, where `taken`, are drawn: under what a later draw
+    /// hides, only the draws from that one on, where the pixels spared outweigh the further calls.
+    static std::vector<Part> PartsShown(const Contents& contents,
+                                        std::span<const Contents::Draw* const> draws,
+                                        std::span<const Rect> pixels, const std::vector<bool>& taken,
+                                        Rect piece, std::span<const Hider> hiders);
     const CardMesh& OnCard(const std::shared_ptr<const Mesh>& mesh);
     /// Where each of its pieces can draw, in pixels of `viewport`; none for those out of view.
     static const std::vector<Rect>& PixelsOfPieces(const PlacedMesh& placed, CardMesh& onCard, Rect viewport);

@@ -38,18 +38,6 @@ constexpr float SPARE_PIXELS = 32 * 32;
 /// busy scene to keep their own shapes, and an end to cutting where many lie over each other.
 constexpr int MOST_CUTS = 6;
 
-/// The parts of `area` that lie outside `hole`: at most four, side by side.
-std::vector<Rect> Outside(const Rect& area, const Rect& hole) {
-    const Rect cut = area.Intersection(hole);
-    std::vector<Rect> parts;
-    for (const Rect& part : {Rect{area.min, {area.max.x, cut.min.y}}, Rect{{area.min.x, cut.max.y}, area.max},
-                             Rect{{area.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
-                             Rect{{cut.max.x, cut.min.y}, {area.max.x, cut.max.y}}}) {
-        if (!part.Empty()) parts.push_back(part);
-    }
-    return parts;
-}
-
 /// Puts an area among others that do not overlap. It is joined with one where the box around both costs
 /// few pixels more than the two cover; otherwise what it shares with one is cut away, and its parts are put
 /// in the same way. Joining all that overlap would let a few changes far apart, which overlap in a chain,
@@ -376,10 +364,19 @@ bool Renderer::DrawScene(IVec2 size) {
         } else if (!underBackground) {
             for (const Rect& area : drawn) Clear(canvas.framebuffer, BLACK, area);
         }
+        // Drawn whole, each pass is kept off what the passes after it hide.
+        std::vector<std::vector<Rect>> hiddenLater(now.size());
+        for (std::size_t p = now.size(); drawnWhole && p-- > 1;) {
+            hiddenLater[p - 1] = hiddenLater[p];
+            if (!now[p].target && !now[p].hasSolids)
+                std::ranges::copy(now[p].contents.Covers(), std::back_inserter(hiddenLater[p - 1]));
+        }
         for (std::size_t p = 0; p < now.size(); ++p) {
-            if (!now[p].target && !piecesOf[p].empty())
-                calls +=
-                    DrawPass(now[p], piecesOf[p], canvas.framebuffer, underBackground && &now[p] == &*first);
+            const PassDrawing& drawing = now[p];
+            if (drawing.target || piecesOf[p].empty()) continue;
+            const auto inOne = drawnWhole ? std::optional{DrawQueue::Whole{hiddenLater[p]}} : std::nullopt;
+            calls += DrawPass(drawing, piecesOf[p], canvas.framebuffer,
+                              underBackground && &drawing == &*first, inOne);
         }
         if (!areas.empty()) drawCalls = calls;
     }
@@ -437,7 +434,7 @@ Renderer::DepthSurface& Renderer::SurfaceFor(IVec2 size, int samples) {
 }
 
 int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window,
-                       bool marking) {
+                       bool marking, std::optional<DrawQueue::Whole> inOne) {
     Texture* target = drawing.target;
     const auto touches = [&](const Rect& area) { return area.Overlaps(drawing.pixels); };
     if (!within.empty() && std::ranges::none_of(within, touches)) return 0;
@@ -487,7 +484,7 @@ int Renderer::DrawPass(const PassDrawing& drawing, std::span<const Rect> within,
         for (const Rect& area : within) ClearDepth(framebuffer, area);
     }
     return calls + queue.Flush(*shown, framebuffer, target ? target->Size().y : 0, drawing.pixels,
-                               target != nullptr, within, mark);
+                               target != nullptr, within, mark, inOne);
 }
 
 void Renderer::QueueItems(const DisplayList::Pass& pass, Vec2 shift) {

@@ -81,9 +81,9 @@ private:
     PassDrawing Queued(const DisplayList::Pass& pass, int samples);
     /// Draws into its target, or else into `window`; only `within` those pixels where any are given, which
     /// have `mark` in the stencil where they are several: set by its background's fill where `marking`.
-    /// Returns the number of draw calls.
+    /// Drawn whole `inOne` piece, it is kept off what later passes hide. Returns the number of draw calls.
     int DrawPass(const PassDrawing& drawing, std::span<const Rect> within, unsigned window,
-                 bool marking = false);
+                 bool marking = false, std::optional<DrawQueue::Whole> inOne = {});
     DepthSurface& SurfaceFor(IVec2 size, int samples);
     void QueueItems(const DisplayList::Pass& pass, Vec2 shift);
 

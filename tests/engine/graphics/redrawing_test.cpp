@@ -497,6 +497,72 @@ TEST_F(RedrawingTest, WhatALaterPassHidesWhollyIsNotDrawnThere) {
     }
 }
 
+TEST_F(RedrawingTest, DrawnWholeWhatOpaqueArtHidesIsLeftOutAndAllElseIsDrawnAsBefore) {
+    // In the world, a half clear band and a solid box; on the screen's canvas, a backdrop, two squares and a
+    // half clear band, then a card that hides one square and part of all the rest, with a mark on it, a
+    // turned card over the backdrop's edge and a half clear one over a square. Until the cards come, nothing
+    // hides anything, so the picture is drawn in full; then the cards are drawn in pieces, where the pixels
+    // that they hide are known to be drawn as they were, and the picture drawn whole must be the same.
+    constexpr Color BLUE{0, 0, 1};
+    AddSprite(Scene(), Filled(GREEN, 16), {0, 0}, WHITE.WithAlpha(0.5f)).localScale = {60, 3, 1};
+    Scene().AddChild("Box", {-1, 0.5f, 2}).Add<MeshRenderer>(BoxMesh(Vec3{2}, GREEN));
+    Object& canvas = AddCanvas(Scene());
+    Object& backdrop = AddBox(canvas, "Backdrop", anchor::CENTRE, {0, -100}, {1800, 700});
+    backdrop.Add<Image>(Filled(RED));
+    Object& hidden = AddBox(canvas, "Hidden", anchor::CENTRE, {50, 0}, {200, 200});
+    hidden.Add<Image>(Filled(BLUE));
+    Object& halfOut = AddBox(canvas, "HalfOut", anchor::CENTRE, {-350, 20}, {200, 200});
+    halfOut.Add<Image>(Filled(GREEN));
+    AddBox(canvas, "UnderClear", anchor::CENTRE, {-650, 200}, {200, 200}).Add<Image>(Filled(BLUE));
+    // Of one material with the card, and drawn before it: one batch.
+    AddBox(canvas, "Band", anchor::CENTRE, {0, -240}, {1800, 120}).Add<Panel>(BLACK.WithAlpha(0.5f));
+    Object& card = AddBox(canvas, "Card", anchor::CENTRE, {0, 0}, {700, 500});
+    card.Add<Panel>(WHITE, 60);
+    AddBox(card, "Mark", anchor::CENTRE, {100, 0}, {80, 80}).Add<Panel>(GREEN);
+    Object& turned = AddBox(canvas, "Turned", anchor::CENTRE, {800, 250}, {300, 300});
+    turned.Add<Panel>(WHITE, 30);
+    turned.localRotation = Euler({0, 0, 8});
+    Object& clear = AddBox(canvas, "Clear", anchor::CENTRE, {-650, 200}, {300, 300});
+    clear.Add<Panel>(WHITE.WithAlpha(0.9f));
+    const std::vector<Object*> cards{&card, &turned, &clear};
+    for (Object* each : cards) each->SetActive(false);
+    driver.Frames(2);
+    for (Object* each : cards) each->SetActive(true);
+    EXPECT_EQ(Presented(1), 1);
+    const auto sameWhole = [&](const char* when) {
+        const auto [updated, whole] = UpdatedAndWhole();
+        EXPECT_EQ(updated.rgba, whole.rgba) << when;
+    };
+    sameWhole("as the cards come");
+
+    // What the card hides costs no call; what lies partly under it is drawn around it.
+    const auto callsWhole = [&] {
+        driver.Frames();
+        Screen::Get().Invalidate();
+        driver.Frames();
+        return Screen::Get().DrawCalls();
+    };
+    const int withAll = callsWhole();
+    hidden.SetActive(false);
+    const int withoutHidden = callsWhole();
+    EXPECT_EQ(withoutHidden, withAll) << "the hidden square";
+    backdrop.SetActive(false);
+    EXPECT_GE(withoutHidden, callsWhole() + 2) << "the backdrop, in parts around the card";
+    backdrop.SetActive(true);
+    hidden.SetActive(true);
+    driver.Frames();
+
+    // As things move, under the cards and out from under them.
+    for (int frame = 0; frame < 4; ++frame) {
+        halfOut.localPosition.x += 9;
+        hidden.localPosition.y += 7;
+        card.localPosition.x += 5;
+        turned.localRotation = turned.localRotation * AngleAxis(3, FORWARD);
+        driver.Frames();
+        sameWhole("as they move");
+    }
+}
+
 /// Something slow, and how often it shows a new picture over 60 frames.
 struct SlowCase {
     const char* what;
