@@ -1,5 +1,6 @@
 #include "engine/graphics/painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -377,10 +378,11 @@ void Painter::Sliced(const Sprite& sprite, Rect rect, Color color, float borderS
 }
 
 void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
-                      std::span<const std::uint32_t> triangles) {
+                      std::span<const std::uint32_t> triangles, std::span<const Vec2> inside) {
     if (brush.picture.Trimmed()) {
         // Where the picture's texels are left out, it is transparent, and so is the outline there.
-        if (!triangles.empty()) throw std::logic_error("a trimmed picture fills convex outlines only");
+        if (!triangles.empty() || !inside.empty())
+            throw std::logic_error("a trimmed picture fills convex outlines only");
         const std::vector<Vec2> clipped = ClippedTo(
             outline, {brush.area.At(brush.picture.opaque.min), brush.area.At(brush.picture.opaque.max)});
         Brush whole = brush;
@@ -412,6 +414,8 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
         put(outline[i], Vec2{along.y, -along.x} / std::max(glm::dot(along, along), 0.25f) / pixelsPerUnit, 0);
         PutQuad(i, count + i, count + next, next);
     }
+    // Points within the outline that its triangles take as well, after the rim's.
+    for (const Vec2& point : inside) put(point, {}, 1);
     if (brush.picture.texture && measureMagnification) {
         // Corners stand on a fine grid of the pixel, which stretches a thin triangle of the fan by more than
         // it stretches the picture: that is measured over the brush's whole area, and over the triangles
@@ -431,39 +435,101 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
     Submit(brush.picture.texture);
 }
 
+int Painter::StepsOfArc(float radius) const {
+    return std::min(static_cast<int>(std::ceil(std::sqrt(radius * pixelsPerUnit))), 24);
+}
+
+std::vector<std::pair<Vec2, float>> Painter::RoundedOutline(Rect rect, float radius, int steps) const {
+    const Rect centres = rect.Grown(Vec2{-radius});
+    const Vec2 corners[]{anchor::TOP_RIGHT, anchor::TOP_LEFT, anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT};
+    std::vector<std::pair<Vec2, float>> outline;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= steps; ++step) {
+            const float turns = static_cast<float>(corner) + static_cast<float>(step) / std::max(steps, 1);
+            const float angle = turns * PI / 2;
+            const Vec2 point = centres.At(corners[corner]) + radius * Vec2{std::cos(angle), std::sin(angle)};
+            // Where two arcs meet, their ends are one point.
+            const auto same = [&](const auto& other) {
+                return glm::distance(point, other.first) * pixelsPerUnit < 0.05f;
+            };
+            if (outline.empty() || !(same(outline.back()) || same(outline.front())))
+                outline.emplace_back(point, turns);
+        }
+    }
+    return outline;
+}
+
+void Painter::CoversRounded(Rect rect, float radius, int steps, const Brush& brush) {
+    const bool flat = !brush.picture;
+    if (!Opaque(brush.top) || !Opaque(brush.bottom) || !(flat || HidesBehind(brush.picture, WHITE))) return;
+    // Each arc is cut short by its chords, which come nearest its centre halfway along: the rectangle whose
+    // corners lie there, at 45 degrees, is filled throughout, and so is the cross between the arcs that
+    // reaches the straight sides.
+    const Rect centres = rect.Grown(Vec2{-radius});
+    const float nearest = steps > 0 ? std::cos(PI / (4.f * static_cast<float>(steps))) : 0.f;
+    const Rect filled[]{rect.Grown(Vec2{-radius * (1 - nearest / std::sqrt(2.f))}),
+                        {{centres.min.x, rect.min.y}, {centres.max.x, rect.max.y}},
+                        {{rect.min.x, centres.min.y}, {rect.max.x, centres.max.y}}};
+    const Rect& solid = brush.picture.solid;
+    const Rect laid =
+        flat ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
+             : PixelsWithin({brush.area.At(solid.min), brush.area.At(solid.max)}, FILTERED_PIXELS);
+    for (const Rect& part : filled) Covers(PixelsWithin(part, 0).Intersection(laid));
+}
+
 void Painter::RoundedRect(Rect rect, float radius, const Brush& brush) {
     if (rect.Empty() || !CanSee(rect)) return;
     radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
-    const int steps = std::min(static_cast<int>(std::ceil(std::sqrt(radius * pixelsPerUnit))), 24);
-    const Rect centres = rect.Grown(Vec2{-radius});
-    const Vec2 corners[]{anchor::TOP_RIGHT, anchor::TOP_LEFT, anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT};
-
+    const int steps = StepsOfArc(radius);
     std::vector<Vec2> outline;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= steps; ++step) {
-            const float angle = (corner + static_cast<float>(step) / std::max(steps, 1)) * PI / 2;
-            const Vec2 point = centres.At(corners[corner]) + radius * Vec2{std::cos(angle), std::sin(angle)};
-            // Where two arcs meet, their ends are one point.
-            const auto same = [&](Vec2 other) { return glm::distance(point, other) * pixelsPerUnit < 0.05f; };
-            if (outline.empty() || !(same(outline.back()) || same(outline.front()))) outline.push_back(point);
+    for (const auto& [point, turns] : RoundedOutline(rect, radius, steps)) outline.push_back(point);
+    CoversRounded(rect, radius, steps, brush);
+    Polygon(outline, brush);
+}
+
+void Painter::RoundedFrame(Rect rect, float radius, const Brush& brush, Rect opening, float openingRadius) {
+    if (rect.Empty() || !CanSee(rect)) return;
+    // The opening less at least this, so that every pixel that the rounded rectangle would fill, and that
+    // what lies over the opening does not fill wholly, is still filled. In units of a power of two, so that
+    // it changes seldom as the art grows or shrinks on the screen, and its bytes stay the same meanwhile.
+    constexpr float HIDDEN_PIXELS = 2;
+    const float margin = std::exp2(std::ceil(std::log2(HIDDEN_PIXELS / pixelsPerUnit)));
+    const Rect hole = opening.Grown(Vec2{-margin});
+    const bool open = !brush.picture && Opaque(brush.top) && Opaque(brush.bottom) && !hole.Empty() &&
+                      rect.Grown(Vec2{-margin}).Intersection(hole) == hole;
+    if (!open) return RoundedRect(rect, radius, brush);
+
+    radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
+    const int steps = StepsOfArc(radius);
+    const auto outer = RoundedOutline(rect, radius, steps);
+    const auto inner = RoundedOutline(
+        hole, std::clamp(openingRadius - margin, 0.f, std::min(hole.Size().x, hole.Size().y) / 2), steps);
+    std::vector<Vec2> outline, inside;
+    for (const auto& [point, turns] : outer) outline.push_back(point);
+    for (const auto& [point, turns] : inner) inside.push_back(point);
+
+    // The band between the two, round from where both start: each step goes on along the one whose next
+    // point comes first. Its outer sides are those of the whole rectangle, so it fills the same pixels there.
+    const auto outerCount = static_cast<std::uint32_t>(outer.size());
+    const auto innerCount = static_cast<std::uint32_t>(inner.size());
+    const std::uint32_t firstInside = 2 * outerCount;
+    const auto turnsAt = [](const auto& points, std::uint32_t i) {
+        return i < points.size() ? points[i].second : points.front().second + 4;
+    };
+    std::vector<std::uint32_t> triangles;
+    for (std::uint32_t i = 0, j = 0; i < outerCount || j < innerCount;) {
+        const std::uint32_t at = firstInside + j % innerCount;
+        if (j == innerCount || (i < outerCount && turnsAt(outer, i + 1) <= turnsAt(inner, j + 1))) {
+            triangles.insert(triangles.end(), {i, (i + 1) % outerCount, at});
+            ++i;
+        } else {
+            triangles.insert(triangles.end(), {i % outerCount, firstInside + (j + 1) % innerCount, at});
+            ++j;
         }
     }
-    const bool flat = !brush.picture;
-    if (Opaque(brush.top) && Opaque(brush.bottom) && (flat || HidesBehind(brush.picture, WHITE))) {
-        // Each arc is cut short by its chords, which come nearest its centre halfway along: the rectangle
-        // whose corners lie there, at 45 degrees, is filled throughout, and so is the cross between the arcs
-        // that reaches the straight sides.
-        const float nearest = steps > 0 ? std::cos(PI / (4.f * static_cast<float>(steps))) : 0.f;
-        const Rect filled[]{rect.Grown(Vec2{-radius * (1 - nearest / std::sqrt(2.f))}),
-                            {{centres.min.x, rect.min.y}, {centres.max.x, rect.max.y}},
-                            {{rect.min.x, centres.min.y}, {rect.max.x, centres.max.y}}};
-        const Rect& solid = brush.picture.solid;
-        const Rect laid =
-            flat ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
-                 : PixelsWithin({brush.area.At(solid.min), brush.area.At(solid.max)}, FILTERED_PIXELS);
-        for (const Rect& part : filled) Covers(PixelsWithin(part, 0).Intersection(laid));
-    }
-    Polygon(outline, brush);
+    // With what lies over the opening, it hides what the whole one would.
+    CoversRounded(rect, radius, steps, brush);
+    Polygon(outline, brush, triangles, inside);
 }
 
 void Painter::Stroke(std::span<const StrokePoint> points) {

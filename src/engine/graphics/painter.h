@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/graphics/displayed.h"
@@ -53,10 +55,15 @@ public:
     void Picture(const Sprite& sprite, Rect rect, Color color);
     /// Stretches the middle and keeps the sprite's border, of which one canvas unit is `borderScale` long.
     void Sliced(const Sprite& sprite, Rect rect, Color color, float borderScale);
-    /// `outline` runs anticlockwise. Without `triangles` it must be convex.
+    /// `outline` runs anticlockwise. Without `triangles` it must be convex. The triangles number the points
+    /// of the outline from 0, and those of `inside` after twice as many: points within it that get no rim.
     void Polygon(std::span<const Vec2> outline, const Brush& brush,
-                 std::span<const std::uint32_t> triangles = {});
+                 std::span<const std::uint32_t> triangles = {}, std::span<const Vec2> inside = {});
     void RoundedRect(Rect rect, float radius, const Brush& brush);
+    /// The same rounded rectangle, opaque and flat, under a panel that is always drawn over its `opening`,
+    /// opaque too: it leaves out what that panel fills wholly, and gives every other pixel what the whole one
+    /// would give. Together with that panel it hides what the whole one hides, and counts as covering it.
+    void RoundedFrame(Rect rect, float radius, const Brush& brush, Rect opening, float openingRadius);
     void Stroke(std::span<const StrokePoint> points);
     /// `glow` is how much of its colour shows whatever the light.
     void Solid(const Mesh& mesh, Color color, const Sprite& picture, float glow, bool twoSided);
@@ -71,6 +78,12 @@ public:
     static float TakeLargestMagnification();
 
 private:
+    /// Notes what an opaque rounded rectangle hides.
+    void CoversRounded(Rect rect, float radius, int steps, const Brush& brush);
+    /// How many pieces an arc of a rounded corner is drawn in.
+    int StepsOfArc(float radius) const;
+    /// Anticlockwise from the right, each point with the quarter turns to it.
+    std::vector<std::pair<Vec2, float>> RoundedOutline(Rect rect, float radius, int steps) const;
     /// Where it stands in steps, the point as it is drawn.
     Vec4 Stepped(Vec4 clip) const;
     void Put(Vec4 clip, Vec2 uv, Color color);
