@@ -1,5 +1,6 @@
 #include "app/widgets/motions.h"
 #include "engine/graphics/line.h"
+#include "engine/graphics/painter.h"
 #include "holodeck/scenes/staging.h"
 
 namespace kiro::holodeck {
@@ -28,6 +29,22 @@ std::vector<Vec3> SpawnPositions() {
     return positions;
 }
 
+constexpr float CARD_RADIUS = 44;
+/// The card's rim around the paper.
+constexpr float RIM = 7;
+constexpr float PAPER_RADIUS = 38;
+
+/// A tile's card: what the paper over it leaves to be seen is only its rim.
+class TileCard : public Panel {
+public:
+    TileCard() : Panel(palette::LAGOON_TINT, CARD_RADIUS) {}
+
+    void Paint(Painter& painter) const override {
+        const Rect box = Owner().Box();
+        painter.RoundedFrame(box, radius, {color, color, box}, box.Grown(Vec2{-RIM}), PAPER_RADIUS);
+    }
+};
+
 void BuildTile(Object& tile) {
     tile.name = "Tile";
     tile.SetOrder(HoloTheme::DRIFTING_ORDER);
@@ -41,9 +58,9 @@ void BuildTile(Object& tile) {
     auto& button = card.Add<Button>();
     button.dip = 0.95f;
     button.released += [&theme](const Pointer&) { theme.Tap(); };
-    card.Add<Panel>(palette::LAGOON_TINT, 44);
-    Object& paper = AddFill(card, "Paper", Margins::All(7));
-    paper.Add<Panel>(palette::PAPER, 38);
+    card.Add<TileCard>();
+    Object& paper = AddFill(card, "Paper", Margins::All(RIM));
+    paper.Add<Panel>(palette::PAPER, PAPER_RADIUS);
     theme.thumbnail = AddPictureSlot(AddBox(paper, "Picture", anchor::TOP, {0, -143}, {462, 260}), 28);
     theme.titleLabel = AddText(paper, "", {.size = 54, .color = palette::INK, .bold = true}, anchor::BOTTOM,
                                {0, 46}, {450, 80});
