@@ -204,6 +204,19 @@ TEST_F(DrawingTest, ACanvasClipsFadesAndRoundsItsCorners) {
     EXPECT_THAT(screen.At(890, 470), IsAbout(BLACK));
 }
 
+TEST_F(DrawingTest, APictureIsOpaqueWhereNoTexelLetsAnythingThroughUntilItIsWrittenInto) {
+    EXPECT_TRUE(Texture::FromPicture(Picture::Filled(4, 4, BLUE))->Opaque());
+    EXPECT_FALSE(Texture::FromPicture(Picture::Filled(4, 4, CLEAR))->Opaque());
+    Picture one = Picture::Filled(4, 4, BLUE);
+    one.rgba[4 * 9 + 3] = 254;
+    EXPECT_FALSE(Texture::FromPicture(one)->Opaque());
+
+    const auto written = Texture::FromPicture(Picture::Filled(4, 4, BLUE));
+    const std::vector<std::uint8_t> clear(4 * 4, 0);
+    written->Write({1, 1}, {2, 2}, clear);
+    EXPECT_FALSE(written->Opaque());
+}
+
 /// A card of 600 x 400 canvas units whose paper lies over all but its rim.
 class FramedCard : public Panel {
 public:
