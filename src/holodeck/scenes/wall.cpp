@@ -45,6 +45,26 @@ public:
     }
 };
 
+/// A tile's paper, of which its picture, when it hides all that lies behind it, leaves only the rest to be
+/// seen.
+class TilePaper : public Panel {
+public:
+    TilePaper() : Panel(palette::PAPER, PAPER_RADIUS) {}
+
+    Ref<Image> picture;
+
+    void Paint(Painter& painter) const override {
+        const Rect box = Owner().Box();
+        const Brush brush{color, color, box};
+        if (!picture || !HidesItsBox(*picture)) return painter.RoundedRect(box, radius, brush);
+        const Rect shown = picture->Owner().Box();
+        const Mat4 toPaper = picture->Owner().LocalMatrix();
+        painter.RoundedFrame(box, radius, brush,
+                             {Vec2{toPaper * Vec4{shown.min, 0, 1}}, Vec2{toPaper * Vec4{shown.max, 0, 1}}},
+                             picture->radius);
+    }
+};
+
 void BuildTile(Object& tile) {
     tile.name = "Tile";
     tile.SetOrder(HoloTheme::DRIFTING_ORDER);
@@ -60,8 +80,9 @@ void BuildTile(Object& tile) {
     button.released += [&theme](const Pointer&) { theme.Tap(); };
     card.Add<TileCard>();
     Object& paper = AddFill(card, "Paper", Margins::All(RIM));
-    paper.Add<Panel>(palette::PAPER, PAPER_RADIUS);
+    auto& paperPanel = paper.Add<TilePaper>();
     theme.thumbnail = AddPictureSlot(AddBox(paper, "Picture", anchor::TOP, {0, -143}, {462, 260}), 28);
+    paperPanel.picture = theme.thumbnail;
     theme.titleLabel = AddText(paper, "", {.size = 54, .color = palette::INK, .bold = true}, anchor::BOTTOM,
                                {0, 46}, {450, 80});
 }
