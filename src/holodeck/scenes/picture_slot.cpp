@@ -26,8 +26,8 @@ private:
 
 bool HidesItsBox(const Image& slot) {
     if (!slot.Enabled() || !slot.Owner().ActiveInHierarchy() || slot.color.a < 1) return false;
-    // Without a picture, its stand-in is an opaque panel; a picture covers the whole box, and one from a
-    // photo has no transparency.
+    // Without a picture, its stand-in is an opaque panel; a picture fills the whole box, and hides it where
+    // its texture is opaque throughout.
     if (!slot.sprite) return true;
     const Texture& texture = *slot.sprite.texture;
     return slot.fit == Image::Fit::COVER && texture.Opaque() && texture.OnCard();

@@ -46,7 +46,7 @@ private:
 };
 
 /// A round glow, whose texels outside its circle are clear: only a polygon around the circle is drawn, which
-/// spares the fifth of the square that would add nothing.
+/// spares about a sixth of the square, where it would add nothing.
 class Glow : public SpriteRenderer {
 public:
     using SpriteRenderer::SpriteRenderer;
