@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/services/parent_switches.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "holodeck/article_controller.h"
 #include "holodeck/article_parts.h"
@@ -202,6 +203,24 @@ TEST_F(Holodeck, TilesStartOverAtTheFarEnd) {
     EXPECT_EQ(tile.localPosition.z, wall.startPosZ);
     Play("wait 1");
     EXPECT_EQ(tile.localScale.x, 1);
+}
+
+TEST_F(Holodeck, ATilesPaperShowsWhereItsPictureFades) {
+    StartWith("");
+    const auto paperPixels = [] {
+        const engine::Picture screen = engine::Screen::Get().Capture();
+        int count = 0;
+        for (std::size_t i = 0; i < screen.rgba.size(); i += 4) {
+            count += screen.rgba[i] == 0xFF && screen.rgba[i + 1] == 0xF8 && screen.rgba[i + 2] == 0xEC;
+        }
+        return count;
+    };
+    Play("wait 3");
+    const int shown = paperPixels();
+    // Faded out as a tile's picture is when its article opens: the paper is drawn under it again.
+    for (HoloTheme* tile : Tiles()) tile->thumbnail->color.a = 0;
+    const int faded = paperPixels();
+    EXPECT_GT(faded, shown + 10000);
 }
 
 TEST_F(Holodeck, TitlesThatMakeOneNameKeepPicturesOfTheirOwn) {

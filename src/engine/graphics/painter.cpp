@@ -1,5 +1,6 @@
 #include "engine/graphics/painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -380,7 +381,8 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
                       std::span<const std::uint32_t> triangles, std::span<const Vec2> inside) {
     if (brush.picture.Trimmed()) {
         // Where the picture's texels are left out, it is transparent, and so is the outline there.
-        if (!triangles.empty()) throw std::logic_error("a trimmed picture fills convex outlines only");
+        if (!triangles.empty() || !inside.empty())
+            throw std::logic_error("a trimmed picture fills convex outlines only");
         const std::vector<Vec2> clipped = ClippedTo(
             outline, {brush.area.At(brush.picture.opaque.min), brush.area.At(brush.picture.opaque.max)});
         Brush whole = brush;
@@ -412,6 +414,7 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
         put(outline[i], Vec2{along.y, -along.x} / std::max(glm::dot(along, along), 0.25f) / pixelsPerUnit, 0);
         PutQuad(i, count + i, count + next, next);
     }
+    // Points within the outline that its triangles take as well, after the rim's.
     for (const Vec2& point : inside) put(point, {}, 1);
     if (brush.picture.texture && measureMagnification) {
         // Corners stand on a fine grid of the pixel, which stretches a thin triangle of the fan by more than
@@ -432,104 +435,132 @@ void Painter::Polygon(std::span<const Vec2> outline, const Brush& brush,
     Submit(brush.picture.texture);
 }
 
-Painter::RoundedOutline Painter::OutlineOf(Rect rect, float radius) const {
-    RoundedOutline made{.radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2})};
-    made.steps = std::min(static_cast<int>(std::ceil(std::sqrt(made.radius * pixelsPerUnit))), 24);
-    const Rect centres = rect.Grown(Vec2{-made.radius});
+int Painter::StepsOfArc(float radius) const {
+    return std::min(static_cast<int>(std::ceil(std::sqrt(radius * pixelsPerUnit))), 24);
+}
+
+std::vector<std::pair<Vec2, float>> Painter::RoundedOutline(Rect rect, float radius, int steps) const {
+    const Rect centres = rect.Grown(Vec2{-radius});
     const Vec2 corners[]{anchor::TOP_RIGHT, anchor::TOP_LEFT, anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT};
-    for (std::size_t corner = 0; corner < made.arcs.size(); ++corner) {
-        for (int step = 0; step <= made.steps; ++step) {
-            const float angle =
-                (static_cast<float>(corner) + static_cast<float>(step) / std::max(made.steps, 1)) * PI / 2;
-            const Vec2 point =
-                centres.At(corners[corner]) + made.radius * Vec2{std::cos(angle), std::sin(angle)};
+    std::vector<std::pair<Vec2, float>> outline;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= steps; ++step) {
+            const float turns = static_cast<float>(corner) + static_cast<float>(step) / std::max(steps, 1);
+            const float angle = turns * PI / 2;
+            const Vec2 point = centres.At(corners[corner]) + radius * Vec2{std::cos(angle), std::sin(angle)};
             // Where two arcs meet, their ends are one point.
-            const auto same = [&](Vec2 other) { return glm::distance(point, other) * pixelsPerUnit < 0.05f; };
-            std::vector<std::uint32_t>& arc = made.arcs[corner];
-            if (!made.points.empty() && same(made.points.back())) {
-                arc.push_back(static_cast<std::uint32_t>(made.points.size() - 1));
-            } else if (!made.points.empty() && same(made.points.front())) {
-                arc.push_back(0);
-            } else {
-                arc.push_back(static_cast<std::uint32_t>(made.points.size()));
-                made.points.push_back(point);
-            }
+            const auto same = [&](const auto& other) {
+                return glm::distance(point, other.first) * pixelsPerUnit < 0.05f;
+            };
+            if (outline.empty() || !(same(outline.back()) || same(outline.front())))
+                outline.emplace_back(point, turns);
         }
     }
+    return outline;
+}
+
+std::array<Rect, 3> Painter::FilledParts(Rect rect, float radius, int steps) {
     // Each arc is cut short by its chords, which come nearest its centre halfway along: the rectangle whose
     // corners lie there, at 45 degrees, is filled throughout, and so is the cross between the arcs that
     // reaches the straight sides.
-    const float nearest = made.steps > 0 ? std::cos(PI / (4.f * static_cast<float>(made.steps))) : 0.f;
-    made.filled = {rect.Grown(Vec2{-made.radius * (1 - nearest / std::sqrt(2.f))}),
-                   Rect{{centres.min.x, rect.min.y}, {centres.max.x, rect.max.y}},
-                   Rect{{rect.min.x, centres.min.y}, {rect.max.x, centres.max.y}}};
-    return made;
+    const Rect centres = rect.Grown(Vec2{-radius});
+    const float nearest = steps > 0 ? std::cos(PI / (4.f * static_cast<float>(steps))) : 0.f;
+    return {rect.Grown(Vec2{-radius * (1 - nearest / std::sqrt(2.f))}),
+            Rect{{centres.min.x, rect.min.y}, {centres.max.x, rect.max.y}},
+            Rect{{rect.min.x, centres.min.y}, {rect.max.x, centres.max.y}}};
 }
 
 bool Painter::HidesBehind(const Brush& brush) const {
     return Opaque(brush.top) && Opaque(brush.bottom) && (!brush.picture || HidesBehind(brush.picture, WHITE));
 }
 
+void Painter::CoversRounded(Rect rect, float radius, int steps, const Brush& brush) {
+    if (!HidesBehind(brush)) return;
+    const Rect& solid = brush.picture.solid;
+    const Rect laid =
+        !brush.picture ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
+                       : PixelsWithin({brush.area.At(solid.min), brush.area.At(solid.max)}, FILTERED_PIXELS);
+    for (const Rect& part : FilledParts(rect, radius, steps))
+        Covers(PixelsWithin(part, 0).Intersection(laid));
+}
+
 void Painter::RoundedRect(Rect rect, float radius, const Brush& brush) {
     if (rect.Empty() || !CanSee(rect)) return;
-    const RoundedOutline outline = OutlineOf(rect, radius);
-    if (HidesBehind(brush)) {
-        const Rect& solid = brush.picture.solid;
-        const Rect laid = !brush.picture ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
-                                         : PixelsWithin({brush.area.At(solid.min), brush.area.At(solid.max)},
-                                                        FILTERED_PIXELS);
-        for (const Rect& part : outline.filled) Covers(PixelsWithin(part, 0).Intersection(laid));
+    radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
+    const int steps = StepsOfArc(radius);
+    std::vector<Vec2> outline;
+    for (const auto& [point, turns] : RoundedOutline(rect, radius, steps)) outline.push_back(point);
+    CoversRounded(rect, radius, steps, brush);
+    Polygon(outline, brush);
+}
+
+void Painter::RoundedFrame(Rect rect, float radius, const Brush& brush, Rect opening, float openingRadius) {
+    if (rect.Empty() || !CanSee(rect)) return;
+    // The opening less at least this, so that every pixel that the rounded rectangle would fill, and that
+    // what lies over the opening does not fill wholly, is still filled. In units of a power of two, so that
+    // it changes seldom as the art grows or shrinks on the screen, and its bytes stay the same meanwhile.
+    constexpr float HIDDEN_PIXELS = 2;
+    const float margin = std::exp2(std::ceil(std::log2(HIDDEN_PIXELS / pixelsPerUnit)));
+    const Rect hole = opening.Grown(Vec2{-margin});
+    const bool open = !brush.picture && !hole.Empty() && rect.Grown(Vec2{-margin}).Intersection(hole) == hole;
+    if (!open) return RoundedRect(rect, radius, brush);
+
+    radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
+    const int steps = StepsOfArc(radius);
+    const auto outer = RoundedOutline(rect, radius, steps);
+    const auto inner = RoundedOutline(
+        hole, std::clamp(openingRadius - margin, 0.f, std::min(hole.Size().x, hole.Size().y) / 2), steps);
+    std::vector<Vec2> outline, inside;
+    for (const auto& [point, turns] : outer) outline.push_back(point);
+    for (const auto& [point, turns] : inner) inside.push_back(point);
+
+    // The band between the two, round from where both start: each step goes on along the one whose next
+    // point comes first. Its outer sides are those of the whole rectangle, so it fills the same pixels there.
+    const auto outerCount = static_cast<std::uint32_t>(outer.size());
+    const auto innerCount = static_cast<std::uint32_t>(inner.size());
+    const std::uint32_t firstInside = 2 * outerCount;
+    const auto turnsAt = [](const auto& points, std::uint32_t i) {
+        return i < points.size() ? points[i].second : points.front().second + 4;
+    };
+    std::vector<std::uint32_t> triangles;
+    for (std::uint32_t i = 0, j = 0; i < outerCount || j < innerCount;) {
+        const std::uint32_t at = firstInside + j % innerCount;
+        if (j == innerCount || (i < outerCount && turnsAt(outer, i + 1) <= turnsAt(inner, j + 1))) {
+            triangles.insert(triangles.end(), {i, (i + 1) % outerCount, at});
+            ++i;
+        } else {
+            triangles.insert(triangles.end(), {i % outerCount, firstInside + (j + 1) % innerCount, at});
+            ++j;
+        }
     }
-    Polygon(outline.points, brush);
+    // With what lies over the opening, it hides what the whole one would.
+    CoversRounded(rect, radius, steps, brush);
+    Polygon(outline, brush, triangles, inside);
 }
 
 void Painter::ShadowedRoundedRect(Rect rect, float radius, const Brush& brush, Vec2 offset, Color shadow) {
     const Rect cast{rect.min + offset, rect.max + offset};
     if (shadow.a > 0 && !cast.Empty() && CanSee(cast)) {
-        // Where the rectangle is opaque, the shadow under it never shows: its middle is left out, a little
-        // short of the rectangle's solid part, so that every pixel whose centre lies in the hole is one that
-        // the rectangle fills. Software OpenGL spends on every pixel of a triangle, shown or not.
-        constexpr float MARGIN_PIXELS = 2;
-        const RoundedOutline outline = OutlineOf(cast, radius);
-        Rect hole;
+        // Where the rectangle is opaque, the shadow under it never shows, and software OpenGL spends on every
+        // pixel of a triangle, shown or not: the shadow is drawn as a frame around what both fill throughout.
+        Rect opening;
         if (HidesBehind(brush) && !rect.Empty()) {
+            const auto partsOf = [&](Rect box) {
+                const float round = std::min({radius, box.Size().x / 2, box.Size().y / 2});
+                return FilledParts(box, round, StepsOfArc(round));
+            };
             const Rect& solid = brush.picture.solid;
-            const float unitsPerPixel = 1 / std::max(pixelsPerUnit, 1e-6f);
             const Rect laid = !brush.picture ? Rect{Vec2{-INFINITY}, Vec2{INFINITY}}
                                              : Rect{brush.area.At(solid.min), brush.area.At(solid.max)}.Grown(
-                                                   Vec2{-FILTERED_PIXELS * unitsPerPixel});
-            const RoundedOutline over = OutlineOf(rect, radius);
-            for (const Rect& under : outline.filled) {
-                for (const Rect& part : over.filled) {
-                    const Rect both = under.Intersection(part).Intersection(laid).Grown(
-                        Vec2{-MARGIN_PIXELS * unitsPerPixel});
-                    if (both.Area() > hole.Area()) hole = both;
+                                                   Vec2{-FILTERED_PIXELS / std::max(pixelsPerUnit, 1e-6f)});
+            for (const Rect& under : partsOf(cast)) {
+                for (const Rect& part : partsOf(rect)) {
+                    const Rect both = under.Intersection(part).Intersection(laid);
+                    if (both.Area() > opening.Area()) opening = both;
                 }
             }
         }
-        const Brush flat{shadow};
-        if (hole.Area() * pixelsPerUnit * pixelsPerUnit < 1) {
-            Polygon(outline.points, flat);
-        } else {
-            // A ring: each arc fans out from the hole's corner nearest it, and the straight sides join the
-            // corners.
-            const auto count = static_cast<std::uint32_t>(outline.points.size());
-            const std::array<Vec2, 4> corners{hole.At(anchor::TOP_RIGHT), hole.At(anchor::TOP_LEFT),
-                                              hole.At(anchor::BOTTOM_LEFT), hole.At(anchor::BOTTOM_RIGHT)};
-            std::vector<std::uint32_t> ring;
-            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-                const std::uint32_t at = 2 * count + static_cast<std::uint32_t>(corner);
-                const std::size_t next = (corner + 1) % corners.size();
-                const std::vector<std::uint32_t>& arc = outline.arcs[corner];
-                for (std::size_t k = 0; k + 1 < arc.size(); ++k) {
-                    if (arc[k] != arc[k + 1]) ring.insert(ring.end(), {at, arc[k], arc[k + 1]});
-                }
-                const std::uint32_t first = outline.arcs[next].front();
-                if (arc.back() != first) ring.insert(ring.end(), {at, arc.back(), first});
-                ring.insert(ring.end(), {at, first, 2 * count + static_cast<std::uint32_t>(next)});
-            }
-            Polygon(outline.points, flat, ring, corners);
-        }
+        RoundedFrame(cast, radius, {shadow}, opening, 0);
     }
     RoundedRect(rect, radius, brush);
 }

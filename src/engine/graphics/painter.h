@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/graphics/displayed.h"
@@ -53,12 +56,16 @@ public:
     void Picture(const Sprite& sprite, Rect rect, Color color);
     /// Stretches the middle and keeps the sprite's border, of which one canvas unit is `borderScale` long.
     void Sliced(const Sprite& sprite, Rect rect, Color color, float borderScale);
-    /// `outline` runs anticlockwise. Without `triangles` it must be convex. The triangles count the points
-    /// of the outline, then those of its rim (as many), then those `inside`.
+    /// `outline` runs anticlockwise. Without `triangles` it must be convex. The triangles number the points
+    /// of the outline from 0, and those of `inside` after twice as many: points within it that get no rim.
     void Polygon(std::span<const Vec2> outline, const Brush& brush,
                  std::span<const std::uint32_t> triangles = {}, std::span<const Vec2> inside = {});
     void RoundedRect(Rect rect, float radius, const Brush& brush);
-    /// The same, over a copy of its shape moved by `offset` in a flat `shadow` colour.
+    /// The same rounded rectangle, flat, under a panel that is always drawn over its `opening`,
+    /// opaque too: it leaves out what that panel fills wholly, and gives every other pixel what the whole one
+    /// would give. Together with that panel it hides what the whole one hides, and counts as covering it.
+    void RoundedFrame(Rect rect, float radius, const Brush& brush, Rect opening, float openingRadius);
+    /// A rounded rectangle over a copy of its shape moved by `offset` in a flat `shadow` colour.
     void ShadowedRoundedRect(Rect rect, float radius, const Brush& brush, Vec2 offset, Color shadow);
     void Stroke(std::span<const StrokePoint> points);
     /// `glow` is how much of its colour shows whatever the light.
@@ -74,6 +81,16 @@ public:
     static float TakeLargestMagnification();
 
 private:
+    /// Notes what an opaque rounded rectangle hides.
+    void CoversRounded(Rect rect, float radius, int steps, const Brush& brush);
+    /// Where a rounded rectangle is filled throughout: a box within its corners, and the cross between them.
+    static std::array<Rect, 3> FilledParts(Rect rect, float radius, int steps);
+    /// Whether what the brush paints hides what lies behind it.
+    bool HidesBehind(const Brush& brush) const;
+    /// How many pieces an arc of a rounded corner is drawn in.
+    int StepsOfArc(float radius) const;
+    /// Anticlockwise from the right, each point with the quarter turns to it.
+    std::vector<std::pair<Vec2, float>> RoundedOutline(Rect rect, float radius, int steps) const;
     /// Where it stands in steps, the point as it is drawn.
     Vec4 Stepped(Vec4 clip) const;
     void Put(Vec4 clip, Vec2 uv, Color color);
@@ -88,18 +105,6 @@ private:
     /// Whether what a picture's texels show, times that colour, hides what lies behind it where the picture
     /// is solid.
     bool HidesBehind(const Sprite& picture, Color color) const;
-    bool HidesBehind(const Brush& brush) const;
-    /// A rounded rectangle's outline, anticlockwise from the right end of its top right arc.
-    struct RoundedOutline {
-        float radius = 0;
-        int steps = 0;
-        std::vector<Vec2> points;
-        /// Of each arc, from the top right on, its points; where two arcs meet, they share one.
-        std::array<std::vector<std::uint32_t>, 4> arcs;
-        /// Where the outline is filled throughout: a box within its corners, and the cross between them.
-        std::array<Rect, 3> filled;
-    };
-    RoundedOutline OutlineOf(Rect rect, float radius) const;
     void PutQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     DrawQueue::Material MaterialOf(const std::shared_ptr<Texture>& texture, bool solid, bool oneSided) const;
     void Submit(const std::shared_ptr<Texture>& texture, bool solid = false, bool oneSided = false);

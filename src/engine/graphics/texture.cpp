@@ -109,22 +109,27 @@ void GiveBackFreedPages() {
 #endif
 }
 
-void Premultiply(Texture::Texels& texels) {
+/// Returns whether every texel was opaque.
+bool Premultiply(Texture::Texels& texels) {
+    bool opaque = true;
     for (std::size_t i = 0; i < texels.size(); i += 4) {
         const unsigned alpha = texels[i + 3];
         if (alpha == 255) continue;
+        opaque = false;
         for (std::size_t channel = i; channel < i + 3; ++channel)
             texels[channel] = texels[channel] * alpha / 255;
     }
+    return opaque;
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromPicture(Picture picture, bool mipmaps) {
-    Premultiply(picture.rgba);
+    const bool opaque = Premultiply(picture.rgba) && !picture.rgba.empty();
     const auto texture =
         std::make_shared<Texture>(IVec2{picture.width, picture.height}, Format{.mipmaps = mipmaps},
                                   [texels = std::move(picture.rgba)]() mutable { return std::move(texels); });
+    texture->opaque = opaque;
     const std::lock_guard lock(waitingMutex);
     std::erase_if(waiting, [](const auto& each) { return each.expired(); });
     waiting.push_back(texture);
@@ -400,6 +405,7 @@ unsigned Texture::Framebuffer() {
 
 void Texture::Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels) {
     Handle();
+    opaque = false;
     ++version;
     Upload(topLeft, extent, texels);
 }

@@ -75,10 +75,14 @@ public:
     void WriteWhenDrawn(std::span<const std::uint8_t> texels) { WriteWhenDrawn(texels, {0, 0}, size); }
     /// The same for a part of it; the rest keeps its texels.
     void WriteWhenDrawn(std::span<const std::uint8_t> texels, IVec2 topLeft, IVec2 extent) {
+        opaque = false;
         pending = texels;
         pendingPlace = {topLeft, extent};
         ++version;
     }
+    /// Whether every texel of it hides what lies behind: made from a picture without any transparency, and
+    /// not written into since.
+    bool Opaque() const { return opaque; }
     /// Counts the changes of its texels, so that what was drawn from it can tell whether it is out of date.
     std::uint64_t Version() const { return version; }
 
@@ -138,6 +142,7 @@ private:
     /// Its texels were started ahead of the first picture.
     bool madeAhead = false;
     std::uint64_t version = 0;
+    bool opaque = false;
 };
 
 }  // namespace engine

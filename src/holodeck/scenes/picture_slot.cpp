@@ -1,4 +1,5 @@
 #include "engine/graphics/painter.h"
+#include "engine/graphics/texture.h"
 #include "holodeck/scenes/staging.h"
 
 namespace kiro::holodeck {
@@ -22,6 +23,15 @@ private:
 };
 
 }  // namespace
+
+bool HidesItsBox(const Image& slot) {
+    if (!slot.Enabled() || !slot.Owner().ActiveInHierarchy() || slot.color.a < 1) return false;
+    // Without a picture, its stand-in is an opaque panel; a picture fills the whole box, and hides it where
+    // its texture is opaque throughout.
+    if (!slot.sprite) return true;
+    const Texture& texture = *slot.sprite.texture;
+    return slot.fit == Image::Fit::COVER && texture.Opaque() && texture.OnCard();
+}
 
 Image& AddPictureSlot(Object& object, float radius) {
     Image& slot = object.Add<PictureSlot>();

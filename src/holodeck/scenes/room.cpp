@@ -45,6 +45,33 @@ private:
     }
 };
 
+/// A round glow, whose texels outside its circle are clear: only a polygon around the circle is drawn, which
+/// spares about a sixth of the square, where it would add nothing.
+class Glow : public SpriteRenderer {
+public:
+    using SpriteRenderer::SpriteRenderer;
+
+    void Paint(Painter& painter) const override {
+        constexpr int SIDES = 16;
+        // Beyond the circle, so that no texel that the filter takes in at its edge is left out.
+        constexpr float SPARE = 1.02f;
+        const Rect box = Extent();
+        const float reach = box.Size().x / 2 / std::cos(PI / SIDES) * SPARE;
+        std::array<Vec2, SIDES> outline;
+        for (int i = 0; i < SIDES; ++i) {
+            const float angle = (static_cast<float>(i) + 0.5f) * 2 * PI / SIDES;
+            outline[i] = box.Centre() + reach * Vec2{std::cos(angle), std::sin(angle)};
+        }
+        painter.Polygon(outline, {color, color, box, sprite});
+    }
+};
+
+Object& AddGlow(Object& room, Color color) {
+    Object& glow = room.AddChild("Sprite");
+    glow.Add<Glow>(Sprite{"holodeck/deck/glow"}, color);
+    return glow;
+}
+
 // The sparks hang in the room from this depth to the far light; the nearest are so far from the eye that
 // the largest does not show its texels magnified.
 constexpr float SPARKS_FROM = 6;
@@ -53,10 +80,8 @@ constexpr int SPARKS = 48;
 /// The far light, and sparks that hang still in the room: the tiles drift past them, and so the picture
 /// changes only where the tiles are.
 void AddFarLight(Object& room) {
-    Object& glow = AddSprite(room, "holodeck/deck/glow", {0, 0}, palette::BERRY);
-    glow.SetScale(26).localPosition.z = FAR_END;
-    Object& core = AddSprite(room, "holodeck/deck/glow", {0, 0}, palette::LAGOON_TINT);
-    core.SetScale(7).localPosition.z = FAR_END - 1;
+    AddGlow(room, palette::BERRY).SetScale(26).localPosition.z = FAR_END;
+    AddGlow(room, palette::LAGOON_TINT).SetScale(7).localPosition.z = FAR_END - 1;
 
     const Color colors[]{palette::SUN_TINT, palette::PAPER, palette::LAGOON_TINT, palette::CORAL_TINT};
     constexpr float SPRITE_WIDTH = 0.64f;

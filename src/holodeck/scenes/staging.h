@@ -19,5 +19,7 @@ void SetTemplates(HolodeckArticleController& article);
 
 /// Makes the object's box show a picture with round corners, and a quiet stand-in until there is one.
 Image& AddPictureSlot(Object& object, float radius);
+/// Whether such a slot, as it is drawn now, hides all of its rounded box.
+bool HidesItsBox(const Image& slot);
 
 }  // namespace kiro::holodeck

@@ -1,5 +1,6 @@
 #include "app/widgets/motions.h"
 #include "engine/graphics/line.h"
+#include "engine/graphics/painter.h"
 #include "holodeck/scenes/staging.h"
 
 namespace kiro::holodeck {
@@ -28,6 +29,42 @@ std::vector<Vec3> SpawnPositions() {
     return positions;
 }
 
+constexpr float CARD_RADIUS = 44;
+/// The card's rim around the paper.
+constexpr float RIM = 7;
+constexpr float PAPER_RADIUS = 38;
+
+/// A tile's card: what the paper over it leaves to be seen is only its rim.
+class TileCard : public Panel {
+public:
+    TileCard() : Panel(palette::LAGOON_TINT, CARD_RADIUS) {}
+
+    void Paint(Painter& painter) const override {
+        const Rect box = Owner().Box();
+        painter.RoundedFrame(box, radius, {color, color, box}, box.Grown(Vec2{-RIM}), PAPER_RADIUS);
+    }
+};
+
+/// A tile's paper, of which its picture, when it hides all that lies behind it, leaves only the rest to be
+/// seen.
+class TilePaper : public Panel {
+public:
+    TilePaper() : Panel(palette::PAPER, PAPER_RADIUS) {}
+
+    Ref<Image> picture;
+
+    void Paint(Painter& painter) const override {
+        const Rect box = Owner().Box();
+        const Brush brush{color, color, box};
+        if (!picture || !HidesItsBox(*picture)) return painter.RoundedRect(box, radius, brush);
+        const Rect shown = picture->Owner().Box();
+        const Mat4 toPaper = picture->Owner().LocalMatrix();
+        painter.RoundedFrame(box, radius, brush,
+                             {Vec2{toPaper * Vec4{shown.min, 0, 1}}, Vec2{toPaper * Vec4{shown.max, 0, 1}}},
+                             picture->radius);
+    }
+};
+
 void BuildTile(Object& tile) {
     tile.name = "Tile";
     tile.SetOrder(HoloTheme::DRIFTING_ORDER);
@@ -41,10 +78,11 @@ void BuildTile(Object& tile) {
     auto& button = card.Add<Button>();
     button.dip = 0.95f;
     button.released += [&theme](const Pointer&) { theme.Tap(); };
-    card.Add<Panel>(palette::LAGOON_TINT, 44);
-    Object& paper = AddFill(card, "Paper", Margins::All(7));
-    paper.Add<Panel>(palette::PAPER, 38);
+    card.Add<TileCard>();
+    Object& paper = AddFill(card, "Paper", Margins::All(RIM));
+    auto& paperPanel = paper.Add<TilePaper>();
     theme.thumbnail = AddPictureSlot(AddBox(paper, "Picture", anchor::TOP, {0, -143}, {462, 260}), 28);
+    paperPanel.picture = theme.thumbnail;
     theme.titleLabel = AddText(paper, "", {.size = 54, .color = palette::INK, .bold = true}, anchor::BOTTOM,
                                {0, 46}, {450, 80});
 }

@@ -268,6 +268,76 @@ TEST_F(DrawingTest, AShadowIsLeftOutOnlyWherePanelsHideIt) {
     EXPECT_EQ(leftOut.rgba, Look().rgba);
 }
 
+TEST_F(DrawingTest, APictureIsOpaqueWhereNoTexelLetsAnythingThroughUntilItIsWrittenInto) {
+    EXPECT_TRUE(Texture::FromPicture(Picture::Filled(4, 4, BLUE))->Opaque());
+    EXPECT_FALSE(Texture::FromPicture(Picture::Filled(4, 4, CLEAR))->Opaque());
+    Picture one = Picture::Filled(4, 4, BLUE);
+    one.rgba[4 * 9 + 3] = 254;
+    EXPECT_FALSE(Texture::FromPicture(one)->Opaque());
+
+    const auto written = Texture::FromPicture(Picture::Filled(4, 4, BLUE));
+    const std::vector<std::uint8_t> clear(4 * 4, 0);
+    written->Write({1, 1}, {2, 2}, clear);
+    EXPECT_FALSE(written->Opaque());
+}
+
+/// A card of 600 x 400 canvas units whose paper lies over all but its rim.
+class FramedCard : public Panel {
+public:
+    static constexpr float RIM = 7, RADIUS = 44;
+
+    FramedCard() : Panel(RED, RADIUS) {}
+    bool open = true;
+
+    void Paint(Painter& painter) const override {
+        const Rect box = Owner().Box();
+        const Brush brush{color, color, box};
+        if (!open) return painter.RoundedRect(box, radius, brush);
+        painter.RoundedFrame(box, radius, brush, box.Grown(Vec2{-RIM}), RADIUS - RIM);
+    }
+};
+
+TEST_F(DrawingTest, AFrameUnderItsPaperGivesThePictureOfTheWholeCardAndLeavesOutItsMiddle) {
+    Object& canvas = AddCanvas(Scene());
+    // Three colours behind, so that a pixel that one of them leaves out or fills twice shows.
+    AddBox(canvas, "Backdrop", anchor::CENTRE, {0, 0}, {1920, 1080}).Add<Image>(Flag(), Image::Fit::STRETCH);
+    struct Case {
+        const char* what;
+        float scale, turn;
+    };
+    for (const auto& [what, scale, turn] : {Case{"at its size", 1, 0},
+                                            {"a little smaller", 0.83f, 0},
+                                            {"far off", 0.07f, 0},
+                                            {"turned", 0.6f, 17},
+                                            {"a few pixels", 0.01f, 0}}) {
+        Object& card = AddBox(canvas, "Card", anchor::CENTRE, {31.3f, -7.7f}, {600, 400});
+        card.SetScale(scale).localRotation = Euler({0, 0, turn});
+        auto& frame = card.Add<FramedCard>();
+        auto& paper = AddFill(card, "Paper", Margins::All(FramedCard::RIM))
+                          .Add<Panel>(GREEN, FramedCard::RADIUS - FramedCard::RIM);
+        Screen::Get().Invalidate();
+        const Picture framed = Look();
+        frame.open = false;
+        Screen::Get().Invalidate();
+        EXPECT_EQ(framed.rgba, Look().rgba) << what;
+
+        // Seen without the paper: its middle is left out, and its rim is there.
+        paper.color = CLEAR;
+        frame.open = true;
+        Screen::Get().Invalidate();
+        const Picture bare = Look();
+        // Half a pixel a canvas unit, from the top left.
+        const Color middle = bare.At(495, 273);
+        if (scale >= 0.07f) {
+            EXPECT_THAT(middle, testing::Not(IsAbout(RED))) << what;
+        } else {
+            EXPECT_THAT(middle, IsAbout(RED)) << what;
+        }
+        card.Destroy();
+        driver.Frames();
+    }
+}
+
 TEST_F(DrawingTest, MissingArtIsAnError) {
     EXPECT_THROW(Sprite{"app/cast/unicorn"}, std::runtime_error);
     EXPECT_THROW(Sprite{"no/such/sheet"}, std::runtime_error);
