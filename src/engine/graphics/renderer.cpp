@@ -340,25 +340,11 @@ bool Renderer::DrawScene(IVec2 size) {
         // Where the first pass drawn into the picture has a background over all the pieces, its fill is the
         // only one that they need, and it marks them too; elsewhere they are black until a pass is drawn
         // there.
-        // A piece that a later pass hides wholly shows nothing of the passes before it: a curtain closed over
-        // the picture, say.
-        std::vector<std::vector<Rect>> piecesOf(now.size());
-        std::vector<bool> hidden(drawn.size(), false);
-        for (std::size_t p = now.size(); p-- > 0;) {
-            const PassDrawing& drawing = now[p];
-            if (drawing.target) continue;
-            for (std::size_t i = 0; i < drawn.size(); ++i) {
-                if (hidden[i]) continue;
-                piecesOf[p].push_back(drawn[i]);
-                hidden[i] = !drawing.withDepth && drawing.contents.FirstShownIn(drawn[i], drawing.pixels);
-            }
-        }
         const auto first = std::ranges::find_if(now, [](const PassDrawing& each) { return !each.target; });
         const bool underBackground =
-            first != now.end() && first->background &&
-            piecesOf[static_cast<std::size_t>(first - now.begin())].size() == drawn.size() &&
-            std::ranges::all_of(drawn,
-                                [&](const Rect& area) { return first->pixels.Intersection(area) == area; });
+            first != now.end() && first->background && std::ranges::all_of(drawn, [&](const Rect& area) {
+                return first->pixels.Intersection(area) == area;
+            });
         if (!underBackground && marked) {
             queue.Fill(canvas.framebuffer, size, drawn, BLACK, false, mark);
         } else if (!underBackground) {
@@ -373,10 +359,10 @@ bool Renderer::DrawScene(IVec2 size) {
         }
         for (std::size_t p = 0; p < now.size(); ++p) {
             const PassDrawing& drawing = now[p];
-            if (drawing.target || piecesOf[p].empty()) continue;
+            if (drawing.target) continue;
             const auto inOne = drawnWhole ? std::optional{DrawQueue::Whole{hiddenLater[p]}} : std::nullopt;
-            calls += DrawPass(drawing, piecesOf[p], canvas.framebuffer,
-                              underBackground && &drawing == &*first, inOne);
+            calls +=
+                DrawPass(drawing, drawn, canvas.framebuffer, underBackground && &drawing == &*first, inOne);
         }
         if (!areas.empty()) drawCalls = calls;
     }

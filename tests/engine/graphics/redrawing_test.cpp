@@ -455,48 +455,6 @@ TEST_F(RedrawingTest, WhatAChangingCardHidesIsNotDrawnUnderIt) {
     }
 }
 
-TEST_F(RedrawingTest, WhatALaterPassHidesWhollyIsNotDrawnThere) {
-    // Squares in the world, whose pass comes before the canvas's, where a curtain hangs over them.
-    constexpr Color BLUE{0, 0, 1};
-    Object& left = AddSprite(Scene(), Filled(RED, 16), {-3, 0});
-    Object& right = AddSprite(Scene(), Filled(GREEN, 16), {3, 0});
-    Object& canvas = AddCanvas(Scene());
-    Object& curtain = AddFill(canvas, "Curtain");
-    auto& cloth = curtain.Add<Panel>(BLUE);
-    const auto moved = [&] {
-        left.localPosition.y += 0.05f;
-        right.localPosition.y += 0.05f;
-    };
-    const auto callsDrawnWhole = [&] {
-        moved();
-        Screen::Get().Invalidate();
-        driver.Frames();
-        return Screen::Get().DrawCalls();
-    };
-
-    // Closed over the whole picture, the curtain is all that a picture drawn whole draws.
-    EXPECT_EQ(callsDrawnWhole(), 1);
-    const Picture closed = Look();
-    EXPECT_THAT(closed.At(closed.width / 4, closed.height / 2), IsAbout(BLUE));
-    cloth.color.a = 0.9f;
-    EXPECT_GT(callsDrawnWhole(), 1) << "a curtain that lets a little through";
-
-    // Over the left half, and changing: there the world is not drawn again, beside it it is, and the
-    // picture is the one drawn whole.
-    curtain.Destroy();
-    Object& half = AddBox(canvas, "Half", anchor::CENTRE, {-480, 0}, {960, 1080});
-    auto& halfCloth = half.Add<Panel>(BLUE);
-    driver.Frames();
-    for (int frame = 0; frame < 3; ++frame) {
-        moved();
-        halfCloth.color.r = frame % 2 ? 0.2f : 0;
-        EXPECT_EQ(Presented(1), 1);
-        const auto [updated, whole] = UpdatedAndWhole();
-        ASSERT_EQ(updated.rgba, whole.rgba) << "at frame " << frame;
-        EXPECT_THAT(whole.At(whole.width * 3 / 4, whole.height / 2), IsAbout(BLACK));
-    }
-}
-
 TEST_F(RedrawingTest, DrawnWholeWhatOpaqueArtHidesIsLeftOutAndAllElseIsDrawnAsBefore) {
     // In the world, a half clear band and a solid box; on the screen's canvas, a backdrop, two squares and a
     // half clear band, then a card that hides one square and part of all the rest, with a mark on it, a
