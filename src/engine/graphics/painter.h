@@ -61,9 +61,9 @@ public:
     void Polygon(std::span<const Vec2> outline, const Brush& brush,
                  std::span<const std::uint32_t> triangles = {}, std::span<const Vec2> inside = {});
     void RoundedRect(Rect rect, float radius, const Brush& brush);
-    /// The same rounded rectangle, flat, under a panel that is always drawn over its `opening`,
-    /// opaque too: it leaves out what that panel fills wholly, and gives every other pixel what the whole one
-    /// would give. Together with that panel it hides what the whole one hides, and counts as covering it.
+    /// The same rounded rectangle, flat, under an opaque panel that is always drawn over its `opening`: it
+    /// leaves out what that panel fills wholly, and gives every other pixel what the whole one would give.
+    /// Opaque, together with that panel it hides what the whole one hides, and counts as covering it.
     void RoundedFrame(Rect rect, float radius, const Brush& brush, Rect opening, float openingRadius);
     /// A rounded rectangle over a copy of its shape moved by `offset` in a flat `shadow` colour.
     void ShadowedRoundedRect(Rect rect, float radius, const Brush& brush, Vec2 offset, Color shadow);
