@@ -28,6 +28,8 @@ public:
     /// A screen canvas is at least this large, and larger in one direction where the screen has another
     /// shape.
     static constexpr Vec2 REFERENCE_CANVAS{1920, 1080};
+    /// Bytes of freed memory that the process keeps for the next frame rather than giving them back.
+    static constexpr int FRAME_MEMORY = 8 << 20;
 
     /// Throws where there is no display.
     explicit Screen(ScreenOptions screenOptions);

@@ -1,3 +1,6 @@
+#include <malloc.h>
+#include <unistd.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -337,6 +340,30 @@ TEST_F(DrawingTest, AFrameUnderItsPaperGivesThePictureOfTheWholeCardAndLeavesOut
         driver.Frames();
     }
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+TEST_F(DrawingTest, AFramesWorthOfFreedMemoryIsKeptForTheNextAndAPicturesWorthGoesBack) {
+    Look();
+    const auto heapTop = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+    // As a software driver gathers a frame's triangles and lets them go once it is drawn.
+    constexpr std::size_t BLOCK = 64 << 10, BLOCKS = Screen::FRAME_MEMORY / BLOCK / 2;
+    int shrunk = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        std::vector<void*> blocks;
+        for (std::size_t i = 0; i < BLOCKS; ++i) blocks.push_back(std::memset(std::malloc(BLOCK), 1, BLOCK));
+        const std::uintptr_t top = heapTop();
+        for (void* block : blocks) std::free(block);
+        shrunk += heapTop() < top;
+    }
+    EXPECT_EQ(shrunk, 0);
+
+    const std::size_t mapped = mallinfo2().hblkhd;
+    void* picture = std::memset(std::malloc(Screen::FRAME_MEMORY), 1, Screen::FRAME_MEMORY);
+    EXPECT_GE(mallinfo2().hblkhd, mapped + Screen::FRAME_MEMORY);
+    std::free(picture);
+    EXPECT_EQ(mallinfo2().hblkhd, mapped);
+}
+#endif
 
 TEST_F(DrawingTest, MissingArtIsAnError) {
     EXPECT_THROW(Sprite{"app/cast/unicorn"}, std::runtime_error);
