@@ -1,7 +1,11 @@
+#include <ranges>
+#include <tuple>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/displayed.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/shape.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/storage/preferences.h"
@@ -13,6 +17,7 @@
 #include "world/scenery/weather.h"
 #include "world/scenery/winter.h"
 #include "world/scenery/world_water.h"
+#include "world/scenes/edges.h"
 #include "world/scenes/layout.h"
 
 namespace kiro::world {
@@ -41,6 +46,94 @@ TEST_F(Scenery, BothEndsOfTheWorldShowTheSamePicture) {
     for (std::size_t i = 0; i < east.rgba.size(); ++i)
         different += std::abs(east.rgba[i] - west.rgba[i]) > 24;
     EXPECT_LT(different, east.rgba.size() / 5000);
+}
+
+/// How far a point lies from the line through a and b.
+float FromLine(Vec2 point, Vec2 a, Vec2 b) {
+    const Vec2 along = glm::normalize(b - a);
+    return std::abs(along.x * (point.y - a.y) - along.y * (point.x - a.x));
+}
+
+/// How far a point lies from the nearest segment of a closed outline.
+float FromOutline(Vec2 point, const std::vector<Vec2>& outline) {
+    float nearest = INFINITY;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const float at = std::clamp(glm::dot(point - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+        nearest = std::min(nearest, glm::distance(point, a + at * (b - a)));
+    }
+    return nearest;
+}
+
+TEST(Edges, AThinnedCurveKeepsWhatShowsAndLeavesOutWhatDoesNot) {
+    const auto sampled = [](const Edge& edge, float west, float east, int steps) {
+        std::vector<Vec2> line;
+        for (int step = 0; step <= steps; ++step) {
+            const float x = Lerp(west, east, static_cast<float>(step) / static_cast<float>(steps));
+            line.emplace_back(x, edge(x));
+        }
+        return line;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Vec2> line;
+        std::size_t most;
+        std::size_t least;
+    };
+    const Case cases[]{
+        {"level", sampled(Level(-1.9f), -3, 5, 28), 2, 2},
+        {"gentle waves", sampled(Wavy(-2, 0.05f, 9), 0, 8, 28), 28, 3},
+        {"a hill's flank", sampled(Hills({{0, -1.9f}, {6, 0.5f}, {12, 0.5f}}), 4, 12, 28), 24, 3},
+        // Bends of a pixel are all kept.
+        {"zigzag", {{0, 0}, {0.1f, 0.01f}, {0.2f, 0}, {0.3f, 0.01f}, {0.4f, 0}}, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Vec2> thinned = Thinned(c.line);
+        EXPECT_LE(thinned.size(), c.most);
+        EXPECT_GE(thinned.size(), c.least);
+        EXPECT_EQ(thinned.front(), c.line.front());
+        EXPECT_EQ(thinned.back(), c.line.back());
+        for (const Vec2& point : c.line) {
+            float nearest = INFINITY;
+            for (std::size_t i = 0; i + 1 < thinned.size(); ++i)
+                nearest = std::min(nearest, FromOutline(point, {thinned[i], thinned[i + 1]}));
+            EXPECT_LE(nearest, FINEST_DETAIL);
+        }
+    }
+    // A closed outline, a piece of land: its level foot is one line, its rounded corners keep every point,
+    // and its wavy top what shows.
+    std::vector<Vec2> land = sampled(Level(-1.9f), 0, 8, 28);
+    for (const Vec2& point : std::views::reverse(sampled(Wavy(-1, 0.2f, 4), 0, 8, 28))) land.push_back(point);
+    const std::vector<Vec2> rounded = Rounded({{0, 0}, {4, 0}, {4, 1}, {0, 1}});
+    for (const auto& [outline, least, most] : {std::tuple{land, std::size_t{10}, std::size_t{31}},
+                                               std::tuple{rounded, rounded.size(), rounded.size()}}) {
+        const std::vector<Vec2> thinned = ThinnedOutline(outline);
+        EXPECT_GE(thinned.size(), least);
+        EXPECT_LE(thinned.size(), most);
+        EXPECT_EQ(thinned.front(), outline.front());
+        for (const Vec2& point : outline) EXPECT_LE(FromOutline(point, thinned), FINEST_DETAIL);
+    }
+}
+
+TEST_F(Scenery, TheLandsOutlinesHaveNoCornerOnAStraightLine) {
+    // A corner on the line of its neighbours costs three triangles with its rim, and shows nothing.
+    Visit(layout::VILLAGE.Centre());
+    std::size_t shapes = 0, needless = 0;
+    std::string first;
+    for (const Shape* shape : All<Shape>()) {
+        const std::vector<Vec2>& outline = shape->Outline();
+        ++shapes;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 before = outline[(i + outline.size() - 1) % outline.size()];
+            const Vec2 after = outline[(i + 1) % outline.size()];
+            if (FromLine(outline[i], before, after) > FINEST_DETAIL / 100) continue;
+            if (needless++ == 0)
+                first = fmt::format("{} at {}, {}", shape->Owner().name, outline[i].x, outline[i].y);
+        }
+    }
+    EXPECT_EQ(needless, 0u) << first;
+    EXPECT_GT(shapes, 100u);
 }
 
 TEST_F(Scenery, TheHarbourGivesBackTheTownsThePlantsAndTheRidesSheets) {

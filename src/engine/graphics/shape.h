@@ -15,6 +15,8 @@ public:
     std::optional<Color> bottomColor;
 
     void SetOutline(std::vector<Vec2> points);
+    /// Anticlockwise.
+    const std::vector<Vec2>& Outline() const { return outline; }
     void Paint(Painter& painter) const override;
     Rect Extent() const override { return bounds; }
 

@@ -72,6 +72,8 @@ void Plane::Band(layout::Stretch along, const Edge& top, const Edge& bottom, Col
     constexpr float OVERLAP = 0.06f;
     constexpr int STEPS = 28;
     constexpr float THINNEST = 0.002f;
+    // Its edges, thinned, stay apart.
+    static_assert(FINEST_DETAIL < THINNEST / 2);
     for (float west = along.west; west < along.east; west += PIECE) {
         const float east = std::min(west + PIECE + OVERLAP, along.east);
         const auto x = [&](int step) { return Lerp(west, east, static_cast<float>(step) / STEPS); };
@@ -85,6 +87,8 @@ void Plane::Band(layout::Stretch along, const Edge& top, const Edge& bottom, Col
 }
 
 void Plane::Polygon(std::vector<Vec2> outline, Color color, std::optional<Color> atBottom) const {
+    // Of a curve, only the points that show at the finest size: a level edge is a single line.
+    outline = ThinnedOutline(outline);
     const auto [west, east] = std::ranges::minmax(outline, {}, &Vec2::x);
     const float middle = (west.x + east.x) / 2;
     for (Vec2& point : outline) point.x -= middle;
