@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/file_writer.h"
