@@ -633,8 +633,33 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
                 if (!taken(i)) continue;
                 const Contents::Draw& draw = *batch.draws[i];
                 const std::uint32_t first = firstVertexOf(draw);
-                for (std::uint32_t j = 0; j < draw.indexCount; ++j)
-                    indices.push_back(first + contents.indices[draw.firstIndex + j]);
+                const std::span<const std::uint32_t> own =
+                    std::span{contents.indices}.subspan(draw.firstIndex, draw.indexCount);
+                // Software OpenGL moves, sets up and bins every triangle that it is sent, wherever the
+                // scissor lies: of a draw that reaches beyond where this call draws, only the triangles
+                // that reach there go.
+                const bool inside = std::ranges::any_of(reaching, [&](const Rect& area) {
+                    return batch.pixels[i].Intersection(area) == batch.pixels[i];
+                });
+                if (inside || batch.first->placed) {
+                    for (const std::uint32_t index : own) indices.push_back(first + index);
+                    continue;
+                }
+                const auto vertexAt = [&](std::uint32_t index) {
+                    return contents.vertices[draw.firstVertex + index];
+                };
+                for (std::size_t j = 0; j + 2 < own.size(); j += 3) {
+                    const std::array corners{vertexAt(own[j]), vertexAt(own[j + 1]), vertexAt(own[j + 2])};
+                    const Rect box = BoundsOf(corners, [](const Vertex& vertex) { return vertex.clip; });
+                    // A pixel round it, for the scissor rounds to whole pixels.
+                    const Rect reached =
+                        Rect{viewport.At((box.min + 1.f) / 2.f), viewport.At((box.max + 1.f) / 2.f)}.Grown(
+                            Vec2{1});
+                    if (std::ranges::none_of(reaching,
+                                             [&](const Rect& area) { return reached.Overlaps(area); }))
+                        continue;
+                    for (std::size_t k = j; k < j + 3; ++k) indices.push_back(first + own[k]);
+                }
             }
             made.indexCount = indices.size() - made.firstIndex;
         };
@@ -764,6 +789,7 @@ int DrawQueue::Flush(const Contents& contents, unsigned framebuffer, int height,
         glUniform1f(program.uniforms[0], upsideDown ? -1 : 1);
         glFrontFace(upsideDown ? GL_CCW : GL_CW);
         glBindVertexArray(vertexArray);
+        trianglesSent += static_cast<long>(call.indexCount / 3);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint32_t)));
     }
@@ -895,6 +921,7 @@ void DrawQueue::DrawPlaced(const PlacedMesh& placed, bool upsideDown, Rect viewp
     std::uint32_t first = 0, count = 0;
     const auto send = [&] {
         meshTrianglesSent += count / 3;
+        trianglesSent += count / 3;
         if (count > 0)
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(std::size_t{first} * sizeof(std::uint32_t)));

@@ -163,6 +163,8 @@ public:
     int MeshUploads() const { return meshUploads; }
     /// How many triangles of meshes on the card were drawn so far.
     long MeshTrianglesSent() const { return meshTrianglesSent; }
+    /// How many triangles, of meshes and of all else, every queue has sent to be drawn so far.
+    static long TrianglesSent() { return trianglesSent; }
 
 private:
     /// A run of a mesh's triangles, in their order, and the box around them in the mesh's own space.
@@ -238,6 +240,7 @@ private:
     std::unordered_map<const Mesh*, CardMesh> meshes;
     int meshUploads = 0;
     long meshTrianglesSent = 0;
+    inline static long trianglesSent = 0;
 };
 
 }  // namespace engine

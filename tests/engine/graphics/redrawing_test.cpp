@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/draw_queue.h"
 #include "engine/graphics/line.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/mesh_shapes.h"
@@ -519,6 +520,36 @@ TEST_F(RedrawingTest, DrawnWholeWhatOpaqueArtHidesIsLeftOutAndAllElseIsDrawnAsBe
         driver.Frames();
         sameWhole("as they move");
     }
+}
+
+TEST_F(RedrawingTest, DrawnWholeInPartsAroundACardEachTriangleGoesWhereItCanShowOnly) {
+    // A broad rounded backdrop and an opaque card over its middle: the backdrop is drawn in parts around the
+    // card, and each of its triangles only in the parts that it reaches.
+    Object& canvas = AddCanvas(Scene());
+    AddBox(canvas, "Backdrop", anchor::CENTRE, {0, 0}, {1800, 900}).Add<Panel>(RED, 300);
+    Object& card = AddBox(canvas, "Card", anchor::CENTRE, {0, 0}, {700, 500});
+    card.Add<Panel>(WHITE.WithAlpha(0.5f));
+    const auto sentWhole = [&] {
+        driver.Frames();
+        Screen::Get().Invalidate();
+        const long before = DrawQueue::TrianglesSent();
+        driver.Frames();
+        return std::pair{DrawQueue::TrianglesSent() - before, Screen::Get().DrawCalls()};
+    };
+    // Half clear, the card hides nothing: the backdrop goes once, whole.
+    const auto [throughIt, callsThroughIt] = sentWhole();
+    card.Get<Panel>().color.a = 1;
+    const auto [aroundIt, callsAroundIt] = sentWhole();
+    EXPECT_GE(callsAroundIt, callsThroughIt + 2) << "the backdrop in parts around the card";
+    // Those that a part's edge runs through go in each part that they reach; sent whole to each part, the
+    // backdrop went four times.
+    EXPECT_LT(aroundIt, 2 * throughIt) << "once through the card: " << throughIt;
+    const auto [updated, whole] = UpdatedAndWhole();
+    EXPECT_EQ(updated.rgba, whole.rgba);
+    card.localPosition.x += 130;
+    driver.Frames();
+    const auto [moved, movedWhole] = UpdatedAndWhole();
+    EXPECT_EQ(moved.rgba, movedWhole.rgba) << "the card moved";
 }
 
 /// Something slow, and how often it shows a new picture over 60 frames.
