@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/animation/animator.h"
 #include "engine/core/background.h"
 #include "engine/core/chance.h"
@@ -21,6 +23,16 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
+
+/// Every thread takes its memory from the one heap. The heap keeps about a frame's worth of freed memory for
+/// the next frame (see the screen), and the C library applies that to each heap of its own that a thread
+/// gets: the loaders' and the network's heaps each held several megabytes that nothing would use again,
+/// while the next frame could have. Set before the engine starts its threads.
+void OneHeapForEveryThread() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 }  // namespace
 
@@ -54,6 +66,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineOptions options) {
+    OneHeapForEveryThread();
     ResetLasting();
     Audio::PrepareProcess(options.audio);
     services = std::make_unique<Services>(options);

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <malloc.h>
 #include <unistd.h>
 
@@ -362,6 +364,20 @@ TEST_F(DrawingTest, AFramesWorthOfFreedMemoryIsKeptForTheNextAndAPicturesWorthGo
     EXPECT_GE(mallinfo2().hblkhd, mapped + Screen::FRAME_MEMORY);
     std::free(picture);
     EXPECT_EQ(mallinfo2().hblkhd, mapped);
+}
+
+TEST_F(DrawingTest, WhatAThreadBesideTheFrameLetsGoServesTheNextFrameAndIsNotKeptApart) {
+    Look();
+    constexpr std::size_t BLOCK = 64 << 10, BLOCKS = Screen::FRAME_MEMORY / BLOCK / 2;
+    const auto takeAndLetGo = [] {
+        std::vector<void*> blocks;
+        for (std::size_t i = 0; i < BLOCKS; ++i) blocks.push_back(std::memset(std::malloc(BLOCK), 1, BLOCK));
+        for (void* block : blocks) std::free(block);
+    };
+    takeAndLetGo();  // a frame's worth, now kept free
+    const std::size_t held = mallinfo2().arena;
+    std::jthread(takeAndLetGo).join();  // as a loader decodes a picture and lets it go
+    EXPECT_LT(mallinfo2().arena, held + BLOCKS * BLOCK / 4);
 }
 #endif
 
