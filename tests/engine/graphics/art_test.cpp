@@ -484,10 +484,15 @@ TEST_F(SceneBehindTest, ItsAtlasesAreMadeBesideTheRunningSceneAndThoseItDoesNotS
         return !Background::Get().Busy();
     });
     EXPECT_TRUE(head.texture->Resident() && title.texture->Resident());
-    // They go to the card, a strip a frame, before the scene is shown.
-    driver.Frames(3);
+    // They go to the card beside the frames before the scene is shown, and no frame sends them itself.
+    const std::size_t sentHere = Texture::BytesSentHere();
+    driver.Until("they are on the card", [&] {
+        driver.Frames();
+        return head.texture->OnCard() && title.texture->OnCard();
+    });
     EXPECT_NE(head.texture->Version(), headBefore);
     EXPECT_NE(title.texture->Version(), titleBefore);
+    EXPECT_EQ(Texture::BytesSentHere(), sentHere);
 
     load->allowActivation = true;
     driver.Frames();
