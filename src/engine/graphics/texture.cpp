@@ -479,9 +479,19 @@ void Texture::Painted() {
         Made made = std::move(**std::exchange(arriving, {}));
         if (!LoadBeside(made, true)) Take(std::move(made));
     }
-    // Painted near the screen after it let go: made again in the background before it comes into view.
-    const bool flowing = drawnBefore && frameGap <= STILL_GAP;
-    if (!handle && maker && !loadTexels && !early && !arriving && flowing) StartMaking(false);
+    // Texels made ahead go to the card beside the frames as soon as they are there.
+    if (!handle && !loading && early && early->Ready()) {
+        Made made = std::exchange(early, {})->Take();
+        if (!LoadBeside(made, true)) Take(std::move(made));
+    }
+    if (handle || loading || early || arriving || frameGap > STILL_GAP) return;
+    // Painted near the screen for the first time, or after it let go: made in the background before it
+    // comes into view. A small one costs its frame less than a change of its version would.
+    if (loadTexels && Bytes() > STRIP_BYTES) {
+        StartEarly();
+    } else if (!loadTexels && maker && drawnBefore) {
+        StartMaking(false);
+    }
 }
 
 unsigned Texture::Handle() {
