@@ -20,6 +20,7 @@ namespace kiro {
 namespace save {
 /// Hands the file to `read`, if it is there. One that cannot be read is set aside.
 void Load(std::string_view name, const std::function<void(Source&, const Value& root)>& read);
+/// Writes the file on a thread of its own: a `Load` of it waits until it is written. A failure is logged.
 void Write(std::string_view name, const Graph& graph);
 }  // namespace save
 

@@ -1,58 +1,11 @@
 #include "engine/storage/preferences.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
-#include <thread>
-
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
+#include "engine/storage/file_writer.h"
 
 namespace engine {
-
-/// Writes the store's text to its file, one version after another; of those still waiting, only the newest.
-/// A write waits until the disk has it, which another program's writes can make take long.
-class Preferences::Writer {
-public:
-    explicit Writer(Path target)
-        : file(std::move(target)), thread([this](std::stop_token end) { Run(end); }) {}
-
-    void Write(std::string text) {
-        {
-            const std::lock_guard lock(mutex);
-            waiting = std::move(text);
-        }
-        wake.notify_one();
-    }
-
-    /// Whether a write has failed since this was last asked.
-    bool Failed() { return failed.exchange(false); }
-
-private:
-    /// Ends only when nothing waits.
-    void Run(const std::stop_token& end) {
-        std::unique_lock lock(mutex);
-        while (wake.wait(lock, end, [this] { return waiting.has_value(); })) {
-            const std::string text = *std::exchange(waiting, std::nullopt);
-            lock.unlock();
-            const auto written = WriteFile(file, text);
-            if (!written) {
-                LogError("{}", written.Error());
-                failed = true;
-            }
-            lock.lock();
-        }
-    }
-
-    const Path file;
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::optional<std::string> waiting;
-    std::atomic<bool> failed = false;
-    std::jthread thread;
-};
 
 Preferences::Preferences() : file(DataFolder::Get().Resolve("preferences.json")) {
     if (!FileExists(file)) return;
@@ -121,7 +74,7 @@ void Preferences::Save() {
     for (const auto& entry : values) {
         std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     }
-    if (!writer) writer = std::make_unique<Writer>(file);
+    if (!writer) writer = std::make_unique<FileWriter>(file);
     writer->Write(json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     changed = false;
 }

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class FileWriter;
+
 /// The persistent store of integers and texts by key. A key of the other kind reads as the fallback.
 class Preferences : public Service<Preferences> {
 public:
@@ -34,7 +36,6 @@ public:
 
 private:
     using Value = std::variant<int, std::string>;
-    class Writer;
 
     Result<> Load();
     void Set(std::string_view key, Value value);
@@ -44,7 +45,7 @@ private:
     Path file;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
-    std::unique_ptr<Writer> writer;
+    std::unique_ptr<FileWriter> writer;
 };
 
 }  // namespace engine

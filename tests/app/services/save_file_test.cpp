@@ -65,6 +65,9 @@ struct SaveFile : testing::Test {
         return record;
     }
 
+    // The writers end, having written all, before the folder goes.
+    ~SaveFile() override { ResetLasting(); }
+
     TempFolder folder;
     DataFolder data{folder.Root()};
 };
@@ -77,6 +80,12 @@ TEST_F(SaveFile, KeepsListsOfRecords) {
     ASSERT_EQ(downloads.podcasts.size(), 1);
     EXPECT_EQ(downloads.podcasts[0].title, "Die Wüste blüht");
     EXPECT_EQ(Load<Downloads>("empty/downloadedAudio.gd"), Downloads{});
+}
+
+// Saving does not wait for the disk; reading the file again does, and finds the newest of quick saves.
+TEST_F(SaveFile, ALoadAfterQuickSavesFindsTheNewest) {
+    for (int level = 1; level <= 50; ++level) WriteSaveFile("/save", Levels{{{level, true}}});
+    EXPECT_EQ(LoadSaveFile<Levels>("/save"), (Levels{{{50, true}}}));
 }
 
 TEST_F(SaveFile, KeepsDictionaries) {
