@@ -129,7 +129,8 @@ public:
     void MakeThere() {
         {
             const std::lock_guard lock(mutex);
-            if (claimed) return;
+            // Not begun before nobody wanted it, or made by the main loop.
+            if (claimed || abandoned) return;
             claimed = true;
         }
         unsigned there = NewTexture(made.size, made.format, made.texels.data(), true);
