@@ -396,7 +396,9 @@ void Texture::Take(Made made, bool drawing) {
 }
 
 bool Texture::LoadBeside(Made& made, bool drawing) {
-    if (!Screen::Exists()) return false;
+    // The driver makes one texture at a time, whichever context asks: the first picture's own would wait for
+    // the loader's.
+    if (!Screen::Exists() || Screen::Get().Presented() == 0) return false;
     auto load = std::make_shared<Loading>(std::move(made), drawing);
     if (!Screen::Get().Beside([load] { load->MakeThere(); })) {
         made = std::move(load->made);

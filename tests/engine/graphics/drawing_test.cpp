@@ -160,9 +160,10 @@ TEST_F(DrawingTest, ALargePictureGoesToTheCardBesideTheFramesAndShowsWholeWhenDr
         std::ranges::copy(green.rgba, halves.rgba.begin() + std::ssize(halves.rgba) / 2);
         return Texture::FromPicture(std::move(halves), true);
     };
-    const std::shared_ptr<Texture> ahead = picture();
     Object& canvas = AddCanvas(Scene());
     driver.drawsEveryFrame = true;
+    driver.Frames();
+    const std::shared_ptr<Texture> ahead = picture();
     const std::size_t sentHere = Texture::BytesSentHere();
     const std::uint64_t made = ahead->Version();
     driver.Until("it is on the card", [&] {
