@@ -223,6 +223,8 @@ std::shared_ptr<Texture> Texture::FromPicture(Picture picture, bool mipmaps) {
 }
 
 void Texture::UploadOneAhead() {
+    // The first picture's own textures come first; what is sent ahead goes beside the frames after it.
+    if (Screen::Exists() && Screen::Get().Presented() == 0) return;
     std::shared_ptr<Texture> next;
     for (const std::lock_guard lock(waitingMutex);
          !waiting.empty() && (!next || next->handle || next->loading); waiting.pop_front()) {
