@@ -1,5 +1,10 @@
 #include "engine/graphics/screen.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -27,6 +32,72 @@ void KeepAFramesMemory() {
 
 }  // namespace
 
+/// A thread of its own with an OpenGL context that shares textures with the screen's: the driver allocates,
+/// fills and halves a large texture there, beside the frames, in the order they were asked for.
+class Screen::Loader {
+public:
+    /// Made on the thread whose context is current; that context stays current there.
+    explicit Loader(SDL_Window* window, SDL_GLContext shared) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        // A context of its own needs a surface of its own to be current beside the screen's.
+        surface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        context = surface ? SDL_GL_CreateContext(surface) : nullptr;
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        SDL_GL_MakeCurrent(window, shared);
+        if (context) thread = std::thread([this] { Run(); });
+    }
+
+    ~Loader() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (thread.joinable()) thread.join();
+        if (context) SDL_GL_DeleteContext(context);
+        if (surface) SDL_DestroyWindow(surface);
+    }
+
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+
+    bool Runs() const { return thread.joinable(); }
+
+    void Add(std::function<void()> work) {
+        {
+            const std::lock_guard lock(mutex);
+            works.push_back(std::move(work));
+        }
+        wake.notify_one();
+    }
+
+private:
+    void Run() {
+        SDL_GL_MakeCurrent(surface, context);
+        for (std::unique_lock lock(mutex);;) {
+            wake.wait(lock, [&] { return stopping || !works.empty(); });
+            // What was asked for and not begun is not wanted once the screen goes.
+            if (stopping) break;
+            const std::function<void()> work = std::move(works.front());
+            works.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+        SDL_GL_MakeCurrent(surface, nullptr);
+        // SDL frees what it keeps for a thread only for its own threads.
+        SDL_TLSCleanup();
+    }
+
+    SDL_Window* surface = nullptr;
+    SDL_GLContext context = nullptr;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> works;
+    bool stopping = false;
+    std::thread thread;
+};
+
 struct Screen::Window {
     explicit Window(const ScreenOptions& options) {
         KeepAFramesMemory();
@@ -52,10 +123,12 @@ struct Screen::Window {
         context = handle ? SDL_GL_CreateContext(handle) : nullptr;
         if (!context) throw std::runtime_error(fmt::format("OpenGL ES 3 does not start: {}", SDL_GetError()));
         SDL_GL_SetSwapInterval(1);
+        loader = std::make_unique<Loader>(handle, context);
         renderer.emplace();
     }
 
     ~Window() {
+        loader.reset();
         renderer.reset();
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(handle);
@@ -64,6 +137,7 @@ struct Screen::Window {
 
     SDL_Window* handle = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<Loader> loader;
     std::optional<Renderer> renderer;
 };
 
@@ -100,6 +174,13 @@ void Screen::RequireGl() {
     } else {
         window = std::make_unique<Window>(options);
     }
+}
+
+bool Screen::Beside(std::function<void()> work) {
+    RequireGl();
+    if (!window->loader->Runs()) return false;
+    window->loader->Add(std::move(work));
+    return true;
 }
 
 void* Screen::GlFunction(const char* name) {

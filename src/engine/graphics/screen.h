@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -74,6 +75,10 @@ public:
     bool BeforeFirstPicture() const { return presented == 0 && (window || starting.valid()); }
     /// Starts OpenGL if it is not running yet.
     void RequireGl();
+    /// Runs `work` on a thread of its own whose OpenGL context shares the screen's textures, so that making a
+    /// large one costs no frame; returns false, and runs nothing, where there is none. What `work` makes is
+    /// for the screen to draw once the driver has finished it there.
+    bool Beside(std::function<void()> work);
     /// The address of an OpenGL function, for a library that shares the context.
     static void* GlFunction(const char* name);
 
@@ -83,6 +88,7 @@ private:
     /// top.
     static Picture Read(unsigned framebuffer, Rect pixels);
 
+    class Loader;
     struct Window;
     ScreenOptions options;
     std::unique_ptr<Window> window;

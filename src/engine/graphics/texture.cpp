@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -23,10 +24,36 @@ namespace {
 // Atlases leave a border between their sprites that lasts for this many halvings.
 constexpr int SMALLEST_MIPMAP = 3;
 std::atomic<std::size_t> bytesInUse = 0;
+// Given room on the card or sent there by the main loop itself.
+Lasting<std::size_t> bytesSentHere{0};
 
 // Pictures are decoded on any thread.
 std::mutex waitingMutex;
 std::deque<std::weak_ptr<Texture>> waiting;
+
+/// A new texture, bound, with those texels or, without them, undefined ones; with its mipmaps where `halve`.
+unsigned NewTexture(IVec2 size, const Texture::Format& format, const std::uint8_t* texels, bool halve) {
+    unsigned name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.coverageOnly ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+                 format.coverageOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const bool mipmapped = format.mipmaps || format.halfMipmap;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (format.coverageOnly) {
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    if (mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, format.mipmaps ? SMALLEST_MIPMAP : 1);
+        if (halve) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return name;
+}
 
 double Now() {
     return Clock::Exists() ? Clock::Get().RealTime() : 0;
@@ -92,6 +119,65 @@ private:
     std::future<Made> result = made.get_future();
 };
 
+/// Texels put on the card beside the frames, with their mipmaps. Whoever comes first makes the texture: the
+/// main loop, when it needs it before the loader began, makes it itself rather than wait behind others.
+class Texture::Loading {
+public:
+    Loading(Made texels, bool drawn) : made(std::move(texels)), drawing(drawn) {}
+
+    /// On the loader's thread.
+    void MakeThere() {
+        {
+            const std::lock_guard lock(mutex);
+            // Not begun before nobody wanted it, or made by the main loop.
+            if (claimed || abandoned) return;
+            claimed = true;
+        }
+        unsigned there = NewTexture(made.size, made.format, made.texels.data(), true);
+        made.texels = {};
+        // Drawn from another context, it must be whole on the card first.
+        glFinish();
+        const std::lock_guard lock(mutex);
+        if (abandoned) glDeleteTextures(1, &there);
+        name = abandoned ? 0 : there;
+        done = true;
+        finished.notify_all();
+    }
+
+    /// Its name once it is done. `now`, it waits for one that is being made, and takes one that was not begun
+    /// for the caller to make from `made`: then the name is 0.
+    std::optional<unsigned> Take(bool now) {
+        std::unique_lock lock(mutex);
+        if (now && !claimed) {
+            claimed = true;
+            return 0;
+        }
+        if (now) finished.wait(lock, [&] { return done; });
+        if (!done) return std::nullopt;
+        return std::exchange(name, 0);
+    }
+
+    /// On the main loop: nobody takes it.
+    void Abandon() {
+        const std::lock_guard lock(mutex);
+        abandoned = true;
+        if (name && Screen::Exists()) glDeleteTextures(1, &name);
+        name = 0;
+    }
+
+    Made made;
+    /// It is made to be drawn, not only sent ahead.
+    const bool drawing;
+
+private:
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool claimed = false;
+    bool done = false;
+    bool abandoned = false;
+    unsigned name = 0;
+};
+
 namespace {
 
 // Whether texels went to the card or were let go since the C library last gave its free pages back.
@@ -137,18 +223,22 @@ std::shared_ptr<Texture> Texture::FromPicture(Picture picture, bool mipmaps) {
 }
 
 void Texture::UploadOneAhead() {
+    // The first picture's own textures come first; what is sent ahead goes beside the frames after it.
+    if (Screen::Exists() && Screen::Get().Presented() == 0) return;
     std::shared_ptr<Texture> next;
-    for (const std::lock_guard lock(waitingMutex); !waiting.empty() && (!next || next->handle);
-         waiting.pop_front()) {
+    for (const std::lock_guard lock(waitingMutex);
+         !waiting.empty() && (!next || next->handle || next->loading); waiting.pop_front()) {
         next = waiting.front().lock();
     }
     if (!next) return;
     // A large one goes in strips, so that no frame carries all of it; its mipmaps come with the last.
     if (next->loadTexels && next->Bytes() > STRIP_BYTES) {
-        next->Create({}, false);
-        next->inStrips = Made{next->size, next->format, std::exchange(next->loadTexels, {})()};
-        next->rowsSent = 0;
+        Made made{next->size, next->format, std::exchange(next->loadTexels, {})()};
         toCardAhead.push_back(next.get());
+        if (next->LoadBeside(made, false)) return;
+        next->Create({}, false);
+        next->inStrips = std::move(made);
+        next->rowsSent = 0;
         return;
     }
     next->Handle();
@@ -176,6 +266,7 @@ void Texture::Count(bool resident) {
 }
 
 void Texture::Destroy() {
+    if (loading) std::exchange(loading, {})->Abandon();
     if (!handle) return;
     if (Screen::Exists()) {
         glDeleteFramebuffers(1, &framebuffer);
@@ -200,6 +291,7 @@ void Texture::Remake(Maker made) {
         loadTexels = {};
         arriving.reset();
         early.reset();
+        if (loading) std::exchange(loading, {})->Abandon();
         Count(false);
     } else {
         StartMaking(false);
@@ -214,10 +306,16 @@ void Texture::MakeAhead() {
 }
 
 void Texture::SendStripsAhead() {
-    std::erase_if(toCardAhead, [](const Texture* texture) { return !texture->early && !texture->inStrips; });
+    std::erase_if(toCardAhead, [](const Texture* texture) {
+        return !texture->early && !texture->inStrips && !texture->loading;
+    });
     std::size_t budget = STRIP_BYTES;
     for (Texture* texture : toCardAhead) {
-        if (budget == 0) break;
+        if (texture->loading) {
+            texture->TakeLoaded(false);
+            continue;
+        }
+        if (budget == 0) continue;
         if (!texture->inStrips) {
             if (!texture->early->Ready()) continue;
             Made made = std::exchange(texture->early, {})->Take();
@@ -226,6 +324,7 @@ void Texture::SendStripsAhead() {
             texture->format = made.format;
             texture->Count(true);
             // Not drawn yet: the texels go to the card, but nothing else changes.
+            if (texture->LoadBeside(made, false)) continue;
             texture->Create({}, false);
             texture->inStrips = std::move(made);
             texture->rowsSent = 0;
@@ -288,14 +387,48 @@ void Texture::TakeMade() {
     Take(std::move(**std::exchange(arriving, {})));
 }
 
-void Texture::Take(Made made) {
+void Texture::Take(Made made, bool drawing) {
     Count(false);
     Destroy();
     size = made.size;
     format = made.format;
     Count(true);
-    Create(made.texels);
+    Create(made.texels, drawing);
     ++version;
+}
+
+bool Texture::LoadBeside(Made& made, bool drawing) {
+    // The driver makes one texture at a time, whichever context asks: the first picture's own would wait for
+    // the loader's.
+    if (!Screen::Exists() || Screen::Get().Presented() == 0) return false;
+    auto load = std::make_shared<Loading>(std::move(made), drawing);
+    if (!Screen::Get().Beside([load] { load->MakeThere(); })) {
+        made = std::move(load->made);
+        return false;
+    }
+    if (loading) loading->Abandon();
+    loading = std::move(load);
+    return true;
+}
+
+bool Texture::TakeLoaded(bool now) {
+    const std::optional<unsigned> name = loading->Take(now);
+    if (!name) return false;
+    const std::shared_ptr<Loading> load = std::exchange(loading, {});
+    if (*name == 0) {
+        Take(std::move(load->made), load->drawing);
+        return true;
+    }
+    Count(false);
+    Destroy();
+    size = load->made.size;
+    format = load->made.format;
+    Count(true);
+    handle = *name;
+    drawnBefore = drawnBefore || load->drawing;
+    texelsFreed = true;
+    ++version;
+    return true;
 }
 
 void Texture::LetGoOfUnused(double seconds) {
@@ -338,19 +471,40 @@ std::size_t Texture::BytesInUse() {
     return bytesInUse;
 }
 
+std::size_t Texture::BytesSentHere() {
+    return *bytesSentHere;
+}
+
 void Texture::Painted() {
     lastDrawn = Now();
     paintedInFrame = framesDrawn;
-    if (arriving && arriving->has_value()) TakeMade();
-    // Painted near the screen after it let go: made again in the background before it comes into view.
-    const bool flowing = drawnBefore && frameGap <= STILL_GAP;
-    if (!handle && maker && !loadTexels && !early && !arriving && flowing) StartMaking(false);
+    if (loading) TakeLoaded(false);
+    // Made again, it goes to the card beside the frames; until it is there, the old texels are drawn.
+    if (arriving && arriving->has_value()) {
+        Made made = std::move(**std::exchange(arriving, {}));
+        if (!LoadBeside(made, true)) Take(std::move(made));
+    }
+    // Texels made ahead go to the card beside the frames as soon as they are there.
+    if (!handle && !loading && early && early->Ready()) {
+        Made made = std::exchange(early, {})->Take();
+        if (!LoadBeside(made, true)) Take(std::move(made));
+    }
+    if (handle || loading || early || arriving || frameGap > STILL_GAP) return;
+    // Painted near the screen for the first time, or after it let go: made in the background before it
+    // comes into view. A small one costs its frame less than a change of its version would.
+    if (loadTexels && Bytes() > STRIP_BYTES) {
+        StartEarly();
+    } else if (!loadTexels && maker && drawnBefore) {
+        StartMaking(false);
+    }
 }
 
 unsigned Texture::Handle() {
     lastDrawn = Now();
     paintedInFrame = framesDrawn;
     if (arriving && arriving->has_value()) TakeMade();
+    // What has no texels yet waits for those on their way; others are drawn until the new ones are there.
+    if (loading) TakeLoaded(!handle);
     if (inStrips) SendStrip(inStrips->texels.size());
     if (!handle && early) Take(std::exchange(early, {})->Take());
     if (!handle && maker && !loadTexels) {
@@ -373,24 +527,9 @@ void Texture::Create(const Texels& texels, bool drawing) {
     drawnBefore = drawnBefore || drawing;
     // Its caller frees them once they are on the card.
     if (!texels.empty()) texelsFreed = true;
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format.coverageOnly ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
-                 format.coverageOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const bool mipmapped = format.mipmaps || format.halfMipmap;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (format.coverageOnly) {
-        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-    }
-    if (mipmapped) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, format.mipmaps ? SMALLEST_MIPMAP : 1);
-        if (drawing) glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    bytesSentHere = *bytesSentHere + Bytes();
+    // Texels sent in strips have their mipmaps made with the last.
+    handle = NewTexture(size, format, texels.empty() ? nullptr : texels.data(), drawing || !texels.empty());
 }
 
 unsigned Texture::Framebuffer() {
@@ -411,6 +550,7 @@ void Texture::Write(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> t
 }
 
 void Texture::Upload(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels) {
+    bytesSentHere = *bytesSentHere + texels.size();
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, extent.x, extent.y,

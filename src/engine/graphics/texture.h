@@ -99,16 +99,26 @@ public:
     static void SendStripsAhead();
     /// What all living textures take, or will once they are drawn.
     static std::size_t BytesInUse();
+    /// Bytes of texels that the main loop itself has given the card room for or sent there so far: what goes
+    /// there beside the frames does not count.
+    static std::size_t BytesSentHere();
     /// Once a drawn frame: textures that may let go and were not drawn for this long do so.
     static void LetGoOfUnused(double seconds);
 
 private:
     class Early;
+    class Loading;
 
     std::size_t Bytes() const;
     void Count(bool resident);
     /// Until it is `drawing`, it makes no mipmaps and counts as never drawn.
     void Create(const Texels& texels, bool drawing = true);
+    /// Has `made` put on the card beside the frames, the old texels drawn until then; returns false, and
+    /// leaves `made` as it is, where nothing runs beside them.
+    bool LoadBeside(Made& made, bool drawing);
+    /// Takes the texture that was made beside the frames, once it is done, or at once, waiting for it or
+    /// making it here if it was not begun; returns whether it took it.
+    bool TakeLoaded(bool now);
     /// Sends the next rows of `inStrips`, about that many bytes, and returns how many it sent.
     std::size_t SendStrip(std::size_t bytes);
     void Destroy();
@@ -116,7 +126,7 @@ private:
     bool StartEarly();
     void StartMaking(bool here);
     void TakeMade();
-    void Take(Made made);
+    void Take(Made made, bool drawing = true);
     void Upload(IVec2 topLeft, IVec2 extent, std::span<const std::uint8_t> texels);
 
     IVec2 size;
@@ -133,6 +143,8 @@ private:
     std::shared_ptr<std::optional<Made>> arriving;
     /// Its first texels, being made ahead of its first drawing, which takes them or waits for the rest.
     std::shared_ptr<Early> early;
+    /// Being made on the card beside the frames.
+    std::shared_ptr<Loading> loading;
     /// On their way to the card, of which the first `rowsSent` rows are there.
     std::optional<Made> inStrips;
     int rowsSent = 0;

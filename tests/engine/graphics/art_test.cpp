@@ -472,6 +472,7 @@ protected:
 
 TEST_F(SceneBehindTest, ItsAtlasesAreMadeBesideTheRunningSceneAndThoseItDoesNotShowAreLetGo) {
     driver.Frames();
+    const std::size_t sentHere = Texture::BytesSentHere();
     const auto load = Stage::Get().LoadInBackground("Kiro");
     load->allowActivation = false;
     driver.Frames();
@@ -484,10 +485,15 @@ TEST_F(SceneBehindTest, ItsAtlasesAreMadeBesideTheRunningSceneAndThoseItDoesNotS
         return !Background::Get().Busy();
     });
     EXPECT_TRUE(head.texture->Resident() && title.texture->Resident());
-    // They go to the card, a strip a frame, before the scene is shown.
-    driver.Frames(3);
+    // They go to the card beside the frames before the scene is shown, and no frame sends them itself.
+    driver.Until("they are on the card", [&] {
+        driver.Frames();
+        return head.texture->OnCard() && title.texture->OnCard();
+    });
     EXPECT_NE(head.texture->Version(), headBefore);
     EXPECT_NE(title.texture->Version(), titleBefore);
+    const IVec2 smaller = glm::min(head.texture->Size(), title.texture->Size());
+    EXPECT_LT(Texture::BytesSentHere() - sentHere, std::size_t{4} * smaller.x * smaller.y);
 
     load->allowActivation = true;
     driver.Frames();

@@ -154,7 +154,7 @@ TEST_F(DrawingTest, AFrameWrittenWhenDrawnIsTheLastOneGivenAndNotOneCalledOff) {
     EXPECT_THAT(Look().At(50, 75), IsAbout(RED));
 }
 
-TEST_F(DrawingTest, ALargePictureGoesToTheCardInStripsAndShowsWholeWhenDrawnBeforeTheLast) {
+TEST_F(DrawingTest, ALargePictureGoesToTheCardBesideTheFramesAndShowsWholeWhenDrawnBeforeItIsThere) {
     // 2.4 MB each, red above and green below.
     const auto picture = [] {
         Picture halves = Picture::Filled(1000, 600, RED);
@@ -162,18 +162,23 @@ TEST_F(DrawingTest, ALargePictureGoesToTheCardInStripsAndShowsWholeWhenDrawnBefo
         std::ranges::copy(green.rgba, halves.rgba.begin() + std::ssize(halves.rgba) / 2);
         return Texture::FromPicture(std::move(halves), true);
     };
-    const std::shared_ptr<Texture> ahead = picture(), early = picture();
     Object& canvas = AddCanvas(Scene());
     driver.drawsEveryFrame = true;
     driver.Frames();
-    const std::uint64_t sent = ahead->Version();
-    EXPECT_TRUE(ahead->OnCard());
-    driver.Frames();
-    EXPECT_EQ(ahead->Version(), sent) << "all of it went to the card in two frames";
-    driver.Frames(2);
-    EXPECT_NE(ahead->Version(), sent);
+    const std::shared_ptr<Texture> ahead = picture();
+    const std::size_t sentHere = Texture::BytesSentHere();
+    const std::uint64_t made = ahead->Version();
+    driver.Until("it is on the card", [&] {
+        driver.Frames();
+        return ahead->OnCard();
+    });
+    EXPECT_NE(ahead->Version(), made);
+    EXPECT_LT(Texture::BytesSentHere() - sentHere, std::size_t{1000} * 600 * 4)
+        << "no frame made room for it or sent its texels";
 
-    // The second began its strips in the last frame, and is drawn before they are done.
+    // The second is sent ahead in the next frame, and drawn before it is there or as it arrives.
+    const std::shared_ptr<Texture> early = picture();
+    driver.Frames();
     for (const auto& [texture, x] : {std::pair{ahead, 300.f}, {early, 800.f}}) {
         AddBox(canvas, "Still", anchor::TOP_LEFT, {x, -200}, {500, 300}).Add<Image>(Sprite{texture});
     }
