@@ -8,7 +8,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "engine/core/guard.h"
 #include "engine/graphics/picture.h"
@@ -16,21 +15,6 @@
 #include "engine/graphics/texture.h"
 
 namespace engine {
-namespace {
-
-/// A software graphics driver gathers each frame's triangles in several megabytes that it frees once the
-/// frame is drawn. Handed back to the system every time, those pages had to be taken and cleared again in the
-/// next frame: in the scenes with the most shapes that was nearly half of the main thread's drawing. The heap
-/// now keeps about a frame's worth free; a block as large as a picture still goes back as soon as it is
-/// freed.
-void KeepAFramesMemory() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, Screen::FRAME_MEMORY);
-    mallopt(M_MMAP_THRESHOLD, Screen::FRAME_MEMORY / 2);
-#endif
-}
-
-}  // namespace
 
 /// A thread of its own with an OpenGL context that shares textures with the screen's: the driver allocates,
 /// fills and halves a large texture there, beside the frames, in the order they were asked for.
@@ -100,7 +84,6 @@ private:
 
 struct Screen::Window {
     explicit Window(const ScreenOptions& options) {
-        KeepAFramesMemory();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
         if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;

@@ -24,13 +24,22 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-/// Every thread takes its memory from the one heap. The heap keeps about a frame's worth of freed memory for
-/// the next frame (see the screen), and the C library applies that to each heap of its own that a thread
-/// gets: the loaders' and the network's heaps each held several megabytes that nothing would use again,
-/// while the next frame could have. Set before the engine starts its threads.
-void OneHeapForEveryThread() {
+/// Shapes the C library's heap for a loop of frames; before the engine starts its threads.
+/// - A software graphics driver gathers each frame's triangles in several megabytes that it frees once the
+///   frame is drawn. Handed back to the system every time, those pages had to be taken and cleared again in
+///   the next frame: in the scenes with the most shapes that was nearly half of the main thread's drawing.
+///   The heap keeps about a frame's worth free.
+/// - Every thread takes its memory from the one heap: the C library keeps that frame's worth in each heap of
+///   its own that a thread gets, and the loaders' and the network's heaps held megabytes that nothing would
+///   use again, where the next frame could have.
+/// - A block as large as a film's frame or a picture goes back as soon as it is freed: left to itself, the
+///   C library raises this limit, and then never gives a closed film's frames back.
+void ShapeTheHeap() {
 #ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, Screen::FRAME_MEMORY);
     mallopt(M_ARENA_MAX, 1);
+    constexpr int LARGE_BLOCK = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 #endif
 }
 
@@ -66,7 +75,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineOptions options) {
-    OneHeapForEveryThread();
+    ShapeTheHeap();
     ResetLasting();
     Audio::PrepareProcess(options.audio);
     services = std::make_unique<Services>(options);

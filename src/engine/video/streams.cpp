@@ -1,7 +1,5 @@
 #include "engine/video/streams.h"
 
-#include <malloc.h>
-
 #include "engine/video/stream.h"
 
 namespace engine {
@@ -13,11 +11,7 @@ bool IsCamera(const Stream& stream) {
 
 }  // namespace
 
-Streams::Streams() {
-    // Left to itself, the allocator raises this limit, and then never gives a closed film's frames back.
-    constexpr int LARGE_BLOCK = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
-}
+Streams::Streams() = default;
 
 Streams::~Streams() = default;
 
